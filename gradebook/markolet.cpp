@@ -1,0 +1,3 @@
+#include "win16.h"
+
+int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }

@@ -1,0 +1,24 @@
+// How USER gets device contexts for windows: a DC that draws on part of a surface.
+#pragma once
+
+#include <vector>
+
+#include "gdi/surface.h"
+#include "types.h"
+
+namespace gdi {
+
+// Opens a device context on `surface`. Logical (0, 0) maps to `origin` (surface pixels), and
+// nothing is drawn outside `visible`, a set of disjoint rectangles in surface pixels (USER
+// computes it from the window's rectangle, its parents, clipped children and siblings).
+// `window` is recorded with every traced text so tests can tell whose text it was.
+HDC OpenSurfaceDC(Surface& surface, POINT origin, std::vector<RECT> visible, HWND window);
+
+// Moves an open DC to other pixels (a window that moved or whose visible part changed
+// while its DC stays valid, e.g. a class or own DC). Unused DCs need not be updated.
+void RetargetSurfaceDC(HDC dc, Surface& surface, POINT origin, std::vector<RECT> visible);
+
+// Frees a DC made by OpenSurfaceDC; its selected objects go back to their owners.
+void CloseSurfaceDC(HDC dc);
+
+}  // namespace gdi

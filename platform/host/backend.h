@@ -1,0 +1,94 @@
+// The narrow interface between the platform and the machine it runs on: a place to show the
+// pixels of top-level windows, a source of input events, time, sound and the clipboard.
+// USER drives it; the headless backend (tests) and the SDL2 backend (a real desktop) implement it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "gdi/surface.h"
+#include "types.h"
+
+namespace host {
+
+// Identifies one top-level window towards the host; USER uses the window's HWND.
+using HostWindowId = std::uint32_t;
+
+enum class EventKind {
+  KeyDown,     // vk, modifiers, repeat
+  KeyUp,       // vk, modifiers
+  Text,        // text: UTF-8 typed text (after the keyboard layout)
+  MouseMove,   // x, y, buttons
+  MouseDown,   // x, y, button (1 left, 2 middle, 3 right), clicks (2 for a double click)
+  MouseUp,     // x, y, button
+  Resize,      // the host resized the window: width, height of its surface
+  Move,        // the host moved the window: x, y of its surface on the screen
+  Close,       // the host's close button
+  FocusGained, // the host activated the window
+  FocusLost,
+  Expose,      // the host lost the pixels it showed; present again
+  Quit,        // the host session ends
+};
+
+struct Modifiers {
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+};
+
+struct Event {
+  EventKind kind = EventKind::Quit;
+  HostWindowId window = 0;  // 0: x, y are screen coordinates; else relative to that window's surface
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  int button = 0;
+  int clicks = 1;
+  UINT vk = 0;              // a Windows virtual-key code (VK_*)
+  bool repeat = false;
+  Modifiers modifiers;
+  std::string text;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // The screen the platform lays windows out on.
+  virtual SIZE ScreenSize() const = 0;
+  // True when the host draws the frame and caption of top-level windows itself; the platform
+  // then draws only the menu bar and the client area into the surface.
+  virtual bool DrawsFrames() const = 0;
+
+  // A top-level window became visible at `screenRect` (its surface's size and place).
+  // `popup`: an owned popup (menu, dropped-down list, message box) rather than a main window.
+  virtual void ShowWindow(HostWindowId id, const RECT& screenRect, std::string_view titleAnsi,
+                          bool popup, HostWindowId owner) = 0;
+  virtual void HideWindow(HostWindowId id) = 0;
+  virtual void MoveWindow(HostWindowId id, const RECT& screenRect) = 0;
+  virtual void SetTitle(HostWindowId id, std::string_view titleAnsi) = 0;
+  virtual void RaiseWindow(HostWindowId id) = 0;
+  // The surface changed inside `dirty` (surface coordinates); show it.
+  virtual void Present(HostWindowId id, const gdi::Surface& surface, const RECT& dirty) = 0;
+
+  // Takes the next input event. Waits up to `timeoutMs` (negative: without limit) when none is
+  // queued; nullopt when the time ran out.
+  virtual std::optional<Event> NextEvent(int timeoutMs) = 0;
+  // Milliseconds since the backend started (GetTickCount, message times, timers).
+  virtual std::uint32_t Milliseconds() const = 0;
+
+  virtual void Beep(UINT type) = 0;
+  // The host clipboard's text, converted to and from UTF-8 by the caller's side as needed.
+  virtual std::string ClipboardText() const = 0;
+  virtual void SetClipboardText(std::string_view utf8) = 0;
+};
+
+// The backend in use. The process entry chooses it; a test installs the headless one.
+Backend& CurrentBackend();
+void InstallBackend(std::unique_ptr<Backend> backend);
+
+}  // namespace host

@@ -1,0 +1,3 @@
+#include "win16.h"
+
+int main() { return WinMain(1, 0, const_cast<LPSTR>(""), 1); }
