@@ -1,0 +1,37 @@
+# Sourced by the end-to-end tests: starts a private virtual X display (and a small window
+# manager when one is installed, so windows behave as on a desktop) and stops both on exit.
+
+start_virtual_display() {
+  local fd_file
+  fd_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" 2>/dev/null &
+  XVFB_PID=$!
+  local waited=0
+  while [ ! -s "$fd_file" ] && [ $waited -lt 100 ]; do sleep 0.1; waited=$((waited + 1)); done
+  DISPLAY=":$(head -n1 "$fd_file")"
+  export DISPLAY
+  rm -f "$fd_file"
+  if command -v openbox >/dev/null 2>&1; then
+    openbox >/dev/null 2>&1 &
+    WM_PID=$!
+  fi
+  trap stop_virtual_display EXIT
+}
+
+stop_virtual_display() {
+  [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null
+  [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null || true
+}
+
+# Fails the test with a message.
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# The number of distinct colours in an image: a blank screenshot has one or two.
+colour_count() {
+  convert "$1" -format '%k' info:
+}
