@@ -26,4 +26,3 @@ kill "$PROGRAM_PID"
 wait "$PROGRAM_PID" 2>/dev/null || true
 PROGRAM_PID=
 cmp -s "$sample" "$work/ALGEBRA.MKL" || fail "opening the class changed its file"
-echo "1 passed, 0 failed"

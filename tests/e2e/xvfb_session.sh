@@ -1,5 +1,6 @@
-# Sourced by the end-to-end tests: starts a private virtual X display (and a small window
-# manager when one is installed, so windows behave as on a desktop) and stops both on exit.
+# Sourced by the end-to-end tests: starts a private virtual X display and stops it on exit.
+# No window manager runs, so every machine behaves alike: windows have no title bars and the
+# last window mapped has the focus.
 
 start_virtual_display() {
   local fd_file
@@ -11,16 +12,11 @@ start_virtual_display() {
   DISPLAY=":$(head -n1 "$fd_file")"
   export DISPLAY
   rm -f "$fd_file"
-  if command -v openbox >/dev/null 2>&1; then
-    openbox >/dev/null 2>&1 &
-    WM_PID=$!
-  fi
   trap stop_virtual_display EXIT
 }
 
 stop_virtual_display() {
   [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null
-  [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
   wait 2>/dev/null || true
 }
