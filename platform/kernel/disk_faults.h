@@ -1,0 +1,26 @@
+// Test hooks: disks that fill up, fail to write or report chosen free space.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace kernel {
+
+// _lwrite writes only `bytes` more bytes in all, then writes fewer than asked (a full disk:
+// DOS reports no error, only the short count).
+void SimulateDiskFull(std::uint64_t bytes);
+// _lwrite fails with DOS error 29 (write fault) and writes nothing.
+void SimulateWriteFault();
+
+// What the host reports for a drive's volume; DOS function 36h derives its figures from it.
+struct HostVolumeFigures {
+  std::uint64_t blockSize = 0;
+  std::uint64_t freeBlocks = 0;
+  std::uint64_t totalBlocks = 0;
+};
+// Replaces the host's figures for one drive letter (nullopt: the host's own again).
+void SimulateVolume(char letter, std::optional<HostVolumeFigures> figures);
+
+void ClearDiskFaults();
+
+}  // namespace kernel

@@ -1,0 +1,28 @@
+// Host paths and their DOS forms.
+//
+// Every host name has one DOS name in its directory: a valid 8.3 name stands for itself in
+// upper case; any other name (too long, a character DOS refuses, not Windows-1252, or a
+// second spelling of a name already taken) gets a short alias BASE~1.EXT made of its first
+// six usable characters and its first three of the extension. When two such names would share
+// that alias, or it is a real name in the directory, each of them is given instead the first
+// two characters, four hex digits of a hash of the whole host name, and ~1 (AL3F2A~1.MKL), so a
+// file's alias depends only on its own name and on whether that short form is shared.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kernel {
+
+// The absolute DOS path (Windows-1252) of a host path (UTF-8, absolute or relative to the
+// host's current directory), through the drive with the longest matching directory; a last
+// component that does not exist yet is given when it is a valid 8.3 name.
+std::optional<std::string> DosPathFromHost(std::string_view hostPathUtf8);
+
+// The host path (UTF-8) of a DOS path, absolute or relative to the task's current drive and
+// directory; the last component need not exist (it is then taken as written, cut to 8.3).
+// Empty for an invalid drive, a missing directory on the way or an invalid name.
+std::optional<std::string> HostPathFromDos(std::string_view dosPath);
+
+}  // namespace kernel

@@ -1,0 +1,26 @@
+// The drive table: DOS drive letters mapped to host directories.
+//
+// Built on first use from, in rising precedence:
+//   - defaults: C: = $XDG_DATA_HOME/win16/c (or ~/.local/share/win16/c), Z: = the host root;
+//   - the settings file $XDG_CONFIG_HOME/win16/drives.ini (or ~/.config/win16/drives.ini),
+//     section [drives], lines like  D=/home/ann/school  (an empty value unmaps the letter);
+//   - WIN16_DRIVES="D=/path;E=/other" and WIN16_DRIVE_C=/path in the environment.
+// C:\WINDOWS and C:\WINDOWS\SYSTEM are made under C: the first time the table is built.
+// A mapped drive whose host directory is missing is "not ready"; an unmapped letter is an
+// invalid drive.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace kernel {
+
+// Letters in either case. Mapping replaces any earlier mapping of the letter.
+void MapDrive(char letter, const std::filesystem::path& hostDirectory);
+void UnmapDrive(char letter);
+// Rebuilds the table from the defaults, the settings file and the environment as they are now,
+// and starts the task's current drive and directories afresh from the host's current directory.
+void ResetDrives();
+std::optional<std::filesystem::path> DriveHostDirectory(char letter);
+
+}  // namespace kernel
