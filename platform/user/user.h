@@ -204,18 +204,6 @@ int ShowCursor(BOOL show);          // returns the new display count
 void GetCursorPos(POINT* point);
 void SetCursorPos(int x, int y);
 
-// Rectangle arithmetic.
-void SetRect(RECT* rect, int left, int top, int right, int bottom);
-void SetRectEmpty(RECT* rect);
-void CopyRect(RECT* destination, const RECT* source);
-BOOL IsRectEmpty(const RECT* rect);
-BOOL PtInRect(const RECT* rect, POINT point);
-void OffsetRect(RECT* rect, int dx, int dy);
-void InflateRect(RECT* rect, int dx, int dy);
-BOOL IntersectRect(RECT* destination, const RECT* a, const RECT* b);
-BOOL UnionRect(RECT* destination, const RECT* a, const RECT* b);
-BOOL EqualRect(const RECT* a, const RECT* b);
-
 // System metrics and colours.
 int GetSystemMetrics(int index);
 COLORREF GetSysColor(int index);

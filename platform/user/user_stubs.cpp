@@ -102,16 +102,6 @@ HCURSOR SetCursor(HCURSOR cursor) { return {};}
 int ShowCursor(BOOL show) { return {};}
 void GetCursorPos(POINT* point) {}
 void SetCursorPos(int x, int y) {}
-void SetRect(RECT* rect, int left, int top, int right, int bottom) {}
-void SetRectEmpty(RECT* rect) {}
-void CopyRect(RECT* destination, const RECT* source) {}
-BOOL IsRectEmpty(const RECT* rect) { return {};}
-BOOL PtInRect(const RECT* rect, POINT point) { return {};}
-void OffsetRect(RECT* rect, int dx, int dy) {}
-void InflateRect(RECT* rect, int dx, int dy) {}
-BOOL IntersectRect(RECT* destination, const RECT* a, const RECT* b) { return {};}
-BOOL UnionRect(RECT* destination, const RECT* a, const RECT* b) { return {};}
-BOOL EqualRect(const RECT* a, const RECT* b) { return {};}
 int GetSystemMetrics(int index) { return {};}
 COLORREF GetSysColor(int index) { return {};}
 void SetSysColors(int count, const int* indices, const COLORREF* colors) {}
