@@ -1,3 +1,28 @@
+// The shell services a program calls: Help.
 #pragma once
 
+#include <cstdint>
+
 #include "types.h"
+
+inline constexpr UINT HELP_CONTEXT = 0x0001;
+inline constexpr UINT HELP_QUIT = 0x0002;
+inline constexpr UINT HELP_INDEX = 0x0003;
+inline constexpr UINT HELP_CONTENTS = 0x0003;
+inline constexpr UINT HELP_HELPONHELP = 0x0004;
+inline constexpr UINT HELP_SETINDEX = 0x0005;
+inline constexpr UINT HELP_SETCONTENTS = 0x0005;
+inline constexpr UINT HELP_CONTEXTPOPUP = 0x0008;
+inline constexpr UINT HELP_FORCEFILE = 0x0009;
+inline constexpr UINT HELP_KEY = 0x0101;
+inline constexpr UINT HELP_COMMAND = 0x0102;
+inline constexpr UINT HELP_PARTIALKEY = 0x0105;
+inline constexpr UINT HELP_MULTIKEY = 0x0201;
+inline constexpr UINT HELP_SETWINPOS = 0x0203;
+
+// Opens `helpFile` (a DOS path) in the help viewer for `command`, or closes the viewer with
+// HELP_QUIT. `data` is the context number, or for the key commands a pointer to the key text
+// (so it is pointer-sized here rather than a 32-bit DWORD).
+// A help file that cannot be found is reported to the user in a message box. TRUE when the
+// command was carried out.
+BOOL WinHelp(HWND window, LPCSTR helpFile, UINT command, std::uintptr_t data);

@@ -1,0 +1,3 @@
+#include "user/accelerators.h"
+
+int TranslateAccelerator(HWND, HACCEL, const MSG*) { return FALSE; }

@@ -1,0 +1,24 @@
+#include "user/accelerators_tables.h"
+
+#include "user/resources_internal.h"
+
+namespace resources {
+namespace {
+
+HandleTable<std::vector<Accelerator>>& Tables() {
+  static HandleTable<std::vector<Accelerator>> tables(0x5800, 0x5BFF);
+  return tables;
+}
+
+}  // namespace
+
+const std::vector<Accelerator>* AcceleratorEntries(HACCEL table) { return Tables().Find(table); }
+
+}  // namespace resources
+
+HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR tableName) {
+  const resources::Accelerators* declared = instance != 0 ? resources::FindAccelerators(tableName) : nullptr;
+  return declared != nullptr ? resources::Tables().Add(declared->entries) : 0;
+}
+
+BOOL DestroyAcceleratorTable(HACCEL table) { return resources::Tables().Remove(table) ? TRUE : FALSE; }

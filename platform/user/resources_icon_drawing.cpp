@@ -1,0 +1,3 @@
+#include "user/resources.h"
+
+BOOL DrawIcon(HDC, int, int, HICON) { return FALSE; }

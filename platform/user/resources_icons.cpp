@@ -1,0 +1,185 @@
+#include "user/resources_icons.h"
+
+#include <array>
+#include <map>
+#include <string_view>
+
+#include "user/resources.h"
+#include "user/resources_internal.h"
+
+namespace resources {
+namespace {
+
+constexpr int kIconSize = 32;
+
+using Glyph = std::array<std::string_view, 7>;
+constexpr Glyph kCross = {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"};
+constexpr Glyph kQuestion = {".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."};
+constexpr Glyph kExclamation = {"..#..", "..#..", "..#..", "..#..", "..#..", ".....", "..#.."};
+constexpr Glyph kInformation = {"..#..", ".....", ".##..", "..#..", "..#..", "..#..", ".###."};
+
+class Canvas {
+ public:
+  Canvas() {
+    image_.width = kIconSize;
+    image_.height = kIconSize;
+    image_.pixels.resize(kIconSize * kIconSize);
+  }
+
+  // A disc of `fill` with a one-pixel ring of `outline`, filling the icon.
+  Canvas& Disc(COLORREF fill, COLORREF outline) {
+    return Shape(fill, outline, [](int x, int y) {
+      const int dx = 2 * x - (kIconSize - 1);
+      const int dy = 2 * y - (kIconSize - 1);
+      return dx * dx + dy * dy;
+    }, kIconSize * kIconSize, (kIconSize - 4) * (kIconSize - 4));
+  }
+
+  // A triangle standing on the icon's bottom edge, apex at the top.
+  Canvas& Triangle(COLORREF fill, COLORREF outline) {
+    for (int y = 1; y < kIconSize - 1; ++y) {
+      const int halfWidth = y / 2;
+      for (int x = kIconSize / 2 - halfWidth; x <= kIconSize / 2 + halfWidth; ++x) {
+        const bool edge = y == kIconSize - 2 || x <= kIconSize / 2 - halfWidth + 1 || x >= kIconSize / 2 + halfWidth - 1;
+        Set(x, y, edge ? outline : fill);
+      }
+    }
+    return *this;
+  }
+
+  // A window: a frame, a caption bar and a white inside.
+  Canvas& Window(COLORREF frame, COLORREF caption) {
+    for (int y = 2; y < kIconSize - 2; ++y) {
+      for (int x = 1; x < kIconSize - 1; ++x) {
+        const bool edge = y == 2 || y == kIconSize - 3 || x == 1 || x == kIconSize - 2;
+        Set(x, y, edge ? frame : y < 8 ? caption : RGB(255, 255, 255));
+      }
+    }
+    return *this;
+  }
+
+  // The glyph three times its size, centred across, its top at `top`.
+  Canvas& Mark(const Glyph& glyph, COLORREF color, int top) {
+    constexpr int kScale = 3;
+    const int left = (kIconSize - 5 * kScale) / 2;
+    for (int row = 0; row < static_cast<int>(glyph.size()); ++row) {
+      for (int column = 0; column < 5; ++column) {
+        if (glyph[row][column] != '#') continue;
+        for (int dy = 0; dy < kScale; ++dy) {
+          for (int dx = 0; dx < kScale; ++dx) Set(left + column * kScale + dx, top + row * kScale + dy, color);
+        }
+      }
+    }
+    return *this;
+  }
+
+  IconImage Image() const { return image_; }
+
+ private:
+  template <class Distance>
+  Canvas& Shape(COLORREF fill, COLORREF outline, Distance distance, int outer, int inner) {
+    for (int y = 0; y < kIconSize; ++y) {
+      for (int x = 0; x < kIconSize; ++x) {
+        const int d = distance(x, y);
+        if (d < outer) Set(x, y, d < inner ? fill : outline);
+      }
+    }
+    return *this;
+  }
+
+  void Set(int x, int y, COLORREF color) { image_.pixels[static_cast<std::size_t>(y) * kIconSize + x] = color; }
+
+  IconImage image_;
+};
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlue = RGB(0, 0, 128);
+
+std::optional<IconImage> SystemIcon(WORD id) {
+  switch (id) {
+    case 32512: return Canvas().Window(kBlack, kBlue).Image();
+    case 32513: return Canvas().Disc(RGB(192, 0, 0), kBlack).Mark(kCross, kWhite, 6).Image();
+    case 32514: return Canvas().Disc(kWhite, kBlack).Mark(kQuestion, kBlue, 6).Image();
+    case 32515: return Canvas().Triangle(RGB(255, 255, 0), kBlack).Mark(kExclamation, kBlack, 9).Image();
+    case 32516: return Canvas().Disc(kWhite, kBlack).Mark(kInformation, kBlue, 6).Image();
+    default: return std::nullopt;
+  }
+}
+
+IconImage DeclaredIcon(const Icon& icon) {
+  IconImage image;
+  image.height = static_cast<int>(icon.rows.size());
+  for (const std::string& row : icon.rows) image.width = std::max(image.width, static_cast<int>(row.size()));
+  image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+  for (int y = 0; y < image.height; ++y) {
+    const std::string& row = icon.rows[y];
+    for (int x = 0; x < static_cast<int>(row.size()); ++x) {
+      const auto color = std::ranges::find(icon.palette, row[x], &IconColor::key);
+      if (color != icon.palette.end()) image.pixels[static_cast<std::size_t>(y) * image.width + x] = color->color;
+    }
+  }
+  return image;
+}
+
+HandleTable<IconImage>& Icons() {
+  static HandleTable<IconImage> table(0x5C00, 0x5DFF);
+  return table;
+}
+
+// Loaded icons by their source (a declaration, or a system icon's number), so that loading
+// one twice gives the same handle.
+std::map<const void*, HICON>& LoadedIcons() {
+  static std::map<const void*, HICON> loaded;
+  return loaded;
+}
+
+HICON LoadOnce(const void* source, auto makeImage) {
+  HICON& icon = LoadedIcons()[source];
+  if (Icons().Find(icon) == nullptr) {
+    std::optional<IconImage> image = makeImage();
+    icon = image ? Icons().Add(std::move(*image)) : 0;
+  }
+  return icon;
+}
+
+// The system's cursors have handles only: the host shows its own pointer.
+constexpr std::array<WORD, 11> kSystemCursors = {32512, 32513, 32514, 32515, 32516, 32640,
+                                                 32641, 32642, 32643, 32644, 32645};
+constexpr HCURSOR kFirstCursorHandle = 0x5E00;
+
+}  // namespace
+
+const IconImage* IconPixels(HICON icon) { return Icons().Find(icon); }
+
+}  // namespace resources
+
+HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
+  if (name == nullptr) return 0;
+  if (instance == 0) {
+    if (!IS_INTRESOURCE(name)) return 0;
+    const auto id = static_cast<WORD>(reinterpret_cast<std::uintptr_t>(name));
+    return resources::LoadOnce(name, [id] { return resources::SystemIcon(id); });
+  }
+  const resources::Icon* declared = resources::FindIcon(name);
+  if (declared == nullptr) return 0;
+  return resources::LoadOnce(declared, [declared] { return std::optional(resources::DeclaredIcon(*declared)); });
+}
+
+// Loaded icons are shared by everyone who loads them, as in Windows, so they stay.
+BOOL DestroyIcon(HICON icon) { return resources::IconPixels(icon) != nullptr ? TRUE : FALSE; }
+
+HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
+  if (instance != 0 || name == nullptr || !IS_INTRESOURCE(name)) return 0;
+  const auto id = static_cast<WORD>(reinterpret_cast<std::uintptr_t>(name));
+  const auto known = std::ranges::find(resources::kSystemCursors, id);
+  if (known == resources::kSystemCursors.end()) return 0;
+  return static_cast<HCURSOR>(resources::kFirstCursorHandle + (known - resources::kSystemCursors.begin()));
+}
+
+BOOL DestroyCursor(HCURSOR cursor) {
+  return cursor >= resources::kFirstCursorHandle &&
+                 cursor < resources::kFirstCursorHandle + resources::kSystemCursors.size()
+             ? TRUE
+             : FALSE;
+}
