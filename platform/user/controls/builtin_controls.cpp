@@ -1,7 +1,24 @@
 #include "user/controls/builtin_controls.h"
 
+#include "user/controls/control_procs.h"
+#include "user/user.h"
+
 namespace controls {
 
-void RegisterBuiltinControls() {}
+namespace {
+
+void RegisterControlClass(const char* name, WindowProc procedure, UINT style) {
+  WNDCLASS windowClass;
+  windowClass.style = static_cast<UINT>(style | CS_GLOBALCLASS);
+  windowClass.lpfnWndProc = procedure;
+  windowClass.lpszClassName = name;
+  RegisterClass(&windowClass);
+}
+
+}  // namespace
+
+void RegisterBuiltinControls() {
+  RegisterControlClass("static", StaticWindowProc, 0);
+}
 
 }  // namespace controls

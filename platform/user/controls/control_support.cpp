@@ -1,0 +1,54 @@
+#include "user/controls/control_support.h"
+
+#include "gdi/gdi.h"
+#include "user/user.h"
+
+namespace controls {
+
+DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)); }
+
+bool KeyHeld(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
+
+HBRUSH ControlColor(HWND control, HDC dc, UINT kind, HWND colorWindow) {
+  const HWND asking = colorWindow != 0 ? colorWindow : control;
+  const HWND parent = GetParent(asking);
+  const LPARAM lParam = MAKELONG(asking, static_cast<WORD>(kind));
+  LRESULT brush = 0;
+  if (parent != 0) brush = SendMessage(parent, WM_CTLCOLOR, dc, lParam);
+  if (brush == 0) brush = DefWindowProc(asking, WM_CTLCOLOR, dc, lParam);
+  return static_cast<HBRUSH>(brush);
+}
+
+void NotifyParent(HWND control, WORD code) {
+  const HWND parent = GetParent(control);
+  if (parent == 0) return;
+  SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(control)), MAKELONG(control, code));
+}
+
+std::string WindowText(HWND window) {
+  std::string text(static_cast<std::size_t>(GetWindowTextLength(window)) + 1, '\0');
+  text.resize(static_cast<std::size_t>(GetWindowText(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+ControlDC::ControlDC(HWND window, HFONT font) : window_(window), dc_(GetDC(window)) {
+  if (font != 0) previousFont_ = SelectObject(dc_, font);
+}
+
+ControlDC::~ControlDC() {
+  if (previousFont_ != 0) SelectObject(dc_, previousFont_);
+  ReleaseDC(window_, dc_);
+}
+
+int TextWidth(HDC dc, const char* text, std::size_t length) {
+  if (length == 0) return 0;
+  return LOWORD(GetTextExtent(dc, text, static_cast<int>(length)));
+}
+
+int LineHeightOf(HDC dc) {
+  TEXTMETRIC metrics;
+  GetTextMetrics(dc, &metrics);
+  return metrics.tmHeight + metrics.tmExternalLeading;
+}
+
+}  // namespace controls

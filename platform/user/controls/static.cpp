@@ -1,0 +1,134 @@
+// The "static" class: labels, filled rectangles and frames.
+#include "gdi/gdi.h"
+#include "user/controls/control_drawing.h"
+#include "user/controls/control_procs.h"
+#include "user/controls/control_support.h"
+#include "user/controls/controls.h"
+#include "user/controls/instance_table.h"
+#include "user/user.h"
+
+namespace controls {
+
+namespace {
+
+struct StaticState {
+  HFONT font = 0;
+};
+
+InstanceTable<StaticState> statics;
+
+DWORD Kind(HWND window) { return StyleOf(window) & 0x0F; }
+
+UINT TextFormat(DWORD style) {
+  UINT format = DT_EXPANDTABS;
+  switch (style & 0x0F) {
+    case SS_CENTER: format |= DT_CENTER | DT_WORDBREAK; break;
+    case SS_RIGHT: format |= DT_RIGHT | DT_WORDBREAK; break;
+    case SS_SIMPLE: format = DT_LEFT | DT_SINGLELINE; break;
+    case SS_LEFTNOWORDWRAP: format |= DT_LEFT; break;
+    default: format |= DT_LEFT | DT_WORDBREAK; break;
+  }
+  if (style & SS_NOPREFIX) format |= DT_NOPREFIX;
+  return format;
+}
+
+void PaintText(HWND window, HDC dc, const StaticState& state) {
+  RECT client;
+  GetClientRect(window, &client);
+  if (state.font != 0) SelectObject(dc, state.font);
+  const HBRUSH brush = ControlColor(window, dc, CTLCOLOR_STATIC);
+  FillRect(dc, &client, brush);
+  if (!IsWindowEnabled(window)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+  const std::string text = WindowText(window);
+  DrawText(dc, text.c_str(), static_cast<int>(text.size()), &client, TextFormat(StyleOf(window)));
+}
+
+// The rectangles and frames take the colours of window frames (black), the desktop (grey) and
+// window backgrounds (white), so that they follow the colour scheme.
+void PaintShape(HWND window, HDC dc, DWORD kind) {
+  RECT client;
+  GetClientRect(window, &client);
+  switch (kind) {
+    case SS_BLACKRECT: FillSystemColor(dc, client, COLOR_WINDOWFRAME); break;
+    case SS_GRAYRECT: FillSystemColor(dc, client, COLOR_BACKGROUND); break;
+    case SS_WHITERECT: FillSystemColor(dc, client, COLOR_WINDOW); break;
+    case SS_BLACKFRAME: FrameSolid(dc, client, GetSysColor(COLOR_WINDOWFRAME)); break;
+    case SS_GRAYFRAME: FrameSolid(dc, client, GetSysColor(COLOR_BACKGROUND)); break;
+    case SS_WHITEFRAME: FrameSolid(dc, client, GetSysColor(COLOR_WINDOW)); break;
+    default: break;
+  }
+}
+
+bool IsShape(DWORD kind) { return kind >= SS_BLACKRECT && kind <= SS_WHITEFRAME; }
+
+LRESULT OnPaint(HWND window) {
+  const auto state = statics.Find(window);
+  PAINTSTRUCT paint;
+  const HDC dc = BeginPaint(window, &paint);
+  const DWORD kind = Kind(window);
+  if (IsShape(kind)) {
+    PaintShape(window, dc, kind);
+  } else if (state) {
+    PaintText(window, dc, *state);
+  }
+  EndPaint(window, &paint);
+  return 0;
+}
+
+void Repaint(HWND window) {
+  InvalidateRect(window, nullptr, TRUE);
+  UpdateWindow(window);
+}
+
+LRESULT OnSetText(HWND window, LPARAM lParam) {
+  const LRESULT result = DefWindowProc(window, WM_SETTEXT, 0, lParam);
+  // A label changed in a loop that pumps no messages (a progress display) must show at once.
+  Repaint(window);
+  return result;
+}
+
+LRESULT OnSetFont(HWND window, WPARAM font, LPARAM redraw) {
+  if (const auto state = statics.Find(window)) state->font = static_cast<HFONT>(font);
+  if (LOWORD(redraw)) Repaint(window);
+  return 0;
+}
+
+LRESULT OnGetFont(HWND window) {
+  const auto state = statics.Find(window);
+  return state ? state->font : 0;
+}
+
+}  // namespace
+
+LRESULT StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_NCCREATE:
+      statics.Create(window);
+      break;
+    case WM_NCDESTROY:
+      statics.Destroy(window);
+      break;
+    case WM_PAINT:
+      return OnPaint(window);
+    case WM_ERASEBKGND:
+      return 1;  // the paint fills the whole control
+    case WM_SETTEXT:
+      return OnSetText(window, lParam);
+    case WM_ENABLE:
+      Repaint(window);
+      return 0;
+    case WM_SETFONT:
+      return OnSetFont(window, wParam, lParam);
+    case WM_GETFONT:
+      return OnGetFont(window);
+    case WM_NCHITTEST:
+      return HTTRANSPARENT;  // clicks on a label reach the window beneath it
+    case WM_GETDLGCODE:
+      return DLGC_STATIC;
+    default:
+      break;
+  }
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+}  // namespace controls
