@@ -19,6 +19,7 @@ void RegisterControlClass(const char* name, WindowProc procedure, UINT style) {
 
 void RegisterBuiltinControls() {
   RegisterControlClass("static", StaticWindowProc, 0);
+  RegisterControlClass("button", ButtonWindowProc, 0);
 }
 
 }  // namespace controls
