@@ -44,10 +44,10 @@ class ResourceName {
 };
 
 struct MenuItem {
-  std::string text;
+  std::string text{};
   UINT id = 0;
   UINT flags = 0;               // MF_GRAYED, MF_CHECKED, MF_MENUBARBREAK, ...
-  std::vector<MenuItem> items;  // a popup's items (flags has MF_POPUP)
+  std::vector<MenuItem> items{};  // a popup's items (flags has MF_POPUP)
 };
 
 // MENUITEM "text", id [, flags]
@@ -58,8 +58,8 @@ MenuItem Popup(std::string text, std::vector<MenuItem> items, UINT flags = 0);
 MenuItem Separator();
 
 struct Menu {
-  ResourceName name;
-  std::vector<MenuItem> items;  // the menu bar
+  ResourceName name = 0;
+  std::vector<MenuItem> items{};  // the menu bar
 };
 
 // key, command [, flags]: a character code, or with FVIRTKEY a virtual key.
@@ -70,15 +70,15 @@ struct Accelerator {
 };
 
 struct Accelerators {
-  ResourceName name;
-  std::vector<Accelerator> entries;
+  ResourceName name = 0;
+  std::vector<Accelerator> entries{};
 };
 
 // CONTROL "text", id, "class", style, x, y, width, height (dialog units).
 struct DialogControl {
-  std::string text;
+  std::string text{};
   int id = 0;
-  std::string className;
+  std::string className{};
   DWORD style = 0;
   int x = 0;
   int y = 0;
@@ -88,16 +88,16 @@ struct DialogControl {
 
 // name DIALOG x, y, width, height; STYLE; CAPTION; FONT size, "face"; the controls.
 struct Dialog {
-  ResourceName name;
+  ResourceName name = 0;
   int x = 0;
   int y = 0;
   int width = 0;
   int height = 0;
   DWORD style = 0;
-  std::string caption;
+  std::string caption{};
   int fontSize = 0;      // 0: the system font
-  std::string fontName;
-  std::vector<DialogControl> controls;
+  std::string fontName{};
+  std::vector<DialogControl> controls{};
 };
 
 struct IconColor {
@@ -108,18 +108,18 @@ struct IconColor {
 // A picture drawn in characters: each row is one line of pixels, each character one pixel
 // coloured by its palette entry; a character missing from the palette is transparent.
 struct Icon {
-  ResourceName name;
-  std::vector<IconColor> palette;
-  std::vector<std::string> rows;
+  ResourceName name = 0;
+  std::vector<IconColor> palette{};
+  std::vector<std::string> rows{};
 };
 
 struct StringEntry {
   UINT id = 0;
-  std::string text;  // Windows-1252
+  std::string text{};  // Windows-1252
 };
 
 struct StringTable {
-  std::vector<StringEntry> entries;
+  std::vector<StringEntry> entries{};
 };
 
 using Resource = std::variant<Menu, Accelerators, Dialog, Icon, StringTable>;
