@@ -21,7 +21,7 @@ enum class EventKind {
   KeyDown,     // vk, modifiers, repeat
   KeyUp,       // vk, modifiers
   Text,        // text: UTF-8 typed text (after the keyboard layout)
-  MouseMove,   // x, y, buttons
+  MouseMove,   // x, y, button: a mask of the buttons held (1 left, 2 middle, 4 right)
   MouseDown,   // x, y, button (1 left, 2 middle, 3 right), clicks (2 for a double click)
   MouseUp,     // x, y, button
   Resize,      // the host resized the window: width, height of its surface
@@ -30,7 +30,7 @@ enum class EventKind {
   FocusGained, // the host activated the window
   FocusLost,
   Expose,      // the host lost the pixels it showed; present again
-  Quit,        // the host session ends
+  Quit,        // the host session ends (a signal, the driver ending a program, headless input used up)
 };
 
 struct Modifiers {
@@ -53,6 +53,13 @@ struct Event {
   Modifiers modifiers;
   std::string text;
 };
+
+inline Event EventOf(EventKind kind, HostWindowId window = 0) {
+  Event event;
+  event.kind = kind;
+  event.window = window;
+  return event;
+}
 
 class Backend {
  public:
@@ -87,7 +94,8 @@ class Backend {
   virtual void SetClipboardText(std::string_view utf8) = 0;
 };
 
-// The backend in use. The process entry chooses it; a test installs the headless one.
+// The backend in use. The process entry chooses it; a test installs the headless one. Until one
+// is installed, a headless backend is made on first use, so platform code never meets a null.
 Backend& CurrentBackend();
 void InstallBackend(std::unique_ptr<Backend> backend);
 

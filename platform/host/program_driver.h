@@ -13,6 +13,7 @@
 
 #include "gdi/text_trace.h"
 #include "host/backend.h"
+#include "host/headless_backend.h"
 #include "types.h"
 
 namespace host {
@@ -24,7 +25,8 @@ class ProgramDriver {
   // Starts `entry` with `commandLine` (the text after the program name) and the show state
   // SW_SHOWNORMAL, and returns once the program is idle or has ended.
   ProgramDriver(ProgramEntry entry, std::string commandLine);
-  // Ends a program that is still running (its windows are destroyed, its thread joined).
+  // Ends a program that is still running (its windows are destroyed, its thread joined). A
+  // program that cannot be ended aborts the test with a message rather than hang it.
   ~ProgramDriver();
   ProgramDriver(const ProgramDriver&) = delete;
   ProgramDriver& operator=(const ProgramDriver&) = delete;
@@ -58,6 +60,8 @@ class ProgramDriver {
   const gdi::Surface& Screen() const;
   // Beeps since the start (MessageBeep and the like).
   int BeepCount() const;
+  // The headless backend the program runs on (its windows, clipboard and clock).
+  HeadlessBackend& HostBackend() const;
 
   class Impl;
 

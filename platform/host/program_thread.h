@@ -1,0 +1,48 @@
+// A body of code on a thread of its own that runs only while its controller waits: control
+// passes back and forth, so the two never run at the same time and share state without locks.
+#pragma once
+
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace host {
+
+class ProgramThread {
+ public:
+  ProgramThread() = default;
+  // Joins a body that has ended; one that has not ends the process with a message, since a
+  // thread left running would outlive what it uses.
+  ~ProgramThread();
+  ProgramThread(const ProgramThread&) = delete;
+  ProgramThread& operator=(const ProgramThread&) = delete;
+
+  // Starts `body` and returns once it yields or ends.
+  void Start(std::function<int()> body);
+  // On the body's thread: hands control back to the controller until it resumes the body.
+  void Yield();
+  // Lets the body run until it yields again or ends. An exception that escaped the body is
+  // thrown here. A body that neither yields nor ends within a generous time ends the process
+  // with a message naming the cause, rather than hang a test forever.
+  void Resume();
+
+  bool Finished() const { return finished_; }
+  int ExitCode() const { return exitCode_; }
+
+ private:
+  enum class Turn { Body, Controller };
+
+  void WaitUntilControllersTurn(std::unique_lock<std::mutex>& lock);
+
+  std::mutex mutex_;
+  std::condition_variable turnChanged_;
+  Turn turn_ = Turn::Controller;
+  bool finished_ = false;
+  int exitCode_ = 0;
+  std::exception_ptr failure_;
+  std::thread thread_;
+};
+
+}  // namespace host
