@@ -18,7 +18,8 @@ void Blit(gdi::Surface& target, int x, int y, const gdi::Surface& source, const 
   bottom = std::min(bottom, target.height - dy);
   if (left >= right || top >= bottom) return;
   for (int row = top; row < bottom; ++row) {
-    std::copy_n(&source.At(left, row), right - left, &target.At(left + dx, row + dy));
+    const auto sourceRow = source.pixels.begin() + static_cast<std::ptrdiff_t>(row) * source.width;
+    std::copy(sourceRow + left, sourceRow + right, &target.At(left + dx, row + dy));
   }
 }
 

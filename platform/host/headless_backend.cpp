@@ -98,30 +98,28 @@ void HeadlessBackend::Present(HostWindowId id, const gdi::Surface& surface, cons
 
 std::optional<Event> HeadlessBackend::NextEvent(int timeoutMs) {
   now_ += kStepMs;
+  const bool limited = timeoutMs >= 0;
+  // The wait ends at a fixed time, however often the program is idle in between.
+  const std::uint32_t deadline = now_ + static_cast<std::uint32_t>(std::max(timeoutMs, 0));
   for (;;) {
     if (!events_.empty()) {
       Event event = std::move(events_.front());
       events_.pop_front();
       return event;
     }
-    if (timeoutMs == 0) return std::nullopt;
+    if (limited && now_ >= deadline) return std::nullopt;
     if (timeBudget_ > 0) {
-      if (timeoutMs > 0 && static_cast<std::uint32_t>(timeoutMs) <= timeBudget_) {
-        now_ += timeoutMs;
-        timeBudget_ -= timeoutMs;
-        return std::nullopt;
-      }
-      now_ += timeBudget_;
-      timeBudget_ = 0;
+      const std::uint32_t passing = limited ? std::min(timeBudget_, deadline - now_) : timeBudget_;
+      now_ += passing;
+      timeBudget_ -= passing;
+      continue;
     }
     if (!idleHandler_) break;
     idleHandler_();
   }
-  if (timeoutMs > 0) {
-    now_ += timeoutMs;
-    return std::nullopt;
-  }
-  return EventOf(EventKind::Quit);
+  if (!limited) return EventOf(EventKind::Quit);
+  now_ = deadline;
+  return std::nullopt;
 }
 
 const gdi::Surface& HeadlessBackend::Screen() const {
