@@ -20,6 +20,7 @@ void RegisterControlClass(const char* name, WindowProc procedure, UINT style) {
 void RegisterBuiltinControls() {
   RegisterControlClass("static", StaticWindowProc, 0);
   RegisterControlClass("button", ButtonWindowProc, 0);
+  RegisterControlClass("scrollbar", ScrollBarWindowProc, 0);
 }
 
 }  // namespace controls

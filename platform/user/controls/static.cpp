@@ -5,6 +5,7 @@
 #include "user/controls/control_support.h"
 #include "user/controls/controls.h"
 #include "user/controls/instance_table.h"
+#include "user/resources.h"
 #include "user/user.h"
 
 namespace controls {
@@ -13,6 +14,7 @@ namespace {
 
 struct StaticState {
   HFONT font = 0;
+  HICON icon = 0;  // SS_ICON: loaded from the window text, the resource's name
 };
 
 InstanceTable<StaticState> statics;
@@ -59,6 +61,13 @@ void PaintShape(HWND window, HDC dc, DWORD kind) {
   }
 }
 
+void PaintIcon(HWND window, HDC dc, const StaticState& state) {
+  RECT client;
+  GetClientRect(window, &client);
+  FillRect(dc, &client, ControlColor(window, dc, CTLCOLOR_STATIC));
+  if (state.icon != 0) DrawIcon(dc, 0, 0, state.icon);
+}
+
 bool IsShape(DWORD kind) { return kind >= SS_BLACKRECT && kind <= SS_WHITEFRAME; }
 
 LRESULT OnPaint(HWND window) {
@@ -68,10 +77,28 @@ LRESULT OnPaint(HWND window) {
   const DWORD kind = Kind(window);
   if (IsShape(kind)) {
     PaintShape(window, dc, kind);
+  } else if (state && kind == SS_ICON) {
+    PaintIcon(window, dc, *state);
   } else if (state) {
     PaintText(window, dc, *state);
   }
   EndPaint(window, &paint);
+  return 0;
+}
+
+// An icon control takes the size of an icon, whatever size it was made with.
+void FitToIcon(HWND window) {
+  SetWindowPos(window, 0, 0, 0, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT OnCreate(HWND window, LPARAM lParam) {
+  const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
+  const auto state = statics.Find(window);
+  if (state && Kind(window) == SS_ICON) {
+    if (create->lpszName != nullptr) state->icon = LoadIcon(create->hInstance, create->lpszName);
+    FitToIcon(window);
+  }
   return 0;
 }
 
@@ -93,6 +120,20 @@ LRESULT OnSetFont(HWND window, WPARAM font, LPARAM redraw) {
   return 0;
 }
 
+LRESULT OnSetIcon(HWND window, WPARAM icon) {
+  const auto state = statics.Find(window);
+  if (!state) return 0;
+  const HICON previous = state->icon;
+  state->icon = static_cast<HICON>(icon);
+  Repaint(window);
+  return previous;
+}
+
+LRESULT OnGetIcon(HWND window) {
+  const auto state = statics.Find(window);
+  return state ? state->icon : 0;
+}
+
 LRESULT OnGetFont(HWND window) {
   const auto state = statics.Find(window);
   return state ? state->font : 0;
@@ -108,6 +149,8 @@ LRESULT StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     case WM_NCDESTROY:
       statics.Destroy(window);
       break;
+    case WM_CREATE:
+      return OnCreate(window, lParam);
     case WM_PAINT:
       return OnPaint(window);
     case WM_ERASEBKGND:
@@ -121,6 +164,10 @@ LRESULT StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
       return OnSetFont(window, wParam, lParam);
     case WM_GETFONT:
       return OnGetFont(window);
+    case STM_SETICON:
+      return OnSetIcon(window, wParam);
+    case STM_GETICON:
+      return OnGetIcon(window);
     case WM_NCHITTEST:
       return HTTRANSPARENT;  // clicks on a label reach the window beneath it
     case WM_GETDLGCODE:
