@@ -1,0 +1,13 @@
+// Painting the grid: lines, header labels and the cell texts, straight from the document.
+#pragma once
+
+#include "win16.h"
+
+// Suspends grid painting while a report prints.
+extern BOOL Printing;
+
+// WM_PAINT of the main window.
+LRESULT PaintGrid(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Draws the texts of the cells that meet the paint's update rectangle.
+void PaintGridCells(HDC dc, const PAINTSTRUCT& paint);
