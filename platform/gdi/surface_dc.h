@@ -22,3 +22,11 @@ void RetargetSurfaceDC(HDC dc, Surface& surface, POINT origin, std::vector<RECT>
 void CloseSurfaceDC(HDC dc);
 
 }  // namespace gdi
+
+namespace gdi {
+
+// The size of the screen that GetDeviceCaps reports (1024 x 768 until the host sets it).
+void SetScreenSize(SIZE size);
+SIZE ScreenSize();
+
+}  // namespace gdi

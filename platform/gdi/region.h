@@ -1,0 +1,41 @@
+// A set of pixels as disjoint rectangles: the clip of a device context, and what USER uses for
+// update and visible regions.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "types.h"
+
+namespace gdi {
+
+enum class RegionOperation { Intersect, Union, Xor, Subtract };
+
+class Region {
+ public:
+  Region() = default;
+  explicit Region(const RECT& rect);
+  // The union of `rects`, which may overlap.
+  static Region FromRects(std::span<const RECT> rects);
+
+  bool IsEmpty() const { return rects_.empty(); }
+  // Disjoint rectangles in bands from top to bottom, each band left to right; two regions with
+  // the same pixels have the same rectangles.
+  const std::vector<RECT>& Rects() const { return rects_; }
+  RECT Bounds() const;
+  bool Contains(int x, int y) const;
+  bool Intersects(const RECT& rect) const;
+  void Offset(int dx, int dy);
+
+  Region Combined(const Region& other, RegionOperation operation) const;
+  Region Intersected(const Region& other) const { return Combined(other, RegionOperation::Intersect); }
+  Region United(const Region& other) const { return Combined(other, RegionOperation::Union); }
+  Region Subtracted(const Region& other) const { return Combined(other, RegionOperation::Subtract); }
+
+  friend bool operator==(const Region& a, const Region& b);
+
+ private:
+  std::vector<RECT> rects_;
+};
+
+}  // namespace gdi

@@ -1,0 +1,48 @@
+#include "gdi/surface_dc.h"
+
+#include "gdi/objects.h"
+
+namespace gdi {
+namespace {
+
+SIZE screenSize{1024, 768};
+
+}  // namespace
+
+DcState DefaultDcState() {
+  DcState state;
+  state.pen = StockObject(BLACK_PEN);
+  state.brush = StockObject(WHITE_BRUSH);
+  state.font = StockObject(SYSTEM_FONT);
+  return state;
+}
+
+HDC OpenSurfaceDC(Surface& surface, POINT origin, std::vector<RECT> visible, HWND window) {
+  DeviceContext dc;
+  dc.surface = &surface;
+  dc.surfaceOrigin = origin;
+  dc.visible = Region::FromRects(visible);
+  dc.window = window;
+  dc.state = DefaultDcState();
+  SyncPainter(dc);
+  return AddObject(std::move(dc));
+}
+
+void RetargetSurfaceDC(HDC handle, Surface& surface, POINT origin, std::vector<RECT> visible) {
+  DeviceContext* dc = FindDC(handle);
+  if (!dc || dc->memory) return;
+  dc->surface = &surface;
+  dc->surfaceOrigin = origin;
+  dc->visible = Region::FromRects(visible);
+  SyncPainter(*dc);
+}
+
+void CloseSurfaceDC(HDC handle) {
+  DeviceContext* dc = FindDC(handle);
+  if (dc && !dc->memory) RemoveObject(handle);
+}
+
+void SetScreenSize(SIZE size) { screenSize = size; }
+SIZE ScreenSize() { return screenSize; }
+
+}  // namespace gdi

@@ -1,0 +1,28 @@
+// Putting a line of text on a DC: what TextOut, ExtTextOut, DrawText and GrayString share.
+#pragma once
+
+#include <string_view>
+
+#include "gdi/device_context.h"
+#include "gdi/font_face.h"
+
+namespace gdi {
+
+struct TextLine {
+  std::string_view text;
+  const int* spacing = nullptr;  // per-character advances instead of the font's
+  int tabWidth = 0;              // > 0: tabs advance to the next multiple of it from the line's start
+  int underlined = -1;           // index of a character to underline (a prefix character's mark)
+};
+
+int LineWidth(const FontFace& face, const TextLine& line);
+
+// Draws `line` with its cell's top left at `topLeft` (logical) in the DC's text colour, the
+// cell first filled with the background colour when `opaque`; returns the cell.
+RECT PaintLine(DeviceContext& dc, POINT topLeft, const TextLine& line, bool opaque);
+
+// The trace entry of one text call, if tracing is on.
+void TraceText(const DeviceContext& dc, std::string_view text, POINT point, UINT align, RECT rect, UINT format,
+               bool fromDrawText);
+
+}  // namespace gdi

@@ -1,0 +1,31 @@
+#include "gdi/text_trace.h"
+
+#include "gdi/text_output.h"
+
+namespace gdi {
+namespace {
+
+struct Trace {
+  bool enabled = false;
+  std::vector<DrawnText> entries;
+};
+
+Trace& TheTrace() {
+  static Trace trace;
+  return trace;
+}
+
+}  // namespace
+
+void EnableTextTrace(bool enabled) { TheTrace().enabled = enabled; }
+const std::vector<DrawnText>& TextTrace() { return TheTrace().entries; }
+void ClearTextTrace() { TheTrace().entries.clear(); }
+
+void TraceText(const DeviceContext& dc, std::string_view text, POINT point, UINT align, RECT rect, UINT format,
+               bool fromDrawText) {
+  Trace& trace = TheTrace();
+  if (!trace.enabled) return;
+  trace.entries.push_back(DrawnText{dc.window, std::string(text), point.x, point.y, align, rect, format, fromDrawText});
+}
+
+}  // namespace gdi
