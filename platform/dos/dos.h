@@ -78,6 +78,7 @@ inline constexpr WORD ERROR_TOO_MANY_OPEN_FILES = 4;
 inline constexpr WORD ERROR_ACCESS_DENIED = 5;
 inline constexpr WORD ERROR_INVALID_HANDLE = 6;
 inline constexpr WORD ERROR_NOT_ENOUGH_MEMORY = 8;
+inline constexpr WORD ERROR_INVALID_ACCESS = 12;
 inline constexpr WORD ERROR_INVALID_DATA = 13;
 inline constexpr WORD ERROR_INVALID_DRIVE = 15;
 inline constexpr WORD ERROR_CURRENT_DIRECTORY = 16;

@@ -1,0 +1,92 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "dos/dos_functions.h"
+#include "dos/dos_time.h"
+#include "kernel/dos_path_resolver.h"
+#include "kernel/file_attributes.h"
+#include "kernel/host_errors.h"
+#include "kernel/open_files.h"
+
+namespace dos {
+namespace {
+
+kernel::DosResult<kernel::HostTarget> Resolve(void* path) {
+  if (!path) return kernel::DosError{ERROR_PATH_NOT_FOUND};
+  return kernel::ResolveDosPath(static_cast<const char*>(path));
+}
+
+void GetFileDateTime(DosRegisters& registers, const kernel::OpenFile& file) {
+  struct stat info;
+  if (::fstat(file.fd.get(), &info) != 0) return Fail(registers, ERROR_INVALID_HANDLE);
+  const std::time_t written = file.lastWriteTime ? file.lastWriteTime->tv_sec : info.st_mtime;
+  const PackedDateTime packed = PackDateTime(written);
+  registers.cx = packed.time;
+  registers.dx = packed.date;
+  Succeed(registers);
+}
+
+void SetFileDateTime(DosRegisters& registers, kernel::OpenFile& file) {
+  const struct timespec written = {UnpackDateTime({registers.dx, registers.cx}), 0};
+  const struct timespec times[2] = {{0, UTIME_OMIT}, written};
+  if (::futimens(file.fd.get(), times) != 0) return Fail(registers, kernel::DosErrorFromErrno(errno, ERROR_ACCESS_DENIED));
+  file.lastWriteTime = written;
+  Succeed(registers);
+}
+
+}  // namespace
+
+void DeleteFile(DosRegisters& registers) {
+  const auto target = Resolve(registers.dsdx);
+  if (!target) return Fail(registers, target.error());
+  struct stat info;
+  if (!target->exists || ::stat(target->host.c_str(), &info) != 0) return Fail(registers, ERROR_FILE_NOT_FOUND);
+  if (!S_ISREG(info.st_mode) || kernel::IsHostReadOnly(info)) return Fail(registers, ERROR_ACCESS_DENIED);
+  if (::unlink(target->host.c_str()) != 0) return Fail(registers, kernel::DosErrorFromErrno(errno, ERROR_ACCESS_DENIED));
+  Succeed(registers);
+}
+
+// AL 0 reads the attributes into CX, AL 1 sets them from CX.
+void FileAttributes(DosRegisters& registers) {
+  const auto target = Resolve(registers.dsdx);
+  if (!target) return Fail(registers, target.error());
+  if (!target->exists) return Fail(registers, ERROR_FILE_NOT_FOUND);
+  if (registers.al() == 0) {
+    const auto attributes = kernel::ReadDosAttributes(target->host);
+    if (!attributes) return Fail(registers, ERROR_FILE_NOT_FOUND);
+    registers.cx = *attributes;
+    return Succeed(registers);
+  }
+  if (registers.al() != 1) return Fail(registers, ERROR_INVALID_FUNCTION);
+  if (const WORD error = kernel::WriteDosAttributes(target->host, registers.cx)) return Fail(registers, error);
+  Succeed(registers);
+}
+
+// DS:DX the old name, ES:DI the new one, on the same drive; the new name must not exist.
+void RenameFile(DosRegisters& registers) {
+  const auto from = Resolve(registers.dsdx);
+  if (!from) return Fail(registers, from.error());
+  const auto to = Resolve(registers.esdi);
+  if (!to) return Fail(registers, to.error());
+  if (!from->exists || from->IsRoot()) return Fail(registers, ERROR_FILE_NOT_FOUND);
+  if (from->drive != to->drive) return Fail(registers, ERROR_NOT_SAME_DEVICE);
+  if (to->exists || !to->creatable) return Fail(registers, ERROR_ACCESS_DENIED);
+  if (::rename(from->host.c_str(), to->host.c_str()) != 0) {
+    return Fail(registers, kernel::DosErrorFromErrno(errno, ERROR_ACCESS_DENIED));
+  }
+  Succeed(registers);
+}
+
+// AL 0 gets the last-write time and date of handle BX into CX and DX, AL 1 sets them.
+void FileDateTime(DosRegisters& registers) {
+  kernel::OpenFile* file = kernel::FindOpenFile(registers.bx);
+  if (!file) return Fail(registers, ERROR_INVALID_HANDLE);
+  if (registers.al() == 0) return GetFileDateTime(registers, *file);
+  if (registers.al() == 1) return SetFileDateTime(registers, *file);
+  Fail(registers, ERROR_INVALID_FUNCTION);
+}
+
+}  // namespace dos

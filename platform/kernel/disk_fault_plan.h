@@ -1,0 +1,15 @@
+// What the disk-fault test hooks planned, as the file calls and DOS read it.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "kernel/disk_faults.h"
+
+namespace kernel {
+
+// How many of `asked` bytes a write may store (consuming them), or nullopt for a write fault.
+std::optional<std::size_t> PlannedWriteSize(std::size_t asked);
+std::optional<HostVolumeFigures> SimulatedVolume(int drive);
+
+}  // namespace kernel

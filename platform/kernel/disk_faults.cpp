@@ -1,0 +1,48 @@
+#include "kernel/disk_faults.h"
+
+#include <algorithm>
+#include <array>
+
+#include "kernel/disk_fault_plan.h"
+#include "kernel/drive_table.h"
+
+namespace kernel {
+namespace {
+
+struct DiskFaultPlan {
+  std::optional<std::uint64_t> bytesLeft;
+  bool writeFault = false;
+  std::array<std::optional<HostVolumeFigures>, kDriveCount> volumes;
+};
+
+DiskFaultPlan& Plan() {
+  static DiskFaultPlan plan;
+  return plan;
+}
+
+}  // namespace
+
+void SimulateDiskFull(std::uint64_t bytes) { Plan().bytesLeft = bytes; }
+void SimulateWriteFault() { Plan().writeFault = true; }
+
+void SimulateVolume(char letter, std::optional<HostVolumeFigures> figures) {
+  if (const auto drive = DriveNumber(letter)) Plan().volumes[*drive] = figures;
+}
+
+void ClearDiskFaults() { Plan() = {}; }
+
+std::optional<std::size_t> PlannedWriteSize(std::size_t asked) {
+  auto& plan = Plan();
+  if (plan.writeFault) return std::nullopt;
+  if (!plan.bytesLeft) return asked;
+  const auto allowed = static_cast<std::size_t>(std::min<std::uint64_t>(asked, *plan.bytesLeft));
+  *plan.bytesLeft -= allowed;
+  return allowed;
+}
+
+std::optional<HostVolumeFigures> SimulatedVolume(int drive) {
+  if (drive < 0 || drive >= kDriveCount) return std::nullopt;
+  return Plan().volumes[drive];
+}
+
+}  // namespace kernel

@@ -1,0 +1,125 @@
+#include "kernel/dos_directory.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "kernel/ansi_case.h"
+#include "kernel/codepage.h"
+#include "kernel/dos_names.h"
+
+namespace kernel {
+namespace {
+
+constexpr int kLastAliasNumber = 9;
+
+std::vector<std::string> HostNames(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
+       it.increment(error)) {
+    names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A valid 8.3 spelling of a host name, in upper case.
+std::optional<std::string> ShortSpelling(std::string_view hostName) {
+  const auto ansi = AnsiFromUtf8(hostName);
+  if (!ansi || !IsValidDosName(*ansi)) return std::nullopt;
+  return AnsiUpperCopy(*ansi);
+}
+
+// Names that spell the same 8.3 name: the one already in upper case keeps it, else the first
+// in host order; the others count as long names.
+void ClaimShortNames(const std::vector<std::string>& hostNames, std::vector<DosEntry>& entries,
+                     std::vector<std::string>& longNames) {
+  std::map<std::string, std::vector<std::string>> spellers;
+  for (const auto& hostName : hostNames) {
+    if (const auto spelling = ShortSpelling(hostName)) {
+      spellers[*spelling].push_back(hostName);
+    } else {
+      longNames.push_back(hostName);
+    }
+  }
+  for (const auto& [dosName, names] : spellers) {
+    const auto exact = std::find(names.begin(), names.end(), Utf8FromAnsi(dosName));
+    const auto owner = exact != names.end() ? exact : names.begin();
+    entries.push_back({dosName, *owner});
+    for (auto it = names.begin(); it != names.end(); ++it) {
+      if (it != owner) longNames.push_back(*it);
+    }
+  }
+}
+
+void AssignAliases(const std::vector<std::string>& longNames, std::vector<DosEntry>& entries) {
+  std::set<std::string> taken;
+  for (const auto& entry : entries) taken.insert(entry.dosName);
+  std::map<std::string, int> plainUses;
+  for (const auto& name : longNames) ++plainUses[PlainAlias(AliasPartsOf(AnsiFromUtf8Lossy(name)))];
+  std::vector<std::string> hashed;
+  for (const auto& name : longNames) {
+    const auto plain = PlainAlias(AliasPartsOf(AnsiFromUtf8Lossy(name)));
+    if (plainUses[plain] == 1 && !taken.contains(plain)) {
+      entries.push_back({plain, name});
+    } else {
+      hashed.push_back(name);
+    }
+  }
+  for (const auto& entry : entries) taken.insert(entry.dosName);
+  for (const auto& name : hashed) {
+    const auto parts = AliasPartsOf(AnsiFromUtf8Lossy(name));
+    for (int number = 1; number <= kLastAliasNumber; ++number) {
+      auto alias = HashedAlias(parts, name, number);
+      if (taken.insert(alias).second) {
+        entries.push_back({std::move(alias), name});
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<DosEntry> ListDosDirectory(const std::filesystem::path& hostDirectory) {
+  std::vector<std::string> hostNames = HostNames(hostDirectory);
+  std::vector<DosEntry> entries;
+  std::vector<std::string> longNames;
+  ClaimShortNames(hostNames, entries, longNames);
+  AssignAliases(longNames, entries);
+  std::sort(entries.begin(), entries.end(),
+            [](const DosEntry& a, const DosEntry& b) { return a.dosName < b.dosName; });
+  return entries;
+}
+
+std::optional<DosEntry> FindDosEntry(const std::filesystem::path& hostDirectory,
+                                        std::string_view dosComponent) {
+  const std::string wanted = AnsiUpperCopy(dosComponent);
+  // The upper-case spelling always owns its 8.3 name, so finding it spares a listing.
+  if (IsValidDosName(wanted)) {
+    struct stat info;
+    const std::string hostName = Utf8FromAnsi(wanted);
+    if (::lstat((hostDirectory / hostName).c_str(), &info) == 0) return DosEntry{wanted, hostName};
+  }
+  const auto entries = ListDosDirectory(hostDirectory);
+  for (const auto& entry : entries) {
+    if (entry.dosName == wanted) return entry;
+  }
+  for (const auto& entry : entries) {
+    if (AnsiUpperCopy(AnsiFromUtf8Lossy(entry.hostName)) == wanted) return entry;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> DosNameOfHostEntry(const std::filesystem::path& hostDirectory,
+                                              std::string_view hostName) {
+  for (const auto& entry : ListDosDirectory(hostDirectory)) {
+    if (entry.hostName == hostName) return entry.dosName;
+  }
+  return std::nullopt;
+}
+
+}  // namespace kernel

@@ -1,0 +1,29 @@
+// A host directory as DOS sees it: every entry with its DOS name (see dos_paths.h for the rule).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kernel {
+
+struct DosEntry {
+  std::string dosName;   // Windows-1252, upper case
+  std::string hostName;  // UTF-8, as on the host
+};
+
+// Sorted by DOS name; "." and ".." are not listed. Empty when the directory cannot be read.
+std::vector<DosEntry> ListDosDirectory(const std::filesystem::path& hostDirectory);
+
+// The entry a DOS component names: by its DOS name, or by its host name compared without
+// regard to case.
+std::optional<DosEntry> FindDosEntry(const std::filesystem::path& hostDirectory,
+                                        std::string_view dosComponent);
+
+// The DOS name of one host entry of the directory.
+std::optional<std::string> DosNameOfHostEntry(const std::filesystem::path& hostDirectory,
+                                              std::string_view hostName);
+
+}  // namespace kernel

@@ -1,0 +1,125 @@
+#include "kernel/dos_names.h"
+
+#include <array>
+#include <cstdint>
+
+#include "kernel/ansi_case.h"
+
+namespace kernel {
+namespace {
+
+constexpr std::size_t kNameLength = 8;
+constexpr std::size_t kExtensionLength = 3;
+constexpr std::size_t kAliasBaseLength = 6;
+
+bool IsDosNameCharacter(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  if (b >= 0x80) return true;
+  if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9')) return true;
+  return std::string_view("!#$%&'()-@^_`{}~").find(c) != std::string_view::npos;
+}
+
+bool AllDosCharacters(std::string_view text) {
+  for (const char c : text) {
+    if (!IsDosNameCharacter(c)) return false;
+  }
+  return true;
+}
+
+std::string UsableUpper(std::string_view text, std::size_t limit) {
+  std::string out;
+  for (const char c : text) {
+    if (out.size() == limit) break;
+    if (IsDosNameCharacter(c)) out += AnsiToUpper(c);
+  }
+  return out;
+}
+
+// A name split at its last dot; a dot that starts the name does not begin an extension.
+std::pair<std::string_view, std::string_view> SplitExtension(std::string_view name) {
+  const auto dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return {name, {}};
+  return {name.substr(0, dot), name.substr(dot + 1)};
+}
+
+std::uint32_t Fnv1a(std::string_view text) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  return hash;
+}
+
+// A name as the 11 characters of its two padded fields, with '*' expanded to '?'.
+std::array<char, 11> Fields(std::string_view name, bool pattern) {
+  std::array<char, 11> fields;
+  fields.fill(' ');
+  // "." and ".." have no extension; everything else splits at its first dot, as DOS parses.
+  const auto dot = (name == "." || name == "..") ? std::string_view::npos : name.find('.');
+  const auto fill = [&](std::string_view part, std::size_t offset, std::size_t length) {
+    for (std::size_t i = 0; i < length && i < part.size(); ++i) {
+      if (pattern && part[i] == '*') {
+        for (std::size_t j = i; j < length; ++j) fields[offset + j] = '?';
+        return;
+      }
+      fields[offset + i] = AnsiToUpper(part[i]);
+    }
+  };
+  fill(name.substr(0, dot), 0, kNameLength);
+  if (dot != std::string_view::npos) fill(name.substr(dot + 1), kNameLength, kExtensionLength);
+  return fields;
+}
+
+}  // namespace
+
+bool IsValidDosName(std::string_view name) {
+  const auto dot = name.find('.');
+  const auto stem = name.substr(0, dot);
+  if (stem.empty() || stem.size() > kNameLength || !AllDosCharacters(stem)) return false;
+  if (dot == std::string_view::npos) return true;
+  const auto extension = name.substr(dot + 1);
+  return !extension.empty() && extension.size() <= kExtensionLength && AllDosCharacters(extension);
+}
+
+std::optional<std::string> DosNameToCreate(std::string_view component) {
+  const auto dot = component.find('.');
+  const auto stem = component.substr(0, dot);
+  const auto extension = dot == std::string_view::npos ? std::string_view() : component.substr(dot + 1);
+  if (stem.empty() || !AllDosCharacters(stem) || !AllDosCharacters(extension)) return std::nullopt;
+  std::string name(stem.substr(0, kNameLength));
+  if (!extension.empty()) name.append(".").append(extension.substr(0, kExtensionLength));
+  return name;
+}
+
+AliasParts AliasPartsOf(std::string_view longName) {
+  while (!longName.empty() && longName.front() == '.') longName.remove_prefix(1);
+  const auto [stem, extension] = SplitExtension(longName);
+  return {UsableUpper(stem, kAliasBaseLength), UsableUpper(extension, kExtensionLength)};
+}
+
+std::string PlainAlias(const AliasParts& parts) {
+  const std::string base = parts.base.empty() ? std::string("_") : parts.base;
+  return base + "~1" + (parts.extension.empty() ? "" : "." + parts.extension);
+}
+
+std::string HashedAlias(const AliasParts& parts, std::string_view hostName, int number) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  const std::uint32_t hash = Fnv1a(hostName);
+  std::string base = parts.base.substr(0, 2);
+  for (int shift = 12; shift >= 0; shift -= 4) base += kHex[(hash >> shift) & 0xF];
+  base += '~';
+  base += std::to_string(number);
+  return base + (parts.extension.empty() ? "" : "." + parts.extension);
+}
+
+bool MatchesDosPattern(std::string_view pattern, std::string_view dosName) {
+  const auto want = Fields(pattern, true);
+  const auto have = Fields(dosName, false);
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    if (want[i] != '?' && want[i] != have[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace kernel

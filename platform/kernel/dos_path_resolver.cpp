@@ -1,0 +1,100 @@
+#include "kernel/dos_path_resolver.h"
+
+#include <sys/stat.h>
+
+#include "dos/dos.h"
+#include "kernel/ansi_case.h"
+#include "kernel/codepage.h"
+#include "kernel/dos_directory.h"
+#include "kernel/dos_names.h"
+#include "kernel/dos_task.h"
+
+namespace kernel {
+namespace {
+
+void AppendComponents(std::vector<std::string>& components, std::string_view text) {
+  while (!text.empty()) {
+    const auto separator = text.find('\\');
+    const auto part = text.substr(0, separator);
+    if (part == "..") {
+      if (!components.empty()) components.pop_back();
+    } else if (!part.empty() && part != ".") {
+      components.emplace_back(part);
+    }
+    text = separator == std::string_view::npos ? std::string_view() : text.substr(separator + 1);
+  }
+}
+
+bool IsHostDirectory(const std::filesystem::path& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+std::string HostTarget::DosPath() const {
+  std::string path{DriveLetter(drive), ':', '\\'};
+  for (std::size_t i = 0; i < dosComponents.size(); ++i) {
+    if (i > 0) path += '\\';
+    path += dosComponents[i];
+  }
+  return path;
+}
+
+DosResult<DosLocation> ParseDosPath(std::string_view path) {
+  std::string text(path);
+  for (char& c : text) {
+    if (c == '/') c = '\\';
+  }
+  if (text.empty()) return DosError{ERROR_PATH_NOT_FOUND};
+  DosLocation location;
+  std::string_view rest(text);
+  if (rest.size() >= 2 && rest[1] == ':') {
+    const auto drive = DriveNumber(rest[0]);
+    if (!drive) return DosError{ERROR_INVALID_DRIVE};
+    location.drive = *drive;
+    rest.remove_prefix(2);
+  } else {
+    location.drive = Task().currentDrive;
+  }
+  if (rest.empty() || rest.front() != '\\') {
+    AppendComponents(location.components, Task().directories[location.drive]);
+  }
+  AppendComponents(location.components, rest);
+  return location;
+}
+
+DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalErrors handling) {
+  const auto root = DriveDirectory(location.drive);
+  if (!root) return DosError{ERROR_INVALID_DRIVE};
+  if (!WaitUntilDriveReady(location.drive, handling)) return DosError{ERROR_NOT_READY};
+  HostTarget target;
+  target.drive = location.drive;
+  target.host = *root;
+  target.exists = true;
+  const auto& components = location.components;
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    const bool last = i + 1 == components.size();
+    if (!IsHostDirectory(target.host)) return DosError{ERROR_PATH_NOT_FOUND};
+    if (const auto entry = FindDosEntry(target.host, components[i])) {
+      target.dosComponents.push_back(entry->dosName);
+      target.host /= entry->hostName;
+      continue;
+    }
+    if (!last) return DosError{ERROR_PATH_NOT_FOUND};
+    target.exists = false;
+    const auto name = DosNameToCreate(components[i]);
+    target.creatable = name.has_value();
+    target.dosComponents.push_back(AnsiUpperCopy(name.value_or(components[i])));
+    target.host /= Utf8FromAnsi(name.value_or(components[i]));
+  }
+  return target;
+}
+
+DosResult<HostTarget> ResolveDosPath(std::string_view path, CriticalErrors handling) {
+  const auto location = ParseDosPath(path);
+  if (!location) return DosError{location.error()};
+  return ResolveDosLocation(*location, handling);
+}
+
+}  // namespace kernel

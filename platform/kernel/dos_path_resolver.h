@@ -1,0 +1,41 @@
+// DOS paths of the task onto host paths.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kernel/dos_result.h"
+#include "kernel/drive_readiness.h"
+
+namespace kernel {
+
+// A DOS path made absolute against the task's current drive and directory. '/' counts as '\';
+// "." is dropped and ".." goes up, never above the drive's root.
+struct DosLocation {
+  int drive = 0;  // 0 = A
+  std::vector<std::string> components;
+};
+// Fails with 15 for a drive letter that is not a letter, 3 for an empty path.
+DosResult<DosLocation> ParseDosPath(std::string_view path);
+
+struct HostTarget {
+  int drive = 0;
+  // The DOS names of the components, the last as it exists or as it would be created.
+  std::vector<std::string> dosComponents;
+  std::filesystem::path host;
+  bool exists = false;
+  // False when the last component does not exist and is no name DOS could create.
+  bool creatable = true;
+
+  std::string DosPath() const;  // "C:\DIR\FILE.EXT"
+  bool IsRoot() const { return dosComponents.empty(); }
+};
+
+// Fails with 15 for an unmapped drive, 21 for a drive that is not ready, 3 when a directory
+// on the way is missing.
+DosResult<HostTarget> ResolveDosPath(std::string_view path, CriticalErrors handling = CriticalErrors::Ask);
+DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalErrors handling);
+
+}  // namespace kernel

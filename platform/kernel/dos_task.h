@@ -1,0 +1,33 @@
+// The state DOS keeps for the running task: current drive, the current directory of every
+// drive, the disk transfer area, the last error and the error mode.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "kernel/drive_table.h"
+#include "types.h"
+
+namespace kernel {
+
+struct DosTask {
+  int currentDrive = 0;  // 0 = A
+  // Below each drive's root, in DOS names, without a leading '\' ("" at the root).
+  std::array<std::string, kDriveCount> directories;
+  std::array<std::byte, 128> defaultTransferArea{};
+  void* transferArea = nullptr;  // none set: the default area
+
+  void* TransferArea() { return transferArea ? transferArea : defaultTransferArea.data(); }
+  WORD lastError = 0;
+  UINT errorMode = 0;
+};
+
+// Made on first use, its current drive and directory from the host's current directory.
+DosTask& Task();
+// The current drive and directories afresh from the host's current directory.
+void RestartTaskDirectories();
+
+void SetLastDosError(WORD code);
+
+}  // namespace kernel

@@ -1,0 +1,16 @@
+// The drive table as the rest of the kernel reads it. Drive numbers are 0 = A.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace kernel {
+
+inline constexpr int kDriveCount = 26;
+
+std::optional<std::filesystem::path> DriveDirectory(int drive);
+char DriveLetter(int drive);
+// The drive number of a letter in either case, or nullopt.
+std::optional<int> DriveNumber(char letter);
+
+}  // namespace kernel

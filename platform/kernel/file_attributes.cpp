@@ -1,0 +1,88 @@
+#include "kernel/file_attributes.h"
+
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include "dos/dos.h"
+#include "kernel/ansi_case.h"
+
+namespace kernel {
+namespace {
+
+constexpr const char* kAttributeName = "user.win16.attributes";
+constexpr WORD kKeptBits = DOS_ATTR_HIDDEN | DOS_ATTR_SYSTEM | DOS_ATTR_ARCHIVE;
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+mode_t CurrentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+WORD StoredBits(const std::filesystem::path& host, bool directory) {
+  unsigned char stored = 0;
+  if (::getxattr(host.c_str(), kAttributeName, &stored, 1) == 1) return stored & kKeptBits;
+  return directory ? 0 : DOS_ATTR_ARCHIVE;
+}
+
+bool StoreBits(const std::filesystem::path& host, WORD bits) {
+  const unsigned char stored = static_cast<unsigned char>(bits & kKeptBits);
+  if (::setxattr(host.c_str(), kAttributeName, &stored, 1, 0) == 0) return true;
+  // A host without extended attributes can keep only the default: archive alone.
+  return (bits & kKeptBits) == DOS_ATTR_ARCHIVE;
+}
+
+}  // namespace
+
+bool IsHostReadOnly(const struct stat& info) {
+  if (::geteuid() == 0) return (info.st_mode & kWriteBits) == 0;
+  if (info.st_uid == ::geteuid()) return (info.st_mode & S_IWUSR) == 0;
+  if (info.st_gid == ::getegid()) return (info.st_mode & S_IWGRP) == 0;
+  return (info.st_mode & S_IWOTH) == 0;
+}
+
+std::optional<WORD> ReadDosAttributes(const std::filesystem::path& host) {
+  struct stat info;
+  if (::stat(host.c_str(), &info) != 0) return std::nullopt;
+  const bool directory = S_ISDIR(info.st_mode);
+  WORD attributes = StoredBits(host, directory);
+  if (directory) attributes |= DOS_ATTR_DIRECTORY;
+  if (IsHostReadOnly(info)) attributes |= DOS_ATTR_READONLY;
+  if (host.filename().string().starts_with('.')) attributes |= DOS_ATTR_HIDDEN;
+  return attributes;
+}
+
+WORD WriteDosAttributes(const std::filesystem::path& host, WORD attributes) {
+  if (attributes & (DOS_ATTR_DIRECTORY | DOS_ATTR_VOLUME)) return ERROR_ACCESS_DENIED;
+  struct stat info;
+  if (::stat(host.c_str(), &info) != 0) return ERROR_FILE_NOT_FOUND;
+  const mode_t permissions = info.st_mode & 07777;
+  mode_t wanted = permissions;
+  if (attributes & DOS_ATTR_READONLY) {
+    wanted &= ~kWriteBits;
+  } else if (IsHostReadOnly(info)) {
+    wanted |= S_IWUSR | (kWriteBits & ~CurrentUmask());
+  }
+  if (wanted != permissions && ::chmod(host.c_str(), wanted) != 0) return ERROR_ACCESS_DENIED;
+  return StoreBits(host, attributes) ? 0 : ERROR_ACCESS_DENIED;
+}
+
+mode_t CreationMode(std::string_view dosName, WORD attributes) {
+  const auto dot = dosName.rfind('.');
+  const std::string extension = dot == std::string_view::npos ? "" : AnsiUpperCopy(dosName.substr(dot + 1));
+  const bool executable = extension == "EXE" || extension == "COM" || extension == "BAT";
+  mode_t mode = executable ? 0777 : 0666;
+  if (attributes & DOS_ATTR_READONLY) mode &= ~kWriteBits;
+  return mode & ~CurrentUmask();
+}
+
+void KeepCreationAttributes(int fd, WORD attributes) {
+  const unsigned char stored = static_cast<unsigned char>((attributes & kKeptBits) | DOS_ATTR_ARCHIVE);
+  if (stored == DOS_ATTR_ARCHIVE) {
+    ::fremovexattr(fd, kAttributeName);  // a recreated file loses what the old one was given
+  } else {
+    ::fsetxattr(fd, kAttributeName, &stored, 1, 0);
+  }
+}
+
+}  // namespace kernel

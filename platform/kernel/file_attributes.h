@@ -1,0 +1,32 @@
+// DOS attributes of host files.
+//   read-only  the host's write permission is missing (for root, which may write anything:
+//              no write permission bit is set at all);
+//   hidden     the host name begins with '.', or the hidden attribute was set through DOS;
+//   system     set through DOS only;
+//   archive    set unless cleared through DOS;
+//   directory  a host directory.
+// Hidden, system and a cleared archive bit are kept in the extended attribute
+// "user.win16.attributes" of the host file.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "types.h"
+
+namespace kernel {
+
+bool IsHostReadOnly(const struct stat& info);
+std::optional<WORD> ReadDosAttributes(const std::filesystem::path& host);
+// 0, or the DOS error code: 5 for a directory or volume bit, or bits the host cannot keep.
+WORD WriteDosAttributes(const std::filesystem::path& host, WORD attributes);
+// The host permission bits of a new file: executable for the DOS extensions EXE, COM and BAT,
+// without write permission when read-only.
+mode_t CreationMode(std::string_view dosName, WORD attributes);
+// Keeps the hidden and system bits of a file just created through its descriptor.
+void KeepCreationAttributes(int fd, WORD attributes);
+
+}  // namespace kernel

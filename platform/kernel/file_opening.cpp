@@ -1,0 +1,87 @@
+#include "kernel/file_opening.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "dos/dos.h"
+#include "kernel/dos_task.h"
+#include "kernel/file_attributes.h"
+#include "kernel/files.h"
+#include "kernel/host_errors.h"
+#include "kernel/open_files.h"
+#include "kernel/share_modes.h"
+
+namespace kernel {
+namespace {
+
+constexpr UINT kAccessBits = 0x0007;
+constexpr UINT kShareBits = 0x0070;
+
+std::optional<Sharing> SharingOf(UINT mode) {
+  const UINT access = mode & kAccessBits;
+  const UINT share = mode & kShareBits;
+  if (access > OF_READWRITE || share > OF_SHARE_DENY_NONE) return std::nullopt;
+  Sharing sharing;
+  sharing.reads = access != OF_WRITE;
+  sharing.writes = access != OF_READ;
+  sharing.deniesReading = share == OF_SHARE_EXCLUSIVE || share == OF_SHARE_DENY_READ;
+  sharing.deniesWriting = share == OF_SHARE_EXCLUSIVE || share == OF_SHARE_DENY_WRITE;
+  return sharing;
+}
+
+// The host file is always opened readable, because the sharing locks need a readable
+// descriptor; whether the program may read is kept apart.
+DosResult<HFILE> AddToTable(UniqueFd fd, const Sharing& sharing) {
+  OpenFile file;
+  file.fd = std::move(fd);
+  file.canRead = sharing.reads;
+  file.canWrite = sharing.writes;
+  const auto handle = AddOpenFile(std::move(file));
+  if (!handle) return DosError{ERROR_TOO_MANY_OPEN_FILES};
+  return *handle;
+}
+
+}  // namespace
+
+DosResult<HFILE> OpenDosFile(const HostTarget& target, UINT mode) {
+  const auto sharing = SharingOf(mode);
+  if (!sharing) return DosError{ERROR_INVALID_ACCESS};
+  if (!target.exists) return DosError{ERROR_FILE_NOT_FOUND};
+  struct stat info;
+  if (::stat(target.host.c_str(), &info) != 0) return DosError{DosErrorFromErrno(errno, ERROR_FILE_NOT_FOUND)};
+  if (!S_ISREG(info.st_mode)) return DosError{ERROR_ACCESS_DENIED};
+  if (sharing->writes && IsHostReadOnly(info)) return DosError{ERROR_ACCESS_DENIED};
+  UniqueFd fd(::open(target.host.c_str(), (sharing->writes ? O_RDWR : O_RDONLY) | O_CLOEXEC));
+  if (!fd) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
+  if (!ClaimSharing(fd.get(), *sharing)) return DosError{ERROR_SHARING_VIOLATION};
+  return AddToTable(std::move(fd), *sharing);
+}
+
+DosResult<HFILE> CreateDosFile(const HostTarget& target, WORD attributes) {
+  if (target.IsRoot() || !target.creatable) return DosError{ERROR_PATH_NOT_FOUND};
+  struct stat info;
+  if (target.exists) {
+    if (::stat(target.host.c_str(), &info) != 0) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
+    if (!S_ISREG(info.st_mode) || IsHostReadOnly(info)) return DosError{ERROR_ACCESS_DENIED};
+  }
+  const mode_t mode = CreationMode(target.dosComponents.back(), attributes);
+  UniqueFd fd(::open(target.host.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode));
+  if (!fd) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
+  // Cut only once the sharing allows it: a file another handle denies writing stays whole.
+  Sharing sharing{.reads = true, .writes = true};
+  if (!ClaimSharing(fd.get(), sharing)) return DosError{ERROR_SHARING_VIOLATION};
+  if (::ftruncate(fd.get(), 0) != 0) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
+  if (target.exists) ::fchmod(fd.get(), mode);
+  KeepCreationAttributes(fd.get(), attributes);
+  return AddToTable(std::move(fd), sharing);
+}
+
+HFILE FailWith(WORD code) {
+  SetLastDosError(code);
+  return HFILE_ERROR;
+}
+
+}  // namespace kernel

@@ -1,0 +1,39 @@
+#include "kernel/open_files.h"
+
+#include <array>
+
+namespace kernel {
+namespace {
+
+constexpr HFILE kFirstFileHandle = 5;
+constexpr HFILE kHandleLimit = 255;
+
+std::array<std::optional<OpenFile>, kHandleLimit>& Files() {
+  static std::array<std::optional<OpenFile>, kHandleLimit> files;
+  return files;
+}
+
+}  // namespace
+
+std::optional<HFILE> AddOpenFile(OpenFile file) {
+  auto& files = Files();
+  for (HFILE handle = kFirstFileHandle; handle < kHandleLimit; ++handle) {
+    if (!files[handle]) {
+      files[handle] = std::move(file);
+      return handle;
+    }
+  }
+  return std::nullopt;
+}
+
+OpenFile* FindOpenFile(HFILE handle) {
+  if (handle < kFirstFileHandle || handle >= kHandleLimit) return nullptr;
+  auto& slot = Files()[handle];
+  return slot ? &*slot : nullptr;
+}
+
+void RemoveOpenFile(HFILE handle) {
+  if (FindOpenFile(handle)) Files()[handle].reset();
+}
+
+}  // namespace kernel

@@ -1,0 +1,28 @@
+// The task's open files, named by DOS handles.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <optional>
+
+#include "kernel/unique_fd.h"
+#include "types.h"
+
+namespace kernel {
+
+struct OpenFile {
+  UniqueFd fd;
+  bool canRead = false;
+  bool canWrite = false;
+  // A last-write time given through DOS; later writes must not replace it, so it is given
+  // again when the file is closed, as DOS writes it then.
+  std::optional<struct timespec> lastWriteTime;
+};
+
+// Handles 0 to 4 belong to the standard devices, so files begin at 5; like DOS, the lowest
+// free handle is issued. Returns nullopt when the table is full.
+std::optional<HFILE> AddOpenFile(OpenFile file);
+OpenFile* FindOpenFile(HFILE handle);
+void RemoveOpenFile(HFILE handle);
+
+}  // namespace kernel

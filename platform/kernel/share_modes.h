@@ -1,0 +1,23 @@
+// DOS sharing modes, enforced with open-file-description locks so that they hold between
+// processes and between handles of one process alike.
+//
+// Each open holds shared locks on marker bytes far beyond any file's data: one for reading,
+// one for writing, one for denying reading, one for denying writing. An open is refused when
+// it would read or write against someone's denial, or deny what someone already does. The
+// check and the claim happen under an exclusive flock of the file, so two opens cannot pass
+// each other. Compatibility mode shares like deny-none.
+#pragma once
+
+namespace kernel {
+
+struct Sharing {
+  bool reads = false;
+  bool writes = false;
+  bool deniesReading = false;
+  bool deniesWriting = false;
+};
+
+// `fd` must be open for reading. False for a sharing violation.
+bool ClaimSharing(int fd, const Sharing& sharing);
+
+}  // namespace kernel
