@@ -1,9 +1,10 @@
 // Message boxes and the warning beep.
 //
 // A message box is a modal popup of the dialog class "#32770" whose title is the caption. Its
-// text is the "static" child with id 0xFFFF and its answers are "button" children whose ids are
-// the IDOK..IDNO results, so a test finds the box showing with FindWindow("#32770", caption)
-// and reads it with GetDlgItem and GetWindowText like any dialog.
+// text is the "static" child with id MESSAGE_BOX_TEXT_ID and its answers are "button" children
+// whose ids are the IDOK..IDNO results, so a test finds the box showing with
+// FindWindow("#32770", caption) and reads it with GetDlgItem and GetWindowText like any
+// dialog; the button with the focus is the one Enter presses.
 #pragma once
 
 #include "types.h"
@@ -53,9 +54,18 @@ inline constexpr int MESSAGE_BOX_TEXT_ID = 0xFFFF;
 
 // Shows `text` (Windows-1252, '\n' breaks lines) under `caption` ("Error" when null) and waits
 // for the answer, pumping the program's queue meanwhile. Works without an owner, before any
-// other window exists and while memory allocations are failing; 0 when the box could not be
-// made at all.
+// other window exists and while memory allocations are failing. A box that ends without an
+// answer (the program quits, or the box is destroyed with its owner) answers as Escape would,
+// IDCANCEL where Escape does nothing; 0 when the box could not be made at all.
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 // Sounds the beep that goes with an icon style (0 or 0xFFFF: the default beep).
 void MessageBeep(UINT type);
+
+namespace user {
+
+// Makes DOS critical errors ask the user in a system-modal Retry/Cancel box. USER calls it
+// once when it starts, so that programs need no call of their own.
+void InstallCriticalErrorPrompt();
+
+}  // namespace user

@@ -102,6 +102,18 @@ std::optional<ItemPlace> FindCommand(HMENU menu, UINT id) {
   return std::nullopt;
 }
 
+std::optional<ItemPlace> FindPopup(HMENU menu, HMENU popup) {
+  const std::vector<MenuEntry>* entries = Menus().Find(menu);
+  if (entries == nullptr) return std::nullopt;
+  for (std::size_t position = 0; position < entries->size(); ++position) {
+    const MenuEntry& entry = (*entries)[position];
+    if ((entry.flags & MF_POPUP) == 0) continue;
+    if (entry.popup == popup) return ItemPlace{menu, static_cast<int>(position)};
+    if (std::optional<ItemPlace> inside = FindPopup(entry.popup, popup)) return inside;
+  }
+  return std::nullopt;
+}
+
 }  // namespace menus
 
 HMENU CreateMenu() { return Menus().Add({}); }

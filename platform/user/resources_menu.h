@@ -77,5 +77,7 @@ struct ItemPlace {
   int position = 0;
 };
 std::optional<ItemPlace> FindCommand(HMENU menu, UINT id);
+// Where popup `popup` hangs: the menu (the given one or a popup below it) and its position.
+std::optional<ItemPlace> FindPopup(HMENU menu, HMENU popup);
 
 }  // namespace menus
