@@ -21,6 +21,7 @@ void RegisterBuiltinControls() {
   RegisterControlClass("static", StaticWindowProc, 0);
   RegisterControlClass("button", ButtonWindowProc, 0);
   RegisterControlClass("scrollbar", ScrollBarWindowProc, 0);
+  RegisterControlClass("edit", EditWindowProc, CS_DBLCLKS);
 }
 
 }  // namespace controls
