@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "kernel/dos_names.h"
+
+namespace {
+
+TEST(DosNames, Validity) {
+  for (const char* name : {"A", "README.TXT", "ALGEBR~1.MKL", "12345678.123", "A.B", "x$!.{}", "\xC9T\xC9"}) {
+    EXPECT_TRUE(kernel::IsValidDosName(name)) << name;
+  }
+  for (const char* name : {"", ".", "..", "123456789", "A.1234", "A.B.C", "A B", "A.", ".A", "a+b", "A*", "?"}) {
+    EXPECT_FALSE(kernel::IsValidDosName(name)) << name;
+  }
+}
+
+TEST(DosNames, NamesToCreateAreCutAsDosCutsThem) {
+  EXPECT_EQ(kernel::DosNameToCreate("LongFileName.text"), std::optional<std::string>("LongFile.tex"));
+  EXPECT_EQ(kernel::DosNameToCreate("new.mkl"), std::optional<std::string>("new.mkl"));
+  for (const char* invalid : {"*.TXT", "A?", "a b", "", ".x"}) EXPECT_FALSE(kernel::DosNameToCreate(invalid)) << invalid;
+}
+
+TEST(DosNames, Aliases) {
+  EXPECT_EQ(kernel::PlainAlias(kernel::AliasPartsOf("Algebra 2024.mkl")), "ALGEBR~1.MKL");
+  EXPECT_EQ(kernel::PlainAlias(kernel::AliasPartsOf(".bashrc")), "BASHRC~1");
+  EXPECT_EQ(kernel::PlainAlias(kernel::AliasPartsOf("a.b.c.html")), "ABC~1.HTM");
+  const auto hashed = kernel::HashedAlias(kernel::AliasPartsOf("Algebra 2024.mkl"), "Algebra 2024.mkl", 1);
+  EXPECT_TRUE(kernel::IsValidDosName(hashed)) << hashed;
+  EXPECT_EQ(hashed.substr(0, 2), "AL");
+  EXPECT_EQ(hashed.substr(6), "~1.MKL");
+  EXPECT_NE(hashed, kernel::HashedAlias(kernel::AliasPartsOf("Algebra 2025.mkl"), "Algebra 2025.mkl", 1));
+}
+
+TEST(DosNames, WildcardsMatchFieldByField) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"*.*", "README.TXT", true}, {"*.*", "README", true},    {"*", "README", true},
+      {"*", "README.TXT", false},  {"A*.*", "ALPHA.EXE", true}, {"A*.*", "BETA.EXE", false},
+      {"?.TXT", "A.TXT", true},    {"?.TXT", "AB.TXT", false},  {"AB??.*", "AB.C", true},
+      {"*.T?T", "x.txt", true},    {"DRIVER.SY$", "DRIVER.SY$", true}, {"*.*", "..", true},
+      {"README.TXT", "readme.txt", true}, {"R*E.TXT", "RXYZ.TXT", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(kernel::MatchesDosPattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+}
+
+}  // namespace
