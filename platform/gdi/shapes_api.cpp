@@ -72,7 +72,9 @@ std::vector<Row> RoundedRows(int left, int top, int right, int bottom, int corne
     if (y < top + radiusY) dy = top + radiusY - y;
     if (y > bottom - 1 - radiusY) dy = y - (bottom - 1 - radiusY);
     const double ratio = radiusY > 0 ? std::min(1.0, dy / radiusY) : 0.0;
-    const int inset = static_cast<int>(std::lround(radiusX - radiusX * std::sqrt(1.0 - ratio * ratio)));
+    // Even the flattest row of the curve keeps its middle pixels.
+    const int inset = std::min(static_cast<int>(std::lround(radiusX - radiusX * std::sqrt(1.0 - ratio * ratio))),
+                               (right - left - 1) / 2);
     rows.push_back(Row{y, left + inset, right - 1 - inset});
   }
   return rows;

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "gdi/gdi.h"
 #include "gdi/surface.h"
 #include "gdi/surface_dc.h"
+#include "rect_printer.h"
 
 namespace gdi_test {
 

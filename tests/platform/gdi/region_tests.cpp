@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "gdi/gdi.h"
+#include "gdi/region.h"
+#include "gdi/region_handle.h"
+
+namespace {
+
+int Area(const gdi::Region& region) {
+  int area = 0;
+  for (const RECT& r : region.Rects()) area += (r.right - r.left) * (r.bottom - r.top);
+  return area;
+}
+
+// Checks that a region's rectangles are disjoint by comparing their summed area with a count
+// of the pixels they cover.
+int CoveredPixels(const gdi::Region& region) {
+  const RECT box = region.Bounds();
+  int count = 0;
+  for (int y = box.top; y < box.bottom; ++y) {
+    for (int x = box.left; x < box.right; ++x) count += region.Contains(x, y) ? 1 : 0;
+  }
+  return count;
+}
+
+struct CombineCase {
+  int mode;
+  int kind;
+  int area;
+  POINT inside;
+  POINT outside;
+};
+
+class CombineTest : public ::testing::TestWithParam<CombineCase> {};
+
+// Two overlapping squares: (0,0)-(10,10) and (5,5)-(15,15).
+TEST_P(CombineTest, CombinesOverlappingSquares) {
+  const CombineCase& c = GetParam();
+  const HRGN a = CreateRectRgn(0, 0, 10, 10);
+  const HRGN b = CreateRectRgn(5, 5, 15, 15);
+  const HRGN result = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(CombineRgn(result, a, b, c.mode), c.kind);
+  const gdi::Region& region = *gdi::RegionOf(result);
+  EXPECT_EQ(Area(region), c.area);
+  EXPECT_EQ(CoveredPixels(region), c.area);
+  EXPECT_TRUE(PtInRegion(result, c.inside.x, c.inside.y));
+  EXPECT_FALSE(PtInRegion(result, c.outside.x, c.outside.y));
+  for (HRGN r : {a, b, result}) DeleteObject(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CombineTest,
+                         ::testing::Values(CombineCase{RGN_AND, SIMPLEREGION, 25, {7, 7}, {2, 2}},
+                                           CombineCase{RGN_OR, COMPLEXREGION, 175, {12, 12}, {12, 2}},
+                                           CombineCase{RGN_XOR, COMPLEXREGION, 150, {2, 2}, {7, 7}},
+                                           CombineCase{RGN_DIFF, COMPLEXREGION, 75, {2, 8}, {7, 7}},
+                                           CombineCase{RGN_COPY, SIMPLEREGION, 100, {7, 7}, {12, 12}}));
+
+TEST(RegionTest, SamePixelsMakeEqualRegions) {
+  const HRGN whole = CreateRectRgn(0, 0, 10, 10);
+  const HRGN left = CreateRectRgn(0, 0, 4, 10);
+  const HRGN right = CreateRectRgn(4, 0, 10, 10);
+  const HRGN joined = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(CombineRgn(joined, right, left, RGN_OR), SIMPLEREGION);
+  EXPECT_TRUE(EqualRgn(joined, whole));
+  EXPECT_EQ(CombineRgn(joined, left, right, RGN_AND), NULLREGION);
+  EXPECT_FALSE(EqualRgn(joined, whole));
+}
+
+TEST(RegionTest, OverlappingRectanglesBecomeDisjoint) {
+  const std::vector<RECT> rects = {{0, 0, 10, 10}, {5, 5, 15, 15}, {2, 2, 4, 4}, {20, 0, 20, 5}};
+  const gdi::Region region = gdi::Region::FromRects(rects);
+  EXPECT_EQ(Area(region), 175);
+  EXPECT_EQ(CoveredPixels(region), 175);
+}
+
+TEST(RegionTest, MovesAndMeasures) {
+  const HRGN region = CreateRectRgn(1, 2, 3, 4);
+  EXPECT_EQ(OffsetRgn(region, 10, 20), SIMPLEREGION);
+  RECT box;
+  EXPECT_EQ(GetRgnBox(region, &box), SIMPLEREGION);
+  const RECT expected{11, 22, 13, 24};
+  EXPECT_TRUE(EqualRect(&box, &expected));
+  const RECT touching{13, 22, 20, 30};
+  const RECT overlapping{12, 23, 20, 30};
+  EXPECT_FALSE(RectInRegion(region, &touching));
+  EXPECT_TRUE(RectInRegion(region, &overlapping));
+  SetRectRgn(region, 5, 5, 5, 9);
+  EXPECT_EQ(GetRgnBox(region, &box), NULLREGION);
+  DeleteObject(region);
+}
+
+TEST(RegionTest, StaleRegionHandlesFail) {
+  const HRGN region = CreateRectRgn(0, 0, 5, 5);
+  const HRGN other = CreateRectRgn(0, 0, 5, 5);
+  ASSERT_TRUE(DeleteObject(region));
+  EXPECT_FALSE(DeleteObject(region));
+  RECT box;
+  EXPECT_EQ(GetRgnBox(region, &box), ERROR);
+  EXPECT_EQ(CombineRgn(other, region, other, RGN_OR), ERROR);
+  EXPECT_EQ(CombineRgn(region, other, other, RGN_OR), ERROR);
+  EXPECT_FALSE(PtInRegion(region, 1, 1));
+  EXPECT_EQ(gdi::RegionOf(region), nullptr);
+  EXPECT_EQ(gdi::RegionOf(GetStockObject(BLACK_BRUSH)), nullptr) << "a brush is not a region";
+}
+
+}  // namespace
