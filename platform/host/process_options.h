@@ -1,0 +1,34 @@
+// What the process entry reads from its arguments and environment.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+enum class BackendChoice { Sdl, Headless };
+
+struct ProcessOptions {
+  BackendChoice backend = BackendChoice::Sdl;
+  bool exitWhenIdle = false;
+  std::string snapshotPath;  // a host path; empty for none
+  std::string commandLine;   // WinMain's, Windows-1252
+  std::string error;         // why the arguments cannot be used; empty when they can
+};
+
+// Reads the arguments after the program name. The process's own flags, anywhere before "--":
+//   --headless           the headless backend (as WIN16_BACKEND=headless)
+//   --exit-when-idle     end the program the first time it waits for input (a headless run
+//                        always does: nothing could ever give it input)
+//   --snapshot FILE.png  save the screen then (headless only)
+// Everything else is the program's command line (ProgramCommandLine). `backendVariable` is
+// the value of WIN16_BACKEND (headless or sdl), or null.
+ProcessOptions ReadProcessOptions(std::span<const std::string> arguments, const char* backendVariable);
+
+// The arguments joined by single spaces. An argument that names an existing host file or
+// directory, or a file still to be made in an existing directory, is given in its DOS form;
+// any other (or one outside every drive) is given as written, in Windows-1252.
+std::string ProgramCommandLine(std::span<const std::string> arguments);
+
+}  // namespace host
