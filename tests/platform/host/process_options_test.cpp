@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <vector>
+
+#include "kernel/drives.h"
 
 namespace host {
 namespace {
@@ -52,6 +58,43 @@ TEST(ProcessOptions, ArgumentsThatCannotBeUsedAreReported) {
     const ProcessOptions options = ReadProcessOptions(c.arguments, c.backendVariable);
     EXPECT_NE(options.error.find(c.mentions), std::string::npos) << options.error;
   }
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+class ProgramCommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(folder_ / "sub");
+    std::ofstream(folder_ / "class.mkl").put('x');
+    std::ofstream(folder_ / "Algebra 2024.mkl").put('x');
+    kernel::MapDrive('D', folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  const std::filesystem::path folder_ =
+      std::filesystem::temp_directory_path() / ("host_command_line_" + std::to_string(getpid()));
+};
+
+TEST_F(ProgramCommandLineTest, HostPathsAreGivenInTheirDosForm) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string commandLine;
+  };
+  const std::string folder = folder_.string();
+  const Case cases[] = {
+      {{folder + "/class.mkl"}, "D:\\CLASS.MKL"},
+      {{folder + "/Algebra 2024.mkl"}, "D:\\ALGEBR~1.MKL"},
+      {{folder + "/new.mkl"}, "D:\\NEW.MKL"},
+      {{folder + "/sub"}, "D:\\SUB"},
+      {{"/no/such/folder/a.mkl"}, "/no/such/folder/a.mkl"},
+      {{"/no/such/x", folder + "/sub/b.mkl"}, "/no/such/x D:\\SUB\\B.MKL"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ProgramCommandLine(c.arguments), c.commandLine) << c.arguments[0];
 }
 
 }  // namespace
