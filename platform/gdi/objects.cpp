@@ -10,9 +10,13 @@ namespace {
 
 constexpr int kStockCount = SYSTEM_FIXED_FONT + 1;
 
+// Handles start above the small numbers, so that a system colour index + 1 passed where a brush
+// is expected (as FillRect's callers do) is never taken for a GDI object.
+constexpr HANDLE kFirstHandle = 0x40;
+
 struct Table {
   std::unordered_map<HANDLE, GdiObject> objects;
-  HANDLE next = 1;
+  HANDLE next = kFirstHandle;
   std::array<HANDLE, kStockCount> stock{};
   HANDLE defaultBitmap = 0;
 };
@@ -20,8 +24,8 @@ struct Table {
 HANDLE Insert(Table& table, GdiObject object) {
   for (int tries = 0; tries < 0x10000; ++tries) {
     const HANDLE handle = table.next++;
-    if (table.next == 0) table.next = 1;
-    if (handle != 0 && !table.objects.contains(handle)) {
+    if (table.next == 0) table.next = kFirstHandle;
+    if (handle >= kFirstHandle && !table.objects.contains(handle)) {
       table.objects.emplace(handle, std::move(object));
       return handle;
     }

@@ -19,6 +19,13 @@ bool SetRegion(HRGN handle, Region region) {
 
 HRGN CreateRegionHandle(Region region) { return AddObject(RegionObject{std::move(region)}); }
 
+std::vector<RECT> RegionRects(HRGN handle) {
+  const Region* region = RegionOf(handle);
+  return region ? region->Rects() : std::vector<RECT>{};
+}
+
+void SetRegionRects(HRGN handle, std::span<const RECT> rects) { SetRegion(handle, Region::FromRects(rects)); }
+
 }  // namespace gdi
 
 using namespace gdi;

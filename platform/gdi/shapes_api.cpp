@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gdi/drawing_tools.h"
+#include "user/user.h"
 
 using namespace gdi;
 
@@ -138,12 +139,18 @@ void FillPolygon(DeviceContext& dc, std::span<const POINT> points) {
   }
 }
 
-void FillWithInk(HDC handle, const RECT* rect, HBRUSH brushHandle, std::uint8_t rop) {
-  DeviceContext* dc = FindDC(handle);
-  const BrushObject* brush = FindObject<BrushObject>(brushHandle);
-  if (!dc || !rect || !brush || brush->style == BS_NULL) return;
+// The brush FillRect and FrameRect paint with: a brush handle, or a system colour index + 1,
+// which USER's callers pass in its place.
+std::optional<BrushObject> BrushForFill(HBRUSH brush) {
+  if (brush >= 1 && brush <= COLOR_COUNT) return BrushObject{BS_SOLID, GetSysColor(brush - 1)};
+  if (const BrushObject* object = FindObject<BrushObject>(brush)) return *object;
+  return std::nullopt;
+}
+
+void FillWithInk(DeviceContext& dc, const RECT& rect, const BrushObject& brush, std::uint8_t rop) {
+  if (brush.style == BS_NULL) return;
   Pattern pattern;
-  dc->painter.FillRect(*rect, BrushInk(*dc, *brush, rop, pattern));
+  dc.painter.FillRect(rect, BrushInk(dc, brush, rop, pattern));
 }
 
 // The four sides of a one-pixel frame, none overlapping another, so that an inverting ink
@@ -235,16 +242,20 @@ BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int ellipseWidt
   return TRUE;
 }
 
-int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
-  if (!FindDC(dc) || !rect || !FindObject<BrushObject>(brush)) return 0;
-  FillWithInk(dc, rect, brush, kPatternCopy);
+int FillRect(HDC handle, const RECT* rect, HBRUSH brush) {
+  DeviceContext* dc = FindDC(handle);
+  const std::optional<BrushObject> fill = BrushForFill(brush);
+  if (!dc || !rect || !fill) return 0;
+  FillWithInk(*dc, *rect, *fill, kPatternCopy);
   return 1;
 }
 
-int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
-  if (!FindDC(dc) || !rect || !FindObject<BrushObject>(brush)) return 0;
+int FrameRect(HDC handle, const RECT* rect, HBRUSH brush) {
+  DeviceContext* dc = FindDC(handle);
+  const std::optional<BrushObject> frame = BrushForFill(brush);
+  if (!dc || !rect || !frame) return 0;
   if (IsRectEmpty(rect)) return 1;
-  for (const RECT& side : FrameSides(*rect)) FillWithInk(dc, &side, brush, kPatternCopy);
+  for (const RECT& side : FrameSides(*rect)) FillWithInk(*dc, side, *frame, kPatternCopy);
   return 1;
 }
 

@@ -42,6 +42,12 @@ void CloseSurfaceDC(HDC handle) {
   if (dc && !dc->memory) RemoveObject(handle);
 }
 
+std::optional<SurfaceDCTarget> TargetOfSurfaceDC(HDC handle) {
+  const DeviceContext* dc = FindDC(handle);
+  if (!dc || dc->memory) return std::nullopt;
+  return SurfaceDCTarget{dc->surface, dc->surfaceOrigin, dc->visible.Rects()};
+}
+
 void SetScreenSize(SIZE size) { screenSize = size; }
 SIZE ScreenSize() { return screenSize; }
 

@@ -1,6 +1,7 @@
 // How USER gets device contexts for windows: a DC that draws on part of a surface.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "gdi/surface.h"
@@ -24,6 +25,14 @@ void CloseSurfaceDC(HDC dc);
 }  // namespace gdi
 
 namespace gdi {
+
+// Where a DC made by OpenSurfaceDC draws, for USER's ScrollDC; none for other DCs.
+struct SurfaceDCTarget {
+  Surface* surface = nullptr;
+  POINT origin{};
+  std::vector<RECT> visible;
+};
+std::optional<SurfaceDCTarget> TargetOfSurfaceDC(HDC dc);
 
 // The size of the screen that GetDeviceCaps reports (1024 x 768 until the host sets it).
 void SetScreenSize(SIZE size);

@@ -73,6 +73,18 @@ TEST_F(WindowClippingTest, NothingIsDrawnOutsideTheVisibleArea) {
   EXPECT_EQ(GetPixel(dc, 1, 1), RGB(0, 0, 0));
 }
 
+TEST_F(WindowClippingTest, TellsUserWhereItDraws) {
+  const auto target = gdi::TargetOfSurfaceDC(dc);
+  ASSERT_TRUE(target.has_value());
+  EXPECT_EQ(target->surface, &surface);
+  EXPECT_EQ(target->origin.x, 4);
+  ASSERT_EQ(target->visible.size(), 1u);
+  EXPECT_EQ(target->visible[0], (RECT{4, 2, 14, 12}));
+  const HDC memory = CreateCompatibleDC(dc);
+  EXPECT_FALSE(gdi::TargetOfSurfaceDC(memory).has_value());
+  DeleteDC(memory);
+}
+
 TEST_F(ClippingTest, PatternsAlignToTheBrushOrigin) {
   // One black cell in the top left of an otherwise white 8 x 8 pattern.
   WORD rows[8] = {0x7FFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "surface_fixture.h"
+#include "user/user.h"
 
 namespace gdi_test {
 namespace {
@@ -128,6 +129,13 @@ TEST_F(ShapeTest, FrameAndInvertAndFocusRectangles) {
   EXPECT_EQ(CountPixels(kBlack), 8) << "every other pixel of the 16 in the frame";
   DrawFocusRect(dc, &box);
   EXPECT_EQ(CountPixels(kBlack), 0);
+}
+
+TEST_F(ShapeTest, SystemColourIndexPlusOneFillsWithThatColour) {
+  const RECT box{0, 0, 4, 4};
+  const HBRUSH windowColour = static_cast<HBRUSH>(COLOR_WINDOWTEXT + 1);
+  ASSERT_EQ(FillRect(dc, &box, windowColour), 1);
+  EXPECT_EQ(GetPixel(dc, 3, 3), GetSysColor(COLOR_WINDOWTEXT));
 }
 
 }  // namespace

@@ -73,6 +73,17 @@ TEST(RegionTest, OverlappingRectanglesBecomeDisjoint) {
   EXPECT_EQ(CoveredPixels(region), 175);
 }
 
+TEST(RegionTest, HandlesGiveAndTakeRectangles) {
+  const HRGN region = CreateRectRgn(0, 0, 0, 0);
+  const std::vector<RECT> overlapping = {{0, 0, 4, 4}, {2, 2, 6, 6}};
+  gdi::SetRegionRects(region, overlapping);
+  int area = 0;
+  for (const RECT& r : gdi::RegionRects(region)) area += (r.right - r.left) * (r.bottom - r.top);
+  EXPECT_EQ(area, 28);
+  DeleteObject(region);
+  EXPECT_TRUE(gdi::RegionRects(region).empty());
+}
+
 TEST(RegionTest, MovesAndMeasures) {
   const HRGN region = CreateRectRgn(1, 2, 3, 4);
   EXPECT_EQ(OffsetRgn(region, 10, 20), SIMPLEREGION);
