@@ -1,0 +1,16 @@
+// Calling DOS functions from tests with the registers each one reads.
+#pragma once
+
+#include "dos/dos.h"
+
+inline DosRegisters CallDos(WORD ax, const char* path = nullptr, WORD cx = 0) {
+  DosRegisters registers;
+  registers.ax = ax;
+  registers.cx = cx;
+  registers.dsdx = const_cast<char*>(path);
+  DOS3Call(&registers);
+  return registers;
+}
+
+// 0 on success, else the DOS error code.
+inline WORD DosResultOf(const DosRegisters& registers) { return registers.carry ? registers.ax : 0; }
