@@ -40,7 +40,13 @@ class ProgramDriver::Impl {
     backend_ = backend.get();
     InstallBackend(std::move(backend));
     backend_->SetIdleHandler([this] { program_.Yield(); });
-    program_.Start([this, entry] { return entry(kProgramInstance, 0, commandLine_.data(), SW_SHOWNORMAL); });
+    try {
+      program_.Start([this, entry] { return entry(kProgramInstance, 0, commandLine_.data(), SW_SHOWNORMAL); });
+    } catch (...) {
+      // The program failed before it was ever idle; no destructor will unhook the driver.
+      backend_->SetIdleHandler({});
+      throw;
+    }
   }
 
   ~Impl() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "host/us_keyboard.h"
@@ -31,6 +32,12 @@ int RecordingProgram(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
 }
 
 int ProgramThatEndsAtOnce(HINSTANCE, HINSTANCE, LPSTR, int) { return 7; }
+
+int ProgramThatFailsAfterAKey(HINSTANCE, HINSTANCE, LPSTR, int) {
+  while (!CurrentBackend().NextEvent(-1)) {
+  }
+  throw std::runtime_error("broken");
+}
 
 // A timer every 100 ms of the backend's clock, waited for as USER waits for its timers.
 int TimerProgram(HINSTANCE, HINSTANCE, LPSTR, int) {
@@ -152,6 +159,12 @@ TEST_F(ProgramDriverTest, AProgramThatEndsByItselfIsFinished) {
   EXPECT_TRUE(driver.Finished());
   EXPECT_EQ(driver.ExitCode(), 7);
   driver.Key('A');  // input for a program that has ended goes nowhere
+  EXPECT_TRUE(driver.Finished());
+}
+
+TEST_F(ProgramDriverTest, AnExceptionThatEndsTheProgramReachesTheTestStep) {
+  ProgramDriver driver(ProgramThatFailsAfterAKey, "");
+  EXPECT_THROW(driver.Key('A'), std::runtime_error);
   EXPECT_TRUE(driver.Finished());
 }
 
