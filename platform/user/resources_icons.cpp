@@ -1,5 +1,6 @@
 #include "user/resources_icons.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string_view>

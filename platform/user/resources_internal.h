@@ -1,29 +1,15 @@
-// Tools shared by the parts of the resources module.
+// Objects of the resources module named by 16-bit handles.
 #pragma once
 
-#include <algorithm>
-#include <cstring>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "types.h"
 
 namespace resources {
 
-// The Windows way of handing out a text: at most bufferSize - 1 characters and a NUL, the
-// number copied as the result; an empty text when there is nothing to copy.
-inline int CopyToBuffer(std::string_view text, LPSTR buffer, int bufferSize) {
-  if (buffer == nullptr || bufferSize <= 0) return 0;
-  const std::size_t length = std::min(text.size(), static_cast<std::size_t>(bufferSize - 1));
-  std::memcpy(buffer, text.data(), length);
-  buffer[length] = '\0';
-  return static_cast<int>(length);
-}
-
-// Objects named by 16-bit handles, one table per kind of object. Each kind has its own range
-// of values, so that a handle of another kind (or a stale one) is refused rather than taken
-// for an object of this kind.
+// One table per kind of object. Each kind has its own range of values, so that a handle of
+// another kind (or a stale one) is refused rather than taken for an object of this kind.
 template <class Object>
 class HandleTable {
  public:

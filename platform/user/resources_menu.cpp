@@ -1,3 +1,4 @@
+#include "kernel/strings.h"
 #include "user/resources.h"
 #include "user/resources_internal.h"
 
@@ -197,8 +198,10 @@ UINT GetMenuItemID(HMENU menu, int position) {
 }
 
 int GetMenuString(HMENU menu, UINT item, LPSTR buffer, int bufferSize, UINT flags) {
+  if (buffer == nullptr || bufferSize <= 0) return 0;
   const MenuEntry* entry = EntryOf(menu, item, flags);
-  return resources::CopyToBuffer(entry != nullptr ? entry->text : std::string_view(), buffer, bufferSize);
+  lstrcpyn(buffer, entry != nullptr ? entry->text.c_str() : "", bufferSize);
+  return lstrlen(buffer);
 }
 
 HMENU LoadMenu(HINSTANCE instance, LPCSTR name) {

@@ -1,7 +1,9 @@
+#include "kernel/strings.h"
 #include "user/resources.h"
-#include "user/resources_internal.h"
 
 int LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int bufferSize) {
+  if (buffer == nullptr || bufferSize <= 0) return 0;
   const std::string* text = instance != 0 ? resources::FindString(id) : nullptr;
-  return resources::CopyToBuffer(text != nullptr ? *text : std::string_view(), buffer, bufferSize);
+  lstrcpyn(buffer, text != nullptr ? text->c_str() : "", bufferSize);
+  return lstrlen(buffer);
 }
