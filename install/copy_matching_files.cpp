@@ -1,0 +1,94 @@
+#include "install/copy_buffer.h"
+#include "install/copy_engine.h"
+#include "install/dos_services.h"
+
+namespace {
+
+// Normal, read-only and system files; hidden files and directories are never copied.
+constexpr UINT COPY_SEARCH_ATTRIBUTES = DOS_ATTR_READONLY | DOS_ATTR_SYSTEM;
+
+// A name whose text after the first '.' anywhere in the path is "sys" may be stored on the disk
+// with '$' as its last character, as DRIVER.SY$.
+bool FindAlternate(LPCSTR sourcePath, FindData* found) {
+  LPCSTR dot = sourcePath;
+  while (*dot && *dot != '.') ++dot;
+  if (*dot == 0 || lstrcmpi(dot + 1, "sys") != 0) return false;
+  char alternate[PATH_SIZE];
+  lstrcpyn(alternate, sourcePath, PATH_SIZE);
+  alternate[lstrlen(alternate) - 1] = '$';
+  return DosFindFirst(found, alternate, COPY_SEARCH_ATTRIBUTES);
+}
+
+// Moves the bytes through the shared buffer; the copy gets the source's date and time once it
+// is complete.
+UINT Transfer(HFILE source, HFILE destination, WORD date, WORD time) {
+  auto* buffer = static_cast<char*>(GlobalLock(CopyBuffer.memory));
+  for (;;) {
+    UINT read = _lread(source, buffer, CopyBuffer.size);
+    if (read == static_cast<UINT>(HFILE_ERROR)) return COPY_READ_FAULT;
+    if (read == 0) {
+      FileTimeSet(destination, date, time);
+      return COPY_OK;
+    }
+    if (_lwrite(destination, buffer, read) != read) return COPY_WRITE_FAULT;
+  }
+}
+
+enum class FileOutcome { Copied, PassedOver, SourceUnreadable };
+
+struct CopyResult {
+  FileOutcome outcome;
+  UINT code;
+};
+
+CopyResult CopyOneFile(LPCSTR sourceFile, LPCSTR destinationFile) {
+  HFILE source = _lopen(sourceFile, OF_READ);
+  if (source == HFILE_ERROR) return {FileOutcome::SourceUnreadable, COPY_OK};
+  WORD date = 0;
+  WORD time = 0;
+  if (FileTimeGet(source, &date, &time) != 0) {
+    _lclose(source);
+    return {FileOutcome::PassedOver, COPY_OK};
+  }
+  // A read-only file of that name is left as it is, without a word.
+  HFILE destination = _lcreat(destinationFile, FILE_NORMAL);
+  if (destination == HFILE_ERROR) {
+    _lclose(source);
+    return {FileOutcome::PassedOver, COPY_OK};
+  }
+  UINT code = Transfer(source, destination, date, time);
+  _lclose(destination);
+  _lclose(source);
+  return {FileOutcome::Copied, code};
+}
+
+}  // namespace
+
+UINT CopyMatchingFiles(LPCSTR sourcePath, LPCSTR destinationDirectory) {
+  if (!AcquireCopyBuffer()) return COPY_NO_BUFFER;
+  FindData found{};
+  bool alternate = FindAlternate(sourcePath, &found);
+  if (!alternate && !DosFindFirst(&found, sourcePath, COPY_SEARCH_ATTRIBUTES)) {
+    ReleaseCopyBuffer();
+    return COPY_FILE_NOT_FOUND;
+  }
+
+  UINT result = COPY_OK;
+  do {
+    char sourceFile[PATH_SIZE];
+    lstrcpyn(sourceFile, sourcePath, PATH_SIZE);
+    CutToDirectory(sourceFile);
+    AppendPath(sourceFile, found.name);
+    // The alternate is stored under the name that was asked for.
+    char destinationFile[PATH_SIZE];
+    lstrcpyn(destinationFile, destinationDirectory, PATH_SIZE);
+    AppendPath(destinationFile, alternate ? FileNamePart(sourcePath) : found.name);
+
+    CopyResult copy = CopyOneFile(sourceFile, destinationFile);
+    if (copy.outcome == FileOutcome::SourceUnreadable) break;
+    result = copy.code;
+  } while (result == COPY_OK && DosFindNext(&found));
+
+  ReleaseCopyBuffer();
+  return result;
+}
