@@ -1,0 +1,84 @@
+// Any bytes as a setup script file: loads it, then runs every lookup of the reader (and the
+// disk specs built on it) on the sections, keys, fields and references the packed text holds.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "install/disk_specs.h"
+#include "install/installer_globals.h"
+#include "install/setup_script.h"
+#include "kernel/drives.h"
+
+namespace {
+
+constexpr char ScriptPath[] = "F:\\FUZZ.INF";
+constexpr int FieldsTried = 4;
+
+const std::filesystem::path& ScriptFile() {
+  static const std::filesystem::path file = [] {
+    auto directory = std::filesystem::temp_directory_path() / ("setup-script-fuzz-" + std::to_string(getpid()));
+    std::filesystem::create_directories(directory);
+    kernel::MapDrive('F', directory);
+    std::strcpy(SourceDir, "F:\\");
+    std::strcpy(DestDir, "F:\\DEST");
+    return directory / "FUZZ.INF";
+  }();
+  return file;
+}
+
+void SplitFields(LPCSTR text) {
+  char field[SCRIPT_TEXT_SIZE];
+  for (int n = 0; n < FieldsTried; ++n) {
+    if (GetScriptField(text, n, field)) ParseScriptNumber(field);
+  }
+}
+
+// Every lookup a line of the section can lead to.
+void LookUpLine(ScriptLine line, const std::string& section) {
+  SplitFields(line);
+  char key[SCRIPT_TEXT_SIZE];
+  if (!GetScriptField(line, 0, key)) return;
+  char value[SCRIPT_TEXT_SIZE];
+  if (GetScriptValue(nullptr, section.c_str(), key, value)) SplitFields(value);
+  std::string reference = section + "." + key;
+  ResolveScriptReference(reference.c_str(), value);
+  std::strcpy(value, reference.substr(0, SCRIPT_TEXT_SIZE - 1).c_str());
+  ResolveScriptReference(value, value);
+  char path[PATH_SIZE];
+  ResolveDiskSpec(line, path);
+}
+
+void LookUpSection(const std::string& name) {
+  for (ScriptLine line = FindScriptSection(nullptr, name.c_str()); line; line = NextScriptLine(line))
+    LookUpLine(line, name);
+  CountScriptLines(FindScriptSection(nullptr, name.c_str()));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::ofstream(ScriptFile(), std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  SetupScript script = LoadSetupScript(ScriptPath);
+  if (!script) return 0;
+
+  // Every packed text in the block names a section when it is a header, and is tried as a
+  // section name and a reference as it stands.
+  DWORD blockSize = GlobalSize(GlobalHandle(script));
+  for (DWORD offset = 0; offset < blockSize;) {
+    std::string text(script + offset, strnlen(script + offset, blockSize - offset));
+    offset += static_cast<DWORD>(text.size()) + 1;
+    if (text.empty()) continue;
+    if (text[0] == '[') LookUpSection(text.substr(1, text.find(']') - 1));
+    LookUpSection(text);
+    char value[SCRIPT_TEXT_SIZE];
+    ResolveScriptReference(text.c_str(), value);
+  }
+  FreeSetupScript(script);
+  return 0;
+}

@@ -1,0 +1,179 @@
+// The copy engine's items, passes and files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "copy_fixture.h"
+#include "install/copy_buffer.h"
+#include "install/dos_services.h"
+
+namespace {
+
+TEST_F(CopyEngineTest, ASingleItemLineReportsItsEventsInOrder) {
+  LoadScript("");
+  source.Write("DISK2/F.TXT", "content");
+  EXPECT_EQ(Copy("2:F.TXT"), 0u);
+  EXPECT_EQ(recorder.Events(), (std::vector<CopyEvent>{
+                                   {COPY_BEGIN, 0, ""},
+                                   {COPY_FILTER, 0, "2:F.TXT"},
+                                   {COPY_PROGRESS, 0, "2:F.TXT"},
+                                   {COPY_PROGRESS, 100, "2:F.TXT"},
+                                   {COPY_END, 0, ""},
+                               }));
+  EXPECT_EQ(destination.Read("APP/F.TXT"), "content");
+}
+
+TEST_F(CopyEngineTest, CopiesTheItemsOfASectionDiskByDisk) {
+  LoadScript(
+      "[files]\n"
+      "2:TWO1.TXT, \"Two one\"\n"
+      "1:ONE1.TXT, \"One one\"\n"
+      "!:OTHER.TXT\n"
+      "B:B.TXT\n"
+      "2:TWO2.TXT\n"
+      "ONE2.TXT\n");
+  for (const char* file : {"DISK1/ONE1.TXT", "DISK1/ONE2.TXT", "DISK2/TWO1.TXT", "DISK2/TWO2.TXT",
+                           "DISKB/B.TXT", "OTHER/OTHER.TXT"})
+    source.Write(file, file);
+
+  EXPECT_EQ(Copy("#files"), 0u);
+  EXPECT_EQ(recorder.ItemsBegun(),
+            (std::vector<std::string>{"1:ONE1.TXT,\"One one\"", "ONE2.TXT",
+                                      "2:TWO1.TXT,\"Two one\"", "2:TWO2.TXT", "B:B.TXT",
+                                      "!:OTHER.TXT"}));
+  std::vector<UINT> positions;
+  for (const CopyEvent& event : recorder.EventsOf(COPY_FILTER)) positions.push_back(event.value);
+  EXPECT_EQ(positions, (std::vector<UINT>{1, 5, 0, 4, 3, 2}));
+  EXPECT_EQ(destination.Read("APP/ONE2.TXT"), "DISK1/ONE2.TXT");
+  EXPECT_EQ(destination.Read("APP/OTHER.TXT"), "OTHER/OTHER.TXT");
+}
+
+TEST_F(CopyEngineTest, EmptySpecsAndMissingSectionsCopyNothing) {
+  LoadScript("");
+  EXPECT_EQ(Copy("", "0:"), 0u);
+  EXPECT_EQ(Copy("1:F.TXT", ""), 0u);
+  EXPECT_TRUE(recorder.Events().empty());
+  EXPECT_EQ(Copy("#nosuchsection"), 0u);
+  EXPECT_EQ(recorder.Events(), (std::vector<CopyEvent>{{COPY_END, 0, ""}}));
+}
+
+TEST_F(CopyEngineTest, FilteredItemsArePassedOver) {
+  LoadScript("[files]\n1:*.*\n1:A.TXT\n");
+  source.Write("DISK1/A.TXT", "a");
+  source.Write("DISK1/B.TXT", "b");
+  recorder.Answer(COPY_FILTER, [](UINT, UINT, LPSTR item) {
+    char spec[80];
+    GetScriptField(item, 1, spec, sizeof spec);
+    return *FileNamePart(spec) == '*' ? 0u : 1u;
+  });
+  EXPECT_EQ(Copy("#files"), 0u);
+  EXPECT_EQ(recorder.ItemsBegun(), (std::vector<std::string>{"1:A.TXT"}));
+  EXPECT_FALSE(destination.Exists("APP/B.TXT"));
+}
+
+TEST_F(CopyEngineTest, AWildcardCopiesEachMatchUnderItsOwnName) {
+  LoadScript("");
+  source.Write("DISK1/AB.TXT", "ab");
+  source.Write("DISK1/AC.DAT", "ac");
+  source.Write("DISK1/B.TXT", "b");
+  EXPECT_EQ(Copy("1:A*.*"), 0u);
+  EXPECT_EQ(destination.Read("APP/AB.TXT"), "ab");
+  EXPECT_EQ(destination.Read("APP/AC.DAT"), "ac");
+  EXPECT_FALSE(destination.Exists("APP/B.TXT"));
+  EXPECT_EQ(recorder.EventsOf(COPY_PROGRESS).size(), 2u) << "one item, one bar step";
+}
+
+TEST_F(CopyEngineTest, ASysFileIsTakenFromItsDollarAlternate) {
+  LoadScript("");
+  source.Write("DISK1/DRIVER.SY$", "alternate");
+  source.Write("DISK1/DRIVER.SYS", "plain");
+  source.Write("DISK1/OTHER.SYS", "other");
+  source.Write("SET.UP/DRIVER.SY$", "alternate");
+  source.Write("SET.UP/DRIVER.SYS", "plain");
+
+  EXPECT_EQ(Copy("1:DRIVER.SYS"), 0u);
+  EXPECT_EQ(destination.Read("APP/DRIVER.SYS"), "alternate");
+  EXPECT_FALSE(destination.Exists("APP/DRIVER.SY$"));
+  EXPECT_EQ(Copy("1:OTHER.SYS"), 0u);
+  EXPECT_EQ(destination.Read("APP/OTHER.SYS"), "other");
+  // A '.' in a directory name comes first, so the alternate is not looked for.
+  EXPECT_EQ(Copy("D:\\SET.UP\\DRIVER.SYS", "0:SETUP"), 0u);
+  EXPECT_EQ(destination.Read("APP/SETUP/DRIVER.SYS"), "plain");
+}
+
+TEST_F(CopyEngineTest, TheDestinationDirectoryIsMadeOneLevelDeep) {
+  LoadScript("");
+  source.Write("DISK1/F.TXT", "f");
+  EXPECT_EQ(Copy("1:F.TXT", "0:SUB"), 0u);
+  EXPECT_EQ(destination.Read("APP/SUB/F.TXT"), "f");
+
+  recorder.Answer(COPY_ERROR, COPY_ANSWER_RETRY);  // no answer saves the line
+  EXPECT_EQ(Copy("1:F.TXT", "0:A\\B"), 3u);
+  auto events = recorder.Events();
+  EXPECT_EQ(std::vector<CopyEvent>(events.end() - 2, events.end()),
+            (std::vector<CopyEvent>{{COPY_ERROR, 3, "E:\\APP\\A\\B"}, {COPY_END, 3, ""}}));
+}
+
+TEST_F(CopyEngineTest, AReadOnlyDestinationFileIsLeftAsItWas) {
+  LoadScript("");
+  source.Write("DISK1/RO.TXT", "new");
+  source.Write("DISK1/RW.TXT", "new");
+  destination.Write("APP/RO.TXT", "old");
+  destination.Write("APP/RW.TXT", "old");
+  std::filesystem::permissions(destination.Host("APP/RO.TXT"), std::filesystem::perms::owner_read |
+                                                                   std::filesystem::perms::group_read);
+  EXPECT_EQ(Copy("1:R?.TXT"), 0u);
+  EXPECT_EQ(destination.Read("APP/RO.TXT"), "old");
+  EXPECT_EQ(destination.Read("APP/RW.TXT"), "new");
+  EXPECT_TRUE(recorder.EventsOf(COPY_ERROR).empty());
+}
+
+TEST_F(CopyEngineTest, ACopyKeepsTheDateAndTimeOfItsSource) {
+  LoadScript("");
+  constexpr WORD date = ((1994 - 1980) << 9) | (2 << 5) | 3;
+  constexpr WORD time = (8 << 11) | (30 << 5) | 7;
+  source.Write("DISK1/FULL.TXT", std::string(100000, 'f'));
+  source.Write("DISK1/EMPTY.TXT", "");
+  SetDateAndTime("D:\\DISK1\\FULL.TXT", date, time);
+  SetDateAndTime("D:\\DISK1\\EMPTY.TXT", date, time);
+  EXPECT_EQ(Copy("1:*.TXT"), 0u);
+  EXPECT_EQ(destination.Read("APP/FULL.TXT"), std::string(100000, 'f'));
+  EXPECT_EQ(DateAndTime("E:\\APP\\FULL.TXT"), std::make_pair(date, time));
+  EXPECT_EQ(DateAndTime("E:\\APP\\EMPTY.TXT"), std::make_pair(date, time));
+}
+
+TEST_F(CopyEngineTest, AllFilesOfALineShareOneBuffer) {
+  LoadScript("[files]\n1:A.TXT\n2:B.TXT\n1:C*.TXT\n");
+  for (const char* file : {"DISK1/A.TXT", "DISK2/B.TXT", "DISK1/C1.TXT", "DISK1/C2.TXT"})
+    source.Write(file, file);
+  std::vector<HGLOBAL> buffers;
+  recorder.Answer(COPY_PROGRESS, [&](UINT, UINT, LPSTR) {
+    EXPECT_EQ(CopyBuffer.useCount, 1);
+    buffers.push_back(CopyBuffer.memory);
+    return 1u;
+  });
+  EXPECT_EQ(Copy("#files"), 0u);
+  ASSERT_EQ(buffers.size(), 6u);
+  EXPECT_NE(buffers.front(), 0);
+  EXPECT_EQ(std::count(buffers.begin(), buffers.end(), buffers.front()), 6);
+  EXPECT_EQ(CopyBuffer.useCount, 0);
+  EXPECT_EQ(CopyBuffer.memory, 0);
+}
+
+TEST_F(CopyEngineTest, QuittingStopsTheLine) {
+  LoadScript("[files]\n1:A.TXT\n1:B.TXT\n");
+  source.Write("DISK1/A.TXT", "a");
+  source.Write("DISK1/B.TXT", "b");
+  recorder.Answer(COPY_PROGRESS, [](UINT, UINT value, LPSTR) { return value == 100 ? 0u : 1u; });
+  EXPECT_EQ(Copy("#files"), COPY_QUIT_AFTER_ITEM);
+  EXPECT_TRUE(destination.Exists("APP/A.TXT"));
+  EXPECT_FALSE(destination.Exists("APP/B.TXT"));
+
+  recorder.Answer(COPY_PROGRESS, 0);
+  EXPECT_EQ(Copy("1:B.TXT"), COPY_QUIT_BEFORE_ITEM);
+  EXPECT_FALSE(destination.Exists("APP/B.TXT"));
+  EXPECT_EQ(recorder.Events().back(), (CopyEvent{COPY_END, COPY_QUIT_BEFORE_ITEM, ""}));
+}
+
+}  // namespace

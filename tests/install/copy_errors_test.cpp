@@ -1,0 +1,113 @@
+// The copy engine asking for disks and reporting errors.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "copy_fixture.h"
+#include "install/copy_buffer.h"
+#include "install/installer_globals.h"
+#include "kernel/allocation_failures.h"
+#include "kernel/disk_faults.h"
+
+namespace {
+
+TEST_F(CopyEngineTest, ADirectoryGivenForTheDiskStaysInForce) {
+  LoadScript("[files]\n2:A.TXT\n2:B.TXT\n");
+  source.Write("NEW/DISK2/A.TXT", "a");
+  source.Write("NEW/DISK2/B.TXT", "b");
+  recorder.Answer(COPY_NEEDDISK, [](UINT, UINT, LPSTR directory) {
+    // What the insert-disk dialog does when the user confirms a path.
+    std::strcpy(directory, "D:\\NEW\\DISK2");
+    std::strcpy(SourceDir, directory);
+    return COPY_ANSWER_RETRY;
+  });
+  EXPECT_EQ(Copy("#files"), 0u);
+  EXPECT_EQ(recorder.EventsOf(COPY_NEEDDISK),
+            (std::vector<CopyEvent>{{COPY_NEEDDISK, '2', "D:\\DISK2"}}));
+  EXPECT_EQ(destination.Read("APP/A.TXT"), "a");
+  EXPECT_EQ(destination.Read("APP/B.TXT"), "b");
+}
+
+TEST_F(CopyEngineTest, NoDiskReportsTheFileAsNotFound) {
+  LoadScript("[files]\n2:A.TXT\n2:B.TXT\n");
+  recorder.Answer(COPY_NEEDDISK, COPY_ANSWER_GO_ON);
+  recorder.Answer(COPY_ERROR, COPY_ANSWER_GO_ON);
+  EXPECT_EQ(Copy("#files"), 0u);
+  EXPECT_EQ(recorder.EventsOf(COPY_NEEDDISK),
+            (std::vector<CopyEvent>{{COPY_NEEDDISK, '2', "D:\\DISK2"}, {COPY_NEEDDISK, '2', "D:\\DISK2"}}))
+      << "an ignored item asks for its disk again with the next";
+  EXPECT_EQ(recorder.EventsOf(COPY_ERROR),
+            (std::vector<CopyEvent>{{COPY_ERROR, 2, "D:\\DISK2\\A.TXT"}, {COPY_ERROR, 2, "D:\\DISK2\\B.TXT"}}));
+  EXPECT_EQ(recorder.EventsOf(COPY_PROGRESS).size(), 4u) << "ignored items count as done";
+}
+
+TEST_F(CopyEngineTest, StoppingAtTheDiskPromptEndsTheLine) {
+  LoadScript("");
+  EXPECT_EQ(Copy("README.TXT"), 2u);
+  EXPECT_EQ(recorder.EventsOf(COPY_NEEDDISK), (std::vector<CopyEvent>{{COPY_NEEDDISK, 'R', ""}}))
+      << "a bare name is looked for in the current directory";
+  EXPECT_EQ(recorder.Events().back(), (CopyEvent{COPY_END, 2, ""}));
+}
+
+TEST_F(CopyEngineTest, NoBufferAtAllIsReportedAndRetried) {
+  LoadScript("");
+  source.Write("DISK1/F.TXT", "f");
+  kernel::FailAllocationsOfAtLeast(1);
+  recorder.Answer(COPY_ERROR, [](UINT, UINT, LPSTR) {
+    kernel::ClearAllocationFailures();
+    return COPY_ANSWER_RETRY;
+  });
+  EXPECT_EQ(Copy("1:F.TXT"), 0u);
+  EXPECT_EQ(recorder.EventsOf(COPY_ERROR), (std::vector<CopyEvent>{{COPY_ERROR, 8, "D:\\DISK1\\F.TXT"}}));
+  EXPECT_EQ(destination.Read("APP/F.TXT"), "f");
+}
+
+TEST_F(CopyEngineTest, ShortMemoryHalvesTheBufferDownToOneByte) {
+  LoadScript("");
+  std::string content;
+  for (int i = 0; i < 3000; ++i) content += static_cast<char>(i % 251);
+  source.Write("DISK1/F.BIN", content);
+  kernel::FailAllocationsOfAtLeast(2);
+  WORD sizeSeen = 0;
+  recorder.Answer(COPY_PROGRESS, [&](UINT, UINT, LPSTR) {
+    sizeSeen = CopyBuffer.size;
+    return 1u;
+  });
+  EXPECT_EQ(Copy("1:F.BIN"), 0u);
+  EXPECT_EQ(sizeSeen, 1);
+  EXPECT_EQ(destination.Read("APP/F.BIN"), content);
+}
+
+struct WriteFailure {
+  const char* name;
+  void (*inject)();
+};
+
+class CopyWriteFailure : public CopyEngineTest, public testing::WithParamInterface<WriteFailure> {};
+
+TEST_P(CopyWriteFailure, IsReportedWithTheDestinationFileAndRetriedWhole) {
+  LoadScript("");
+  std::string content(200000, 'w');
+  source.Write("DISK1/BIG.BIN", content);
+  GetParam().inject();
+  int errors = 0;
+  recorder.Answer(COPY_ERROR, [&](UINT, UINT, LPSTR) {
+    kernel::ClearDiskFaults();
+    return ++errors == 1 ? COPY_ANSWER_RETRY : COPY_ANSWER_STOP;
+  });
+  EXPECT_EQ(Copy("1:BIG.BIN"), 0u);
+  EXPECT_EQ(recorder.EventsOf(COPY_ERROR), (std::vector<CopyEvent>{{COPY_ERROR, 29, "E:\\APP\\BIG.BIN"}}));
+  EXPECT_EQ(destination.Read("APP/BIG.BIN"), content);
+
+  GetParam().inject();
+  recorder.Answer(COPY_ERROR, COPY_ANSWER_STOP);
+  EXPECT_EQ(Copy("1:BIG.BIN"), 29u);
+  EXPECT_EQ(recorder.Events().back(), (CopyEvent{COPY_END, 29, ""}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, CopyWriteFailure,
+                         testing::Values(WriteFailure{"DiskFull", [] { kernel::SimulateDiskFull(70000); }},
+                                         WriteFailure{"WriteFault", [] { kernel::SimulateWriteFault(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
