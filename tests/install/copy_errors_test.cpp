@@ -83,6 +83,8 @@ struct WriteFailure {
   void (*inject)();
 };
 
+void PrintTo(const WriteFailure& failure, std::ostream* out) { *out << failure.name; }
+
 class CopyWriteFailure : public CopyEngineTest, public testing::WithParamInterface<WriteFailure> {};
 
 TEST_P(CopyWriteFailure, IsReportedWithTheDestinationFileAndRetriedWhole) {

@@ -4,6 +4,8 @@
 
 #include "install/dos_services.h"
 #include "install/installer_globals.h"
+#include "kernel/allocation_failures.h"
+#include "kernel/disk_faults.h"
 
 void CopyEngineTest::SetUp() {
   std::strcpy(SourceDir, "D:\\");
@@ -12,6 +14,11 @@ void CopyEngineTest::SetUp() {
   for (const char* disk : {"DISK1", "DISK2", "DISKB", "OTHER"}) source.MakeDirectory(disk);
   // Items without a disk prefix are looked for relative to the current directory.
   ASSERT_EQ(DosChangeDir("D:\\DISK1"), 0u);
+}
+
+void CopyEngineTest::TearDown() {
+  kernel::ClearAllocationFailures();
+  kernel::ClearDiskFaults();
 }
 
 void CopyEngineTest::LoadScript(const std::string& sections) {

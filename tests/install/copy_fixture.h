@@ -22,6 +22,8 @@ class CopyEngineTest : public testing::Test {
   }
 
   void SetUp() override;
+  // Memory and disk faults a test injected end with it.
+  void TearDown() override;
 
   TempDrive source{'D'};
   TempDrive destination{'E'};

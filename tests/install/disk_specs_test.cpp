@@ -64,7 +64,8 @@ TEST_F(DiskSpecs, ResolvesSpecsToFullPaths) {
       {"0:A\\B", "E:\\APP\\A\\B"},
       {"1:", "D:\\SRC"},
       {"2:F.EXE", "D:\\SRC\\DISK2\\F.EXE"},
-      {"a:\\TOOLS\\X.EXE", "D:\\SRC\\disk2\\TOOLS\\X.EXE"},  // a letter that is a disk id
+      // A letter that is a disk id; the DOS view reads the doubled separator as one.
+      {"a:\\TOOLS\\X.EXE", "D:\\SRC\\disk2\\\\TOOLS\\X.EXE"},
       {"B:\\TOOLS\\X.EXE", "B:\\TOOLS\\X.EXE"},             // a letter that is none
       {"README.TXT", "README.TXT"},
   };

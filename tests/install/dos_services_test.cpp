@@ -46,6 +46,7 @@ class DosServices : public testing::Test {
     e.MakeDirectory("X");
     ASSERT_EQ(DosChangeDir("D:\\SUB"), 0u);
   }
+  void TearDown() override { kernel::ClearDiskFaults(); }
   TempDrive d{'D'};
   TempDrive e{'E'};
 };

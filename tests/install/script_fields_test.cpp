@@ -36,6 +36,8 @@ const FieldCase FieldCases[] = {
     {"a,b", -1, FALSE, ""},
 };
 
+void PrintTo(const FieldCase& c, std::ostream* out) { *out << "field " << c.field << " of " << c.text; }
+
 class ScriptField : public testing::TestWithParam<FieldCase> {};
 
 TEST_P(ScriptField, SplitsAtSeparatorsOutsideQuotes) {

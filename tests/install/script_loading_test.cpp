@@ -22,6 +22,7 @@ TEST(ScriptLoading, TheFirstScriptLoadedBecomesCurrent) {
   TempDrive drive('D');
   drive.Write("A.INF", ScriptA);
   drive.Write("B.INF", ScriptB);
+  SelectSetupScript(nullptr);
   SetupScript a = LoadSetupScript("D:\\A.INF");
   SetupScript b = LoadSetupScript("D:\\B.INF");
   ASSERT_NE(a, nullptr);

@@ -41,6 +41,8 @@ const PackingCase PackingCases[] = {
     {"a file of one byte", "x", "\0\0\x1A"s},
 };
 
+void PrintTo(const PackingCase& c, std::ostream* out) { *out << c.name; }
+
 class ScriptPacking : public testing::TestWithParam<PackingCase> {};
 
 TEST_P(ScriptPacking, PacksTheBytesByTheRules) {

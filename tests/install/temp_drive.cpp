@@ -48,5 +48,7 @@ void TempDrive::MakeDirectory(std::string_view relative) const {
 
 SetupScript LoadScriptBytes(const TempDrive& drive, std::string_view bytes) {
   drive.Write("SETUP.INF", bytes);
-  return LoadSetupScript(drive.Dos("SETUP.INF").c_str());
+  SetupScript script = LoadSetupScript(drive.Dos("SETUP.INF").c_str());
+  if (script) SelectSetupScript(script);
+  return script;
 }

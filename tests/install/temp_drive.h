@@ -28,5 +28,5 @@ class TempDrive {
   std::filesystem::path root_;
 };
 
-// Writes `bytes` as SETUP.INF on the drive and loads it.
+// Writes `bytes` as SETUP.INF on the drive, loads it and makes it the current script.
 SetupScript LoadScriptBytes(const TempDrive& drive, std::string_view bytes);
