@@ -2,11 +2,14 @@
 // WinMain, whose return value is the exit code.
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "host/headless_backend.h"
 #include "host/png_file.h"
+#include "host/program_ending.h"
 #include "host/process_options.h"
 #include "host/program_instance.h"
 #include "host/sdl_backend.h"
@@ -14,18 +17,32 @@
 
 namespace {
 
+// Ends the program in steps each time it is idle (see ProgramEnding); one that outlives them all
+// ends with the process.
+std::function<void()> ExitWhenIdle(std::function<void(host::Event)> queue, const char* programName,
+                                   std::function<void()> first) {
+  return [ending = host::ProgramEnding(std::move(queue)), first = std::move(first), programName]() mutable {
+    if (first) std::exchange(first, nullptr)();
+    if (!ending.NextStep()) {
+      std::fprintf(stderr, "%s: the program does not end; its windows were destroyed and it was told to quit\n",
+                   programName);
+      std::_Exit(1);
+    }
+  };
+}
+
 // With no one to give it input, a headless run ends the first time the program waits; the
 // snapshot shows the screen at that moment.
 void InstallHeadless(const host::ProcessOptions& options, const char* programName) {
   auto backend = std::make_unique<host::HeadlessBackend>();
   host::HeadlessBackend& headless = *backend;
-  backend->SetIdleHandler([&headless, snapshot = options.snapshotPath, programName, saved = false]() mutable {
-    if (!saved && !snapshot.empty() && !host::WritePng(headless.Screen(), snapshot)) {
+  auto saveSnapshot = [&headless, snapshot = options.snapshotPath, programName] {
+    if (!snapshot.empty() && !host::WritePng(headless.Screen(), snapshot)) {
       std::fprintf(stderr, "%s: cannot write the snapshot %s\n", programName, snapshot.c_str());
     }
-    saved = true;
-    headless.QueueEvent(host::EventOf(host::EventKind::Quit));
-  });
+  };
+  backend->SetIdleHandler(ExitWhenIdle([&headless](host::Event event) { headless.QueueEvent(std::move(event)); },
+                                       programName, saveSnapshot));
   host::InstallBackend(std::move(backend));
 }
 
@@ -41,7 +58,7 @@ bool InstallSdl(const host::ProcessOptions& options, const char* programName) {
   }
   if (options.exitWhenIdle) {
     host::SdlBackend& sdl = *backend;
-    sdl.SetIdleHandler([&sdl] { sdl.QueueEvent(host::EventOf(host::EventKind::Quit)); });
+    sdl.SetIdleHandler(ExitWhenIdle([&sdl](host::Event event) { sdl.QueueEvent(std::move(event)); }, programName, {}));
   }
   host::InstallBackend(std::move(backend));
   return true;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "host/png_file.h"
+#include "host/program_ending.h"
 #include "host/program_instance.h"
 #include "host/program_thread.h"
 #include "host/us_keyboard.h"
@@ -16,20 +17,6 @@ namespace {
 
 constexpr int kLeftButton = 1;
 constexpr int kLeftButtonMask = 1;
-
-BOOL CollectWindow(HWND window, LPARAM windows) {
-  reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
-  return TRUE;
-}
-
-void DestroyTopLevelWindows() {
-  std::vector<HWND> windows;
-  EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
-  for (HWND window : windows) {
-    // Destroying an owner destroys what it owns, so some are gone by their turn.
-    if (IsWindow(window)) DestroyWindow(window);
-  }
-}
 
 }  // namespace
 
@@ -51,17 +38,8 @@ class ProgramDriver::Impl {
 
   ~Impl() {
     try {
-      // First as a user would end it: its windows closed for good (a main window's WM_DESTROY
-      // posts the quit message) and the host session ending; then, for a program that still
-      // waits (a box left open by its shutdown), the quit message itself.
-      if (!program_.Finished()) {
-        DestroyTopLevelWindows();
-        EndRound();
-      }
-      if (!program_.Finished()) {
-        PostQuitMessage(0);
-        EndRound();
-      }
+      ProgramEnding ending([this](Event event) { backend_->QueueEvent(std::move(event)); });
+      while (!program_.Finished() && ending.NextStep()) Run();
     } catch (const std::exception& failure) {
       std::fprintf(stderr, "ProgramDriver: the program failed while ending: %s\n", failure.what());
     }
@@ -127,11 +105,6 @@ class ProgramDriver::Impl {
       event.text = kernel::Utf8FromAnsi(std::string_view(&character, 1));
       Send(std::move(event));
     }
-  }
-
-  void EndRound() {
-    backend_->QueueEvent(EventOf(EventKind::Quit));
-    Run();
   }
 
   HeadlessBackend& Backend() const { return *backend_; }

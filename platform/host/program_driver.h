@@ -25,8 +25,10 @@ class ProgramDriver {
   // Starts `entry` with `commandLine` (the text after the program name) and the show state
   // SW_SHOWNORMAL, and returns once the program is idle or has ended.
   ProgramDriver(ProgramEntry entry, std::string commandLine);
-  // Ends a program that is still running (its windows are destroyed, its thread joined). A
-  // program that cannot be ended aborts the test with a message rather than hang it.
+  // Ends a program that is still running and joins its thread: first as the host session
+  // ending (the program may agree or ask about unsaved work), then, if it still waits, by
+  // destroying its windows and posting the quit message. A program that cannot be ended aborts
+  // the test with a message rather than hang it.
   ~ProgramDriver();
   ProgramDriver(const ProgramDriver&) = delete;
   ProgramDriver& operator=(const ProgramDriver&) = delete;
