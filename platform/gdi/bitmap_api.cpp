@@ -56,8 +56,11 @@ std::vector<BYTE> WriteBits(const BitmapObject& bitmap) {
   return bits;
 }
 
+// Larger than any screen by far; a bitmap beyond it is refused rather than exhausting memory.
+constexpr long long kMaxBitmapPixels = 16LL * 1024 * 1024;
+
 HBITMAP NewBitmap(int width, int height, bool monochrome) {
-  if (width <= 0 || height <= 0 || width > 0x7FFF || height > 0x7FFF) return 0;
+  if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > kMaxBitmapPixels) return 0;
   BitmapObject bitmap{Surface{}, monochrome};
   bitmap.surface.Resize(width, height, monochrome ? 0 : kWhite);
   return AddObject(std::move(bitmap));
@@ -76,16 +79,23 @@ Pixel ToMonochrome(Pixel pixel) {
 // The source pixels of a transfer, scaled to the destination's size and converted to its kind:
 // a monochrome source turns black into the destination's text colour and white into its
 // background colour; a colour source seen by a monochrome destination is white where it has the
-// source's background colour.
+// source's background colour. Only the destination pixels in `needed` (indexes into the
+// destination rectangle) are read, so a huge rectangle costs no more than the visible part.
 struct SourcePixels {
-  int width = 0;
+  RECT needed{};
   std::vector<Pixel> pixels;
   std::vector<bool> present;  // false where the source rectangle leaves its surface
+
+  std::size_t Index(int i, int j) const {
+    return static_cast<std::size_t>(j - needed.top) * static_cast<std::size_t>(needed.right - needed.left) +
+           static_cast<std::size_t>(i - needed.left);
+  }
 };
 
-SourcePixels ReadSource(const DeviceContext& dest, const DeviceContext& source, const RECT& area, int width, int height) {
-  SourcePixels result{width, std::vector<Pixel>(static_cast<std::size_t>(width) * height),
-                      std::vector<bool>(static_cast<std::size_t>(width) * height)};
+SourcePixels ReadSource(const DeviceContext& dest, const DeviceContext& source, const RECT& area, int width,
+                        int height, const RECT& needed) {
+  const std::size_t count = static_cast<std::size_t>(needed.right - needed.left) * (needed.bottom - needed.top);
+  SourcePixels result{needed, std::vector<Pixel>(count), std::vector<bool>(count)};
   const Surface* surface = source.surface;
   if (!surface) return result;
   const POINT origin = source.painter.Origin();
@@ -94,19 +104,18 @@ SourcePixels ReadSource(const DeviceContext& dest, const DeviceContext& source, 
   const Pixel text = PixelFromColor(dest.state.textColor);
   const Pixel background = PixelFromColor(dest.state.backgroundColor);
   const Pixel sourceBackground = PixelFromColor(source.state.backgroundColor);
-  const int areaWidth = area.right - area.left;
-  const int areaHeight = area.bottom - area.top;
-  for (int j = 0; j < height; ++j) {
-    const int sy = origin.y + area.top + j * areaHeight / height;
-    for (int i = 0; i < width; ++i) {
-      const int sx = origin.x + area.left + i * areaWidth / width;
+  const long long areaWidth = area.right - area.left;
+  const long long areaHeight = area.bottom - area.top;
+  for (int j = needed.top; j < needed.bottom; ++j) {
+    const int sy = origin.y + area.top + static_cast<int>(j * areaHeight / height);
+    for (int i = needed.left; i < needed.right; ++i) {
+      const int sx = origin.x + area.left + static_cast<int>(i * areaWidth / width);
       if (!surface->Contains(sx, sy)) continue;
       Pixel pixel = surface->At(sx, sy);
       if (sourceMono && !destMono) pixel = pixel == kWhite ? background : text;
       if (!sourceMono && destMono) pixel = pixel == sourceBackground ? kWhite : 0;
-      const std::size_t index = static_cast<std::size_t>(j) * width + i;
-      result.pixels[index] = pixel;
-      result.present[index] = true;
+      result.pixels[result.Index(i, j)] = pixel;
+      result.present[result.Index(i, j)] = true;
     }
   }
   return result;
@@ -127,20 +136,27 @@ BOOL Transfer(HDC destHandle, int x, int y, int width, int height, HDC sourceHan
     y += height;
     height = -height;
   }
-  if (width == 0 || height == 0) return TRUE;
-  const SourcePixels pixels = source ? ReadSource(*dest, *source, sourceArea, width, height) : SourcePixels{};
+  const POINT origin = dest->painter.Origin();
+  const RECT target{x + origin.x, y + origin.y, x + origin.x + width, y + origin.y + height};
+  RECT reached{target.right, target.bottom, target.left, target.top};
+  dest->painter.ForEachVisiblePart(target, [&](const RECT& part) {
+    reached = RECT{std::min(reached.left, part.left), std::min(reached.top, part.top),
+                   std::max(reached.right, part.right), std::max(reached.bottom, part.bottom)};
+  });
+  if (reached.left >= reached.right || reached.top >= reached.bottom) return TRUE;
+  const RECT needed{reached.left - target.left, reached.top - target.top, reached.right - target.left,
+                    reached.bottom - target.top};
+  const SourcePixels pixels = source ? ReadSource(*dest, *source, sourceArea, width, height, needed) : SourcePixels{};
   Pattern storage;
   const Ink brush = BrushInk(*dest, SelectedBrush(*dest), table, storage);
   const bool mono = DrawsOnMonochrome(*dest);
-  const POINT origin = dest->painter.Origin();
   Surface& surface = *dest->painter.Target();
-  dest->painter.ForEachVisiblePart(RECT{x + origin.x, y + origin.y, x + origin.x + width, y + origin.y + height},
-                                   [&](const RECT& part) {
+  dest->painter.ForEachVisiblePart(target, [&](const RECT& part) {
     for (int sy = part.top; sy < part.bottom; ++sy) {
       for (int sx = part.left; sx < part.right; ++sx) {
         Pixel src = 0;
         if (source) {
-          const std::size_t index = static_cast<std::size_t>(sy - origin.y - y) * width + (sx - origin.x - x);
+          const std::size_t index = pixels.Index(sx - target.left, sy - target.top);
           if (!pixels.present[index]) continue;
           src = pixels.pixels[index];
         }

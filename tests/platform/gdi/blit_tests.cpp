@@ -86,6 +86,14 @@ TEST_F(BlitTest, StretchScalesTheSource) {
   EXPECT_EQ(InkBounds(), (RECT{0, 0, 2, 2}));
 }
 
+TEST_F(BlitTest, HugeRequestsFailOrStayInsideTheSurface) {
+  EXPECT_EQ(CreateBitmap(30000, 30000, 1, 24, nullptr), 0);
+  EXPECT_EQ(CreateCompatibleBitmap(dc, -4, 4), 0);
+  PatBlt(memory, 0, 0, 8, 8, BLACKNESS);
+  EXPECT_TRUE(StretchBlt(dc, -30000, -30000, 60000, 60000, memory, 0, 0, 8, 8, SRCCOPY));
+  EXPECT_EQ(CountPixels(kBlack), surface.width * surface.height);
+}
+
 TEST_F(BlitTest, PixelsOutsideTheClipAreNeitherSetNorRead) {
   EXPECT_EQ(SetPixel(dc, 30, 3, RGB(0, 0, 0)), CLR_INVALID);
   EXPECT_EQ(GetPixel(dc, -1, 0), CLR_INVALID);
