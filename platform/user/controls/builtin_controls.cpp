@@ -22,6 +22,8 @@ void RegisterBuiltinControls() {
   RegisterControlClass("button", ButtonWindowProc, 0);
   RegisterControlClass("scrollbar", ScrollBarWindowProc, 0);
   RegisterControlClass("edit", EditWindowProc, CS_DBLCLKS);
+  RegisterControlClass("listbox", ListBoxWindowProc, CS_DBLCLKS);
+  RegisterControlClass("combobox", ComboBoxWindowProc, CS_DBLCLKS);
 }
 
 }  // namespace controls

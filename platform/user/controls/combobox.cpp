@@ -1,0 +1,433 @@
+// The "combobox" class, drop-down list kind: a field showing the chosen item and a list
+// that drops down below it.
+//
+// The height a program gives the combo box, at creation or in a move, is that of the field
+// and the dropped-down list together; the window itself is only one field high, so that
+// what lies below it stays visible and clickable while the list is closed.
+//
+// Notifications: CBN_DROPDOWN before the list shows; a choice by mouse sends CBN_SELCHANGE
+// (when it differs), CBN_SELENDOK and, once the list is gone, CBN_CLOSEUP; a list closed
+// without a choice (Escape, a click elsewhere, a loss of focus) sends CBN_SELENDCANCEL and
+// CBN_CLOSEUP, and then CBN_KILLFOCUS when the focus left. Keys that move the selection,
+// with the list open or closed, send CBN_SELCHANGE at each change.
+#include <algorithm>
+#include <cstring>
+
+#include "gdi/gdi.h"
+#include "user/controls/combo_list.h"
+#include "user/controls/combobox_paint.h"
+#include "user/controls/control_procs.h"
+#include "user/controls/control_support.h"
+#include "user/controls/controls.h"
+#include "user/controls/instance_table.h"
+#include "user/user.h"
+
+namespace controls {
+
+namespace {
+
+constexpr int kFieldPadding = 6;  // the field is one item high plus its frame and margins
+
+struct ComboState {
+  HWND list = 0;
+  HFONT font = 0;
+  int requestedHeight = 0;  // field and dropped-down list together
+  bool dropped = false;
+  bool focused = false;
+  bool droppedByMouse = false;  // the button is drawn pressed while the mouse opened the list
+  bool resizing = false;
+};
+
+InstanceTable<ComboState> combos;
+
+LRESULT List(const ComboState& state, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+  return SendMessage(state.list, message, wParam, lParam);
+}
+
+int Selection(const ComboState& state) { return static_cast<int>(List(state, LB_GETCURSEL)); }
+
+int FieldHeight(const ComboState& state) { return ListItemHeight(state.list) + kFieldPadding; }
+
+void Redraw(HWND window) {
+  InvalidateRect(window, nullptr, FALSE);
+  UpdateWindow(window);
+}
+
+// Keeps the window one field high and remembers the height asked for as the list's.
+void FitToField(HWND window, ComboState& state, int askedHeight) {
+  if (state.resizing) return;
+  state.requestedHeight = askedHeight;
+  const int field = FieldHeight(state);
+  if (askedHeight == field) return;
+  RECT client;
+  GetClientRect(window, &client);
+  state.resizing = true;
+  SetWindowPos(window, 0, 0, 0, client.right, field, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  state.resizing = false;
+}
+
+std::string ItemText(const ComboState& state, int index) {
+  const LRESULT length = List(state, LB_GETTEXTLEN, static_cast<WPARAM>(index));
+  if (length < 0) return {};
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  List(state, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+LRESULT OnPaint(HWND window) {
+  PAINTSTRUCT paint;
+  const HDC dc = BeginPaint(window, &paint);
+  if (const auto state = combos.Find(window)) {
+    if (state->font != 0) SelectObject(dc, state->font);
+    ComboFieldLook look;
+    look.text = ItemText(*state, Selection(*state));
+    look.focused = state->focused && !state->dropped;
+    look.enabled = IsWindowEnabled(window) != FALSE;
+    look.buttonPressed = state->dropped && state->droppedByMouse;
+    PaintComboField(window, dc, look);
+  }
+  EndPaint(window, &paint);
+  return 0;
+}
+
+void PlaceList(HWND window, const ComboState& state) {
+  RECT field;
+  GetWindowRect(window, &field);
+  const int itemHeight = ListItemHeight(state.list);
+  const int border = 2;
+  int height = std::max(state.requestedHeight - (field.bottom - field.top), itemHeight + border);
+  if (!(StyleOf(window) & CBS_NOINTEGRALHEIGHT)) {
+    height = std::max(1, (height - border) / itemHeight) * itemHeight + border;
+  }
+  int top = field.bottom;
+  if (top + height > GetSystemMetrics(SM_CYSCREEN) && field.top - height >= 0) top = field.top - height;
+  SetWindowPos(state.list, HWND_TOP, field.left, top, field.right - field.left, height,
+               SWP_SHOWWINDOW | SWP_NOACTIVATE);
+}
+
+void DropDown(HWND window, ComboState& state, bool byMouse) {
+  if (state.dropped || !IsWindowEnabled(window)) return;
+  NotifyParent(window, CBN_DROPDOWN);
+  if (!IsWindow(window)) return;
+  state.dropped = true;
+  state.droppedByMouse = byMouse;
+  List(state, LB_SETCURSEL, static_cast<WPARAM>(Selection(state)));
+  PlaceList(window, state);
+  UpdateWindow(state.list);
+  SetCapture(state.list);
+  Redraw(window);
+}
+
+void CloseUp(HWND window, ComboState& state, bool accepted) {
+  if (!state.dropped) return;
+  state.dropped = false;
+  if (GetCapture() == state.list) ReleaseCapture();
+  NotifyParent(window, accepted ? CBN_SELENDOK : CBN_SELENDCANCEL);
+  if (!IsWindow(window)) return;
+  ShowWindow(state.list, SW_HIDE);
+  NotifyParent(window, CBN_CLOSEUP);
+  if (IsWindow(window)) Redraw(window);
+}
+
+// A selection made by the user, shown in the field and reported.
+void SelectByUser(HWND window, ComboState& state, int index) {
+  if (index < 0 || index >= static_cast<int>(List(state, LB_GETCOUNT)) || index == Selection(state)) return;
+  List(state, LB_SETCURSEL, static_cast<WPARAM>(index));
+  Redraw(window);
+  NotifyParent(window, CBN_SELCHANGE);
+}
+
+LRESULT OnButtonDown(HWND window) {
+  const auto state = combos.Find(window);
+  if (!state) return 0;
+  if (!state->focused) SetFocus(window);
+  if (!IsWindow(window) || !state->focused) return 0;
+  if (state->dropped) {
+    CloseUp(window, *state, false);
+  } else {
+    DropDown(window, *state, true);
+  }
+  return 0;
+}
+
+// Page Up and Page Down move by what the dropped-down list shows, less one item.
+int ListPage(const ComboState& state) {
+  const int shown = (state.requestedHeight - FieldHeight(state)) / ListItemHeight(state.list);
+  return std::max(1, shown - 1);
+}
+
+// The item a navigation key leads to, or -1.
+int KeyTarget(const ComboState& state, WPARAM key) {
+  const int count = static_cast<int>(List(state, LB_GETCOUNT));
+  if (count == 0) return -1;
+  const int from = Selection(state);
+  const int page = ListPage(state);
+  switch (key) {
+    case VK_UP: case VK_LEFT: return from < 0 ? 0 : std::max(0, from - 1);
+    case VK_DOWN: case VK_RIGHT: return from < 0 ? 0 : std::min(count - 1, from + 1);
+    case VK_HOME: return 0;
+    case VK_END: return count - 1;
+    case VK_PRIOR: return std::max(0, from - page);
+    case VK_NEXT: return std::min(count - 1, std::max(0, from) + page);
+    default: return -1;
+  }
+}
+
+LRESULT OnKeyDown(HWND window, WPARAM key) {
+  const auto state = combos.Find(window);
+  if (!state) return 0;
+  if (key == VK_F4) {
+    if (state->dropped) {
+      CloseUp(window, *state, true);
+    } else {
+      DropDown(window, *state, false);
+    }
+    return 0;
+  }
+  if (state->dropped && (key == VK_RETURN || key == VK_ESCAPE)) {
+    CloseUp(window, *state, key == VK_RETURN);
+    return 0;
+  }
+  SelectByUser(window, *state, KeyTarget(*state, key));
+  return 0;
+}
+
+// Alt+Down opens the list and Alt+Up (or Alt+Down again) closes it.
+LRESULT OnSysKeyDown(HWND window, WPARAM key, LPARAM lParam) {
+  const auto state = combos.Find(window);
+  if (state && (key == VK_DOWN || key == VK_UP)) {
+    if (state->dropped) {
+      CloseUp(window, *state, true);
+    } else if (key == VK_DOWN) {
+      DropDown(window, *state, false);
+    }
+    return 0;
+  }
+  return DefWindowProc(window, WM_SYSKEYDOWN, key, lParam);
+}
+
+LRESULT OnChar(HWND window, WPARAM code) {
+  const auto state = combos.Find(window);
+  if (!state || code < 0x20) return 0;
+  const char c = static_cast<char>(code);
+  const LRESULT found = List(*state, LB_FINDSTRING, static_cast<WPARAM>(Selection(*state)),
+                             reinterpret_cast<LPARAM>(std::string(1, c).c_str()));
+  SelectByUser(window, *state, static_cast<int>(found));
+  return 0;
+}
+
+LRESULT OnFocus(HWND window, bool gained) {
+  const auto state = combos.Find(window);
+  if (!state) return 0;
+  state->focused = gained;
+  if (!gained) CloseUp(window, *state, false);
+  if (!IsWindow(window)) return 0;
+  Redraw(window);
+  NotifyParent(window, gained ? CBN_SETFOCUS : CBN_KILLFOCUS);
+  return 0;
+}
+
+LRESULT OnCreate(HWND window, LPARAM lParam) {
+  const auto state = combos.Find(window);
+  if (!state) return -1;
+  const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
+  const DWORD listStyle = WS_POPUP | WS_BORDER | WS_VSCROLL | ((create->style & CBS_SORT) ? LBS_SORT : 0);
+  state->list = CreateWindow("listbox", "", listStyle, 0, 0, 0, 0, window, 0, create->hInstance, nullptr);
+  if (state->list == 0) return -1;
+  AttachListToCombo(state->list, window);
+  FitToField(window, *state, create->cy);
+  return 0;
+}
+
+LRESULT OnDestroy(HWND window) {
+  if (const auto state = combos.Find(window)) {
+    if (state->list != 0) DestroyWindow(state->list);
+    state->list = 0;
+  }
+  return 0;
+}
+
+LRESULT OnSize(HWND window, LPARAM lParam) {
+  if (const auto state = combos.Find(window)) FitToField(window, *state, HIWORD(lParam));
+  InvalidateRect(window, nullptr, FALSE);
+  return 0;
+}
+
+LRESULT OnSetFont(HWND window, WPARAM font, LPARAM redraw) {
+  const auto state = combos.Find(window);
+  if (!state) return 0;
+  state->font = static_cast<HFONT>(font);
+  List(*state, WM_SETFONT, font, 0);
+  FitToField(window, *state, state->requestedHeight);
+  if (LOWORD(redraw)) Redraw(window);
+  return 0;
+}
+
+LRESULT OnGetText(HWND window, WPARAM bufferSize, LPARAM buffer) {
+  const auto state = combos.Find(window);
+  auto* out = reinterpret_cast<char*>(buffer);
+  if (!state || out == nullptr || bufferSize == 0) return 0;
+  const std::string text = ItemText(*state, Selection(*state));
+  const std::size_t count = std::min<std::size_t>(text.size(), bufferSize - 1);
+  std::memcpy(out, text.data(), count);
+  out[count] = '\0';
+  return static_cast<LRESULT>(count);
+}
+
+LRESULT OnGetDroppedRect(HWND window, const ComboState& state, LPARAM lParam) {
+  auto* rect = reinterpret_cast<RECT*>(lParam);
+  if (rect == nullptr) return CB_ERR;
+  GetWindowRect(window, rect);
+  rect->bottom = rect->top + state.requestedHeight;
+  return CB_OKAY;
+}
+
+// The list messages the combo box passes to its list; the field shows any change of the
+// selection or of the items.
+UINT ListMessageFor(UINT message) {
+  switch (message) {
+    case CB_ADDSTRING: return LB_ADDSTRING;
+    case CB_INSERTSTRING: return LB_INSERTSTRING;
+    case CB_DELETESTRING: return LB_DELETESTRING;
+    case CB_RESETCONTENT: return LB_RESETCONTENT;
+    case CB_SETCURSEL: return LB_SETCURSEL;
+    case CB_GETCURSEL: return LB_GETCURSEL;
+    case CB_GETCOUNT: return LB_GETCOUNT;
+    case CB_GETLBTEXT: return LB_GETTEXT;
+    case CB_GETLBTEXTLEN: return LB_GETTEXTLEN;
+    case CB_FINDSTRING: return LB_FINDSTRING;
+    case CB_FINDSTRINGEXACT: return LB_FINDSTRINGEXACT;
+    case CB_SELECTSTRING: return LB_SELECTSTRING;
+    case CB_GETITEMDATA: return LB_GETITEMDATA;
+    case CB_SETITEMDATA: return LB_SETITEMDATA;
+    case CB_GETITEMHEIGHT: return LB_GETITEMHEIGHT;
+    default: return 0;
+  }
+}
+
+bool ChangesField(UINT message) {
+  return message == CB_SETCURSEL || message == CB_SELECTSTRING || message == CB_DELETESTRING ||
+         message == CB_RESETCONTENT || message == CB_INSERTSTRING || message == CB_ADDSTRING;
+}
+
+LRESULT OnComboMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto state = combos.Find(window);
+  if (!state) return CB_ERR;
+  switch (message) {
+    case CB_SHOWDROPDOWN:
+      if (wParam) {
+        DropDown(window, *state, false);
+      } else {
+        CloseUp(window, *state, false);
+      }
+      return TRUE;
+    case CB_GETDROPPEDSTATE:
+      return state->dropped ? TRUE : FALSE;
+    case CB_GETDROPPEDCONTROLRECT:
+      return OnGetDroppedRect(window, *state, lParam);
+    default:
+      break;
+  }
+  const UINT listMessage = ListMessageFor(message);
+  if (listMessage == 0) return CB_ERR;
+  const LRESULT result = List(*state, listMessage, wParam, lParam);
+  if (ChangesField(message)) Redraw(window);
+  return result;
+}
+
+LRESULT OnGetDlgCode(HWND window) {
+  const auto state = combos.Find(window);
+  // While the list is down, Enter and Escape are the list's and not the dialog's.
+  const LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+  return state && state->dropped ? code | DLGC_WANTMESSAGE : code;
+}
+
+LRESULT OnHidden(HWND window, WPARAM shown) {
+  const auto state = combos.Find(window);
+  if (state && !shown) CloseUp(window, *state, false);
+  return 0;
+}
+
+LRESULT OnEnable(HWND window, WPARAM enabled) {
+  const auto state = combos.Find(window);
+  if (state && !enabled) CloseUp(window, *state, false);
+  Redraw(window);
+  return 0;
+}
+
+}  // namespace
+
+void ComboListEvent(HWND combo, ListEvent event) {
+  const auto state = combos.Find(combo);
+  if (!state || !state->dropped) return;
+  if (event == ListEvent::Chosen) {
+    SelectByUser(combo, *state, ListHotItem(state->list));
+    if (IsWindow(combo)) CloseUp(combo, *state, true);
+  } else {
+    CloseUp(combo, *state, false);
+  }
+}
+
+LRESULT ComboBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_NCCREATE:
+      combos.Create(window);
+      break;
+    case WM_NCDESTROY:
+      combos.Destroy(window);
+      break;
+    case WM_CREATE:
+      return OnCreate(window, lParam);
+    case WM_DESTROY:
+      return OnDestroy(window);
+    case WM_SIZE:
+      return OnSize(window, lParam);
+    case WM_PAINT:
+      return OnPaint(window);
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      return OnButtonDown(window);
+    case WM_KEYDOWN:
+      return OnKeyDown(window, wParam);
+    case WM_SYSKEYDOWN:
+      return OnSysKeyDown(window, wParam, lParam);
+    case WM_CHAR:
+      return OnChar(window, wParam);
+    case WM_SETFOCUS:
+      return OnFocus(window, true);
+    case WM_KILLFOCUS:
+      return OnFocus(window, false);
+    case WM_SHOWWINDOW:
+      OnHidden(window, wParam);
+      break;
+    case WM_ENABLE:
+      return OnEnable(window, wParam);
+    case WM_SETFONT:
+      return OnSetFont(window, wParam, lParam);
+    case WM_GETFONT: {
+      const auto state = combos.Find(window);
+      return state ? state->font : 0;
+    }
+    case WM_GETTEXT:
+      return OnGetText(window, wParam, lParam);
+    case WM_GETTEXTLENGTH: {
+      const auto state = combos.Find(window);
+      return state ? static_cast<LRESULT>(ItemText(*state, Selection(*state)).size()) : 0;
+    }
+    case WM_SETTEXT:
+      return CB_ERR;  // a drop-down list shows only its items
+    case WM_GETDLGCODE:
+      return OnGetDlgCode(window);
+    default:
+      if (message >= CB_GETEDITSEL && message <= CB_FINDSTRINGEXACT) {
+        return OnComboMessage(window, message, wParam, lParam);
+      }
+      break;
+  }
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+}  // namespace controls

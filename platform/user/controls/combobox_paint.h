@@ -1,0 +1,22 @@
+// How the closed field of a drop-down list combo box looks: the chosen text and the button
+// with the arrow that opens the list.
+#pragma once
+
+#include <string>
+
+#include "types.h"
+
+namespace controls {
+
+struct ComboFieldLook {
+  std::string text;
+  bool focused = false;
+  bool enabled = true;
+  bool buttonPressed = false;
+};
+
+// The part of the field's client area that holds the button.
+RECT ComboButtonRect(const RECT& client);
+void PaintComboField(HWND window, HDC dc, const ComboFieldLook& look);
+
+}  // namespace controls
