@@ -47,8 +47,9 @@ short HeldColumn() {
   return static_cast<short>(std::clamp<int>(CurrentColumn, FIRST_TASK_COLUMN, LastRealColumn()));
 }
 
+// Names and scores stay in the student rows; info and max cells are always real rows.
 short HeldRow() {
-  if (CurrentRow < FIRST_STUDENT_ROW) return CurrentRow;
+  if (EditState != NameCell && EditState != ScoreCell) return CurrentRow;
   return static_cast<short>(std::clamp<int>(CurrentRow, FIRST_STUDENT_ROW, LastRealRow()));
 }
 

@@ -1,0 +1,17 @@
+// The grade book running headless on a full class, for the benchmarks that drive it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "host/program_driver.h"
+
+struct RunningGradeBook {
+  // Starts the program on a class with every name, score, info and max filled, its window's
+  // client area sized clientWidth x clientHeight.
+  RunningGradeBook(int clientWidth, int clientHeight);
+  ~RunningGradeBook();
+
+  std::filesystem::path directory;
+  std::unique_ptr<host::ProgramDriver> driver;
+};
