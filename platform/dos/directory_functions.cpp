@@ -12,9 +12,6 @@
 namespace dos {
 namespace {
 
-// DOS keeps at most 63 characters of current directory (its buffer of 47h has 64 bytes).
-constexpr std::size_t kLongestDirectory = 63;
-
 bool IsDirectory(const kernel::HostTarget& target) {
   struct stat info;
   return target.exists && ::stat(target.host.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -69,7 +66,7 @@ void ChangeDirectory(DosRegisters& registers) {
   const auto target = PathArgument(registers);
   if (!target) return;
   const std::string directory = BelowRoot(*target);
-  if (!IsDirectory(*target) || directory.size() > kLongestDirectory) return Fail(registers, ERROR_PATH_NOT_FOUND);
+  if (!IsDirectory(*target) || directory.size() > kernel::kLongestCurrentDirectory) return Fail(registers, ERROR_PATH_NOT_FOUND);
   kernel::Task().directories[target->drive] = directory;
   Succeed(registers);
 }
@@ -82,7 +79,7 @@ void GetCurrentDirectory(DosRegisters& registers) {
   auto* buffer = static_cast<char*>(registers.dssi);
   if (!buffer) return Fail(registers, ERROR_INVALID_DATA);
   const std::string& directory = kernel::Task().directories[drive];
-  const std::size_t length = std::min(directory.size(), kLongestDirectory);
+  const std::size_t length = std::min(directory.size(), kernel::kLongestCurrentDirectory);
   std::memcpy(buffer, directory.data(), length);
   buffer[length] = '\0';
   registers.ax = 0x0100;  // as DOS leaves it on success

@@ -3,16 +3,29 @@
 #include <filesystem>
 
 #include "kernel/dos_paths.h"
+#include "kernel/drives.h"
 
 namespace kernel {
 namespace {
+
+// A host directory too deep for DOS becomes the root of a drive of its own, the last free
+// letter, as a user would have substituted a drive for it.
+std::optional<std::string> SubstitutedDrive(const std::filesystem::path& directory) {
+  for (char letter = 'Y'; letter > 'C'; --letter) {
+    if (DriveHostDirectory(letter)) continue;
+    MapDrive(letter, directory);
+    return std::string{letter, ':', '\\'};
+  }
+  return std::nullopt;
+}
 
 // The host's current directory in DOS form, else the root of C:, else of the first drive.
 void StartFromHostDirectory(DosTask& task) {
   task.directories = {};
   std::error_code error;
   const auto here = std::filesystem::current_path(error);
-  const auto dos = error ? std::nullopt : DosPathFromHost(here.string());
+  auto dos = error ? std::nullopt : DosPathFromHost(here.string());
+  if (dos && dos->size() - 3 > kLongestCurrentDirectory) dos = SubstitutedDrive(here);
   if (dos) {
     task.currentDrive = *DriveNumber((*dos)[0]);
     task.directories[task.currentDrive] = dos->substr(3);

@@ -11,6 +11,9 @@
 
 namespace kernel {
 
+// DOS keeps at most 63 characters of a current directory (the buffer of function 47h has 64).
+inline constexpr std::size_t kLongestCurrentDirectory = 63;
+
 struct DosTask {
   int currentDrive = 0;  // 0 = A
   // Below each drive's root, in DOS names, without a leading '\' ("" at the root).

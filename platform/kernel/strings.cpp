@@ -27,6 +27,7 @@ LPSTR ConvertInPlace(LPSTR text, char (*convert)(char)) {
 int Sign(int value) { return (value > 0) - (value < 0); }
 
 int CompareFolded(LPCSTR first, LPCSTR second) {
+  if (!first || !second) return Sign((first != nullptr) - (second != nullptr));  // null sorts first
   const auto* a = reinterpret_cast<const unsigned char*>(first);
   const auto* b = reinterpret_cast<const unsigned char*>(second);
   for (;; ++a, ++b) {
@@ -38,9 +39,14 @@ int CompareFolded(LPCSTR first, LPCSTR second) {
 
 }  // namespace
 
-LPSTR lstrcpy(LPSTR destination, LPCSTR source) { return std::strcpy(destination, source); }
+// A null text is refused with a null result instead of the fault it would raise.
+LPSTR lstrcpy(LPSTR destination, LPCSTR source) {
+  if (!destination || !source) return nullptr;
+  return std::strcpy(destination, source);
+}
 
 LPSTR lstrcpyn(LPSTR destination, LPCSTR source, int size) {
+  if (!destination || !source) return nullptr;
   if (size <= 0) return destination;
   int i = 0;
   for (; i < size - 1 && source[i]; ++i) destination[i] = source[i];
@@ -48,12 +54,15 @@ LPSTR lstrcpyn(LPSTR destination, LPCSTR source, int size) {
   return destination;
 }
 
-LPSTR lstrcat(LPSTR destination, LPCSTR source) { return std::strcat(destination, source); }
+LPSTR lstrcat(LPSTR destination, LPCSTR source) {
+  if (!destination || !source) return nullptr;
+  return std::strcat(destination, source);
+}
 
 int lstrlen(LPCSTR text) { return text ? static_cast<int>(std::strlen(text)) : 0; }
 
 int lstrcmp(LPCSTR first, LPCSTR second) {
-  if (const int folded = CompareFolded(first, second)) return folded;
+  if (const int folded = CompareFolded(first, second); folded != 0 || !first || !second) return folded;
   for (; *first; ++first, ++second) {
     if (*first == *second) continue;
     return kernel::AnsiIsLower(*first) ? -1 : 1;

@@ -111,6 +111,26 @@ TEST_F(DosDirectories, RemoveDeleteRenameAndAttributes) {
   EXPECT_EQ(DosResultOf(CallDos(0x4301, "D:\\FULL", DOS_ATTR_DIRECTORY)), ERROR_ACCESS_DENIED);
 }
 
+TEST_F(DosDirectories, TaskStartsInTheHostsCurrentDirectory) {
+  std::filesystem::create_directories(OnD("Work/Class"));
+  ::setenv("WIN16_DRIVES", ("D=" + OnD("").string()).c_str(), 1);
+  std::filesystem::current_path(OnD("Work/Class"));
+  kernel::ResetDrives();
+  EXPECT_EQ(CurrentDrive(), 3);
+  EXPECT_EQ(CurrentDirectory(0), "WORK\\CLASS");
+}
+
+TEST_F(DosDirectories, HostDirectoryTooDeepForDosBecomesADriveOfItsOwn) {
+  const auto deep = OnD("SCHOOL01/SCHOOL02/SCHOOL03/SCHOOL04/SCHOOL05/SCHOOL06/SCHOOL07/SCHOOL08");
+  std::filesystem::create_directories(deep);
+  ::setenv("WIN16_DRIVES", ("D=" + OnD("").string()).c_str(), 1);
+  std::filesystem::current_path(deep);
+  kernel::ResetDrives();
+  EXPECT_EQ(CurrentDrive(), 'Y' - 'A');
+  EXPECT_EQ(CurrentDirectory(0), "");
+  EXPECT_EQ(kernel::DriveHostDirectory('Y'), std::filesystem::canonical(deep));
+}
+
 TEST_F(DosDirectories, UnknownFunctionFails) {
   EXPECT_EQ(DosResultOf(CallDos(0x9900)), ERROR_INVALID_FUNCTION);
 }
