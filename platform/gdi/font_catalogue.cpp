@@ -1,8 +1,5 @@
 #include "gdi/font_catalogue.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -11,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "gdi/freetype_library.h"
 
 namespace gdi {
 namespace {
@@ -45,13 +44,8 @@ struct Candidate {
 
 // Reads only the sizes of the font files, so that choosing among them loads no glyphs.
 std::optional<Candidate> Probe(const std::string& path) {
-  static FT_Library library = [] {
-    FT_Library created = nullptr;
-    FT_Init_FreeType(&created);
-    return created;
-  }();
   FT_Face face = nullptr;
-  if (!std::filesystem::exists(path) || FT_New_Face(library, path.c_str(), 0, &face) != 0) return std::nullopt;
+  if (!std::filesystem::exists(path) || FT_New_Face(FreeTypeLibrary(), path.c_str(), 0, &face) != 0) return std::nullopt;
   std::optional<Candidate> candidate;
   if (face->num_fixed_sizes > 0 && FT_Select_Size(face, 0) == 0) {
     candidate = Candidate{path, static_cast<int>((face->available_sizes[0].y_ppem + 32) >> 6),

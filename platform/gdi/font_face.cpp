@@ -1,26 +1,13 @@
 #include "gdi/font_face.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <cmath>
 
 #include "gdi/codepage_1252.h"
+#include "gdi/freetype_library.h"
 
 namespace gdi {
 namespace {
-
-struct FreeTypeLibrary {
-  FT_Library library = nullptr;
-  FreeTypeLibrary() { FT_Init_FreeType(&library); }
-  ~FreeTypeLibrary() { FT_Done_FreeType(library); }
-};
-
-FT_Library Library() {
-  static FreeTypeLibrary instance;
-  return instance.library;
-}
 
 struct FaceCloser {
   void operator()(FT_Face face) const { FT_Done_Face(face); }
@@ -62,7 +49,7 @@ bool RenderGlyph(FT_Face face, std::uint32_t code, int ascent, Glyph& glyph) {
 
 std::unique_ptr<FontFace> FontFace::Load(const std::string& path, int weight, bool italic) {
   FT_Face raw = nullptr;
-  if (FT_New_Face(Library(), path.c_str(), 0, &raw) != 0) return nullptr;
+  if (FT_New_Face(FreeTypeLibrary(), path.c_str(), 0, &raw) != 0) return nullptr;
   std::unique_ptr<FT_FaceRec_, FaceCloser> face(raw);
   if (face->num_fixed_sizes < 1 || FT_Select_Size(face.get(), 0) != 0) return nullptr;
 

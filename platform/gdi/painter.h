@@ -57,9 +57,7 @@ class Painter {
   Surface* Target() const { return surface_; }
 
   POINT Origin() const { return state_.origin; }
-  void SetOrigin(POINT origin) { state_.origin = origin; }
   const Region& Clip() const { return state_.clip; }
-  void SetClip(Region clip) { state_.clip = std::move(clip); }
   void IntersectClip(const RECT& rect);
   void Save();
   void Restore();

@@ -53,6 +53,5 @@ constexpr std::uint8_t TernaryFromBinary(int rop2) {
 constexpr std::uint8_t TernaryFromBlitCode(std::uint32_t rop) { return static_cast<std::uint8_t>(rop >> 16); }
 
 constexpr bool TernaryUsesSource(std::uint8_t table) { return ((table >> 2) & 0x33) != (table & 0x33); }
-constexpr bool TernaryUsesPattern(std::uint8_t table) { return ((table >> 4) & 0x0F) != (table & 0x0F); }
 
 }  // namespace gdi
