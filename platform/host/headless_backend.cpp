@@ -116,6 +116,9 @@ std::optional<Event> HeadlessBackend::NextEvent(int timeoutMs) {
     }
     if (!idleHandler_) break;
     idleHandler_();
+    // The test may have posted to the program's queue meanwhile: the wait ends so that the
+    // program looks there again before it waits anew.
+    if (events_.empty() && timeBudget_ == 0) return std::nullopt;
   }
   if (!limited) return EventOf(EventKind::Quit);
   now_ = deadline;

@@ -4,7 +4,8 @@
 // Time is simulated so that runs are repeatable: the clock moves by one millisecond at each
 // call of NextEvent, and by more only where time is let pass (LetTimePass, as RunFor does).
 // When the program waits for input with nothing queued and no time left to pass, it is idle:
-// the idle handler runs (the driver hands control to its test there); with no handler, a wait
+// the idle handler runs (the driver hands control to its test there) and the wait ends with the
+// first event queued meanwhile, or as if its time had run out; with no handler, a wait
 // with a time-out lets that much time pass and a wait without one ends the session (Quit),
 // since no input can ever come.
 #pragma once
