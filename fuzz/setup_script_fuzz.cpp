@@ -19,17 +19,25 @@ namespace {
 constexpr char ScriptPath[] = "F:\\FUZZ.INF";
 constexpr int FieldsTried = 4;
 
-const std::filesystem::path& ScriptFile() {
-  static const std::filesystem::path file = [] {
-    auto directory = std::filesystem::temp_directory_path() / ("setup-script-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(directory);
-    kernel::MapDrive('F', directory);
+// The script's directory, mapped as drive F: and removed when the fuzzer exits.
+class FuzzDrive {
+ public:
+  FuzzDrive()
+      : directory_(std::filesystem::temp_directory_path() / ("setup-script-fuzz-" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(directory_);
+    kernel::MapDrive('F', directory_);
     std::strcpy(SourceDir, "F:\\");
     std::strcpy(DestDir, "F:\\DEST");
-    return directory / "FUZZ.INF";
-  }();
-  return file;
-}
+  }
+  ~FuzzDrive() {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory_, ignored);
+  }
+  std::filesystem::path ScriptFile() const { return directory_ / "FUZZ.INF"; }
+
+ private:
+  std::filesystem::path directory_;
+};
 
 void SplitFields(LPCSTR text) {
   char field[SCRIPT_TEXT_SIZE];
@@ -62,7 +70,8 @@ void LookUpSection(const std::string& name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::ofstream(ScriptFile(), std::ios::binary | std::ios::trunc)
+  static const FuzzDrive drive;
+  std::ofstream(drive.ScriptFile(), std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   SetupScript script = LoadSetupScript(ScriptPath);
   if (!script) return 0;

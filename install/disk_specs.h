@@ -4,7 +4,8 @@
 
 #include "install/path_routines.h"
 
-// The full path of a disk spec; a spec without a known disk id is taken as it stands.
+// The full path of a disk spec; a spec without a known disk id is taken as it stands. Both are
+// cut to what `out` holds: a path that long names nothing on a DOS disk.
 BOOL ResolveDiskSpec(LPCSTR spec, LPSTR out, UINT outSize = PATH_SIZE);
 // The directory of disk `id`: DestDir for '0', else field 1 of its "disks" entry, relative to
 // SourceDir when empty or beginning with '.'. 0 and an empty text for an unknown id.

@@ -1,7 +1,9 @@
 // Finding the script file and the reader's current script.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "install/dos_services.h"
 #include "install/installer_globals.h"
@@ -12,10 +14,16 @@ namespace {
 constexpr char ScriptA[] = "[s]\nk=a\n";
 constexpr char ScriptB[] = "[s]\nk=b\n";
 
+// Null asks the current script.
 std::string ValueOfK(SetupScript script) {
   char value[SCRIPT_TEXT_SIZE];
   GetScriptValue(script, "s", "k", value);
   return value;
+}
+
+std::string LoadedValueOfK(LPCSTR fileName) {
+  SetupScript script = LoadSetupScript(fileName);
+  return script ? ValueOfK(script) : "not loaded";
 }
 
 TEST(ScriptLoading, TheFirstScriptLoadedBecomesCurrent) {
@@ -49,16 +57,31 @@ TEST(ScriptLoading, LooksBelowTheDestinationDirectory) {
   ASSERT_EQ(DosChangeDir("D:\\"), 0u);  // so that the name as given finds nothing
   std::strcpy(DestDir, "D:\\APP");
   drive.Write("APP/SETUP.INF", ScriptB);
-  EXPECT_EQ(ValueOfK(LoadSetupScript("SETUP.INF")), "b");
+  EXPECT_EQ(LoadedValueOfK("SETUP.INF"), "b");
   drive.Write("APP/SYSTEM/SETUP.INF", ScriptA);
-  EXPECT_EQ(ValueOfK(LoadSetupScript("SETUP.INF")), "a") << "the system directory comes first";
+  EXPECT_EQ(LoadedValueOfK("SETUP.INF"), "a") << "the system directory comes first";
 }
 
 TEST(ScriptLoading, NoNameMeansSetupInf) {
   TempDrive drive('D');
   std::strcpy(DestDir, "D:\\");
   drive.Write("SETUP.INF", ScriptA);
-  EXPECT_EQ(ValueOfK(LoadSetupScript(nullptr)), "a");
+  EXPECT_EQ(LoadedValueOfK(nullptr), "a");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptLoading, SearchesTheDirectoriesOfPathForItsFileName) {
+  TempDrive drive('D');
+  drive.Write("TOOLS/SETUP.INF", ScriptA);
+  // The environment block is built on first use, so PATH is set before anything reads it.
+  std::string path = drive.Host("EMPTY").string() + ":" + drive.Host("TOOLS").string();
+  ASSERT_EQ(setenv("PATH", path.c_str(), 1), 0);
+  ASSERT_EQ(DosChangeDir("D:\\"), 0u);
+  EXPECT_EQ(LoadedValueOfK("SETUP.INF"), "a");
+  EXPECT_EQ(LoadedValueOfK("Q:\\ELSEWHERE\\SETUP.INF"), "a");
 }
 
 }  // namespace
