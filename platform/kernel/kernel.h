@@ -1,7 +1,10 @@
-// KERNEL: memory, files, strings, the environment and the error mode.
+// KERNEL: memory, files, atoms, profiles, programs, strings, the environment and the error mode.
 #pragma once
 
+#include "kernel/atoms.h"
 #include "kernel/files.h"
 #include "kernel/memory.h"
+#include "kernel/profiles.h"
+#include "kernel/programs.h"
 #include "kernel/strings.h"
 #include "kernel/system.h"

@@ -138,6 +138,9 @@ UINT GlobalFlags(HGLOBAL memory) { return kernel::Flags(Heap::Global, memory); }
 HGLOBAL GlobalHandle(const void* memory) { return kernel::HandleOf(Heap::Global, memory); }
 DWORD GlobalCompact(DWORD) { return kernel::kLargestGlobalBlock; }
 
+HGLOBAL LockSegment(UINT segment) { return segment; }
+void UnlockSegment(UINT) {}
+
 HLOCAL LocalAlloc(UINT flags, UINT bytes) { return kernel::Allocate(Heap::Local, flags, bytes); }
 HLOCAL LocalReAlloc(HLOCAL memory, UINT bytes, UINT flags) {
   return kernel::Reallocate(Heap::Local, memory, bytes, flags);

@@ -55,6 +55,10 @@ HGLOBAL GlobalHandle(const void* memory);
 // The largest block that could be had; nothing is ever discarded, so nothing moves.
 DWORD GlobalCompact(DWORD minimumFree);
 
+// Nothing moves here, so segments need no locking; these only answer as Windows does.
+HGLOBAL LockSegment(UINT segment);
+void UnlockSegment(UINT segment);
+
 HLOCAL LocalAlloc(UINT flags, UINT bytes);
 HLOCAL LocalReAlloc(HLOCAL memory, UINT bytes, UINT flags);
 void* LocalLock(HLOCAL memory);

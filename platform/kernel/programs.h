@@ -1,0 +1,22 @@
+// Starting programs with WinExec. The platform's own programs (Program Manager) register
+// under their name; a command line whose first word names one starts it.
+#pragma once
+
+#include <string_view>
+
+#include "types.h"
+
+// Starts the program named by the first word of `commandLine`. A result of 32 or more means
+// it started; 2 that no such program is known.
+UINT WinExec(LPCSTR commandLine, UINT show);
+
+namespace kernel {
+
+// The rest of the command line after the program's name, and the show state. Returns what
+// WinExec returns.
+using BuiltinProgram = UINT (*)(LPCSTR arguments, UINT show);
+
+// `name` is compared without regard to case and without a directory or ".EXE".
+void RegisterBuiltinProgram(std::string_view name, BuiltinProgram program);
+
+}  // namespace kernel
