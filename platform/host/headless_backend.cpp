@@ -49,8 +49,9 @@ void HeadlessBackend::BringToTop(HostWindowId id) {
   screenStale_ = true;
 }
 
-void HeadlessBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string_view titleAnsi,
-                                 bool popup, HostWindowId owner) {
+// An owned popup stacks like any owned window, so the kind of window does not matter here.
+void HeadlessBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string_view titleAnsi, bool,
+                                 HostWindowId owner) {
   HostWindow* window = Find(id);
   if (window == nullptr) {
     window = &windows_.emplace_back();
@@ -58,7 +59,6 @@ void HeadlessBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::s
   }
   window->rect = screenRect;
   window->title = titleAnsi;
-  window->popup = popup;
   window->owner = owner;
   const SIZE size = SizeOf(screenRect);
   if (window->pixels.width != size.cx || window->pixels.height != size.cy) window->pixels.Resize(size.cx, size.cy);

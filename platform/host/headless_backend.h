@@ -45,7 +45,6 @@ class HeadlessBackend final : public Backend {
 
   // Scripted input, taken in order.
   void QueueEvent(Event event) { events_.push_back(std::move(event)); }
-  bool HasQueuedEvents() const { return !events_.empty(); }
   // Lets up to `milliseconds` of simulated time pass while the program waits (its timers fire).
   void LetTimePass(std::uint32_t milliseconds) { timeBudget_ += milliseconds; }
   void SetIdleHandler(std::function<void()> handler) { idleHandler_ = std::move(handler); }
@@ -54,6 +53,7 @@ class HeadlessBackend final : public Backend {
   const gdi::Surface& Screen() const;
   // The shown windows, bottom to top.
   std::vector<HostWindowId> WindowsInZOrder() const;
+  // The title as last shown or set (the platform draws it into the pixels too).
   std::string Title(HostWindowId id) const;
   int BeepCount() const { return beeps_; }
 
@@ -62,7 +62,6 @@ class HeadlessBackend final : public Backend {
     HostWindowId id = 0;
     RECT rect;
     std::string title;
-    bool popup = false;
     HostWindowId owner = 0;
     gdi::Surface pixels;  // a copy of what was presented
   };
