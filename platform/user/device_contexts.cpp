@@ -1,0 +1,75 @@
+#include "user/device_contexts.h"
+
+#include <unordered_map>
+
+#include "gdi/surface_dc.h"
+#include "user/geometry.h"
+#include "user/presenter.h"
+
+namespace user {
+namespace {
+
+struct OpenDC {
+  HWND topLevel = 0;
+  RectSet visible;  // surface coordinates
+};
+
+std::unordered_map<HDC, OpenDC>& OpenDCs() {
+  static std::unordered_map<HDC, OpenDC> dcs;
+  return dcs;
+}
+
+// GetDC(0) measures text more often than it draws: a DC that draws nowhere.
+gdi::Surface& ScreenScratchSurface() {
+  static gdi::Surface surface{1, 1, std::vector<gdi::Pixel>(1, 0xFFFFFF)};
+  return surface;
+}
+
+}  // namespace
+
+HDC OpenWindowDC(const Window& window, bool clientOnly, const RectSet* paintArea) {
+  Window* topLevel = TopLevelOf(window.handle);
+  if (topLevel == nullptr || topLevel->surface == nullptr) {
+    return gdi::OpenSurfaceDC(ScreenScratchSurface(), POINT{}, {}, window.handle);
+  }
+  RectSet visible = VisibleArea(window, clientOnly);
+  const RECT origin = clientOnly ? ClientRectInSurface(window) : WindowRectInSurface(window);
+  if (paintArea != nullptr) {
+    RectSet limit = *paintArea;
+    const POINT client = ClientOriginInSurface(window);
+    limit.Offset(client.x, client.y);
+    visible.Intersect(limit);
+  }
+  const HDC dc = gdi::OpenSurfaceDC(*topLevel->surface, POINT{origin.left, origin.top}, visible.Rects(),
+                                    window.handle);
+  OpenDCs()[dc] = OpenDC{topLevel->handle, std::move(visible)};
+  return dc;
+}
+
+void CloseWindowDC(HDC dc) {
+  auto& dcs = OpenDCs();
+  if (const auto found = dcs.find(dc); found != dcs.end()) {
+    MarkDirty(found->second.topLevel, found->second.visible);
+    dcs.erase(found);
+  }
+  gdi::CloseSurfaceDC(dc);
+}
+
+}  // namespace user
+
+using namespace user;
+
+HDC GetDC(HWND window) {
+  const Window* found = window == 0 ? &Desktop() : Find(window);
+  return found == nullptr ? 0 : OpenWindowDC(*found, true);
+}
+
+HDC GetWindowDC(HWND window) {
+  const Window* found = window == 0 ? &Desktop() : Find(window);
+  return found == nullptr ? 0 : OpenWindowDC(*found, false);
+}
+
+int ReleaseDC(HWND, HDC dc) {
+  CloseWindowDC(dc);
+  return 1;
+}

@@ -1,0 +1,117 @@
+// Window events of the host: a resize is a change of the window's size (WM_SIZE with
+// SIZE_RESTORED and the new client size), a move a change of its place, the close button
+// WM_SYSCOMMAND SC_CLOSE (posted, so that it reaches the program's loop; DefWindowProc makes it
+// WM_CLOSE), gaining the focus activation. Losing the host focus changes nothing: the program
+// keeps its active window and focus, so a cell being edited is not committed behind the
+// user's back, and WM_ACTIVATE follows when another window of the program is activated. The
+// end of the host session asks every top-level window WM_QUERYENDSESSION and, when all agree,
+// sends WM_ENDSESSION and ends the program with a quit message.
+#include "user/host_input.h"
+
+#include "user/focus.h"
+#include "user/geometry.h"
+#include "user/message_queue.h"
+#include "user/presenter.h"
+#include "user/user_init.h"
+#include "user/window_placement.h"
+
+namespace user {
+namespace {
+
+Window* HostWindow(const host::Event& event) {
+  Window* window = Find(static_cast<HWND>(event.window));
+  return window != nullptr && IsTopLevel(*window) ? window : nullptr;
+}
+
+// A disabled window (the owner of a modal box) gives the activation to its enabled popup.
+HWND EnabledPopupOf(HWND owner) {
+  for (HWND handle : Desktop().children) {
+    const Window* window = Find(handle);
+    if (window != nullptr && window->owner == owner && window->Visible() && window->Enabled()) return handle;
+  }
+  return 0;
+}
+
+void OnResize(const host::Event& event) {
+  const Window* window = HostWindow(event);
+  if (window == nullptr) return;
+  const RECT target{window->rect.left, window->rect.top, window->rect.left + event.width,
+                    window->rect.top + event.height};
+  ApplyPosition(window->handle, 0, target, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE, true);
+}
+
+void OnMove(const host::Event& event) {
+  const Window* window = HostWindow(event);
+  if (window == nullptr) return;
+  const RECT target{event.x, event.y, event.x + window->Width(), event.y + window->Height()};
+  ApplyPosition(window->handle, 0, target, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE, true);
+}
+
+void OnClose(const host::Event& event) {
+  const Window* window = HostWindow(event);
+  if (window == nullptr) return;
+  if (!window->Enabled()) {
+    Backend().Beep(0);
+    return;
+  }
+  Post(QueuedMessage{MakeMessage(window->handle, WM_SYSCOMMAND, SC_CLOSE, 0)});
+}
+
+void OnFocusGained(const host::Event& event) {
+  const Window* window = HostWindow(event);
+  if (window == nullptr) return;
+  const HWND target = window->Enabled() ? window->handle : EnabledPopupOf(window->handle);
+  if (target != 0) Activate(target, WA_ACTIVE);
+}
+
+void OnExpose(const host::Event& event) {
+  const Window* window = HostWindow(event);
+  if (window != nullptr && window->surface != nullptr) {
+    MarkDirty(window->handle, RECT{0, 0, window->surface->width, window->surface->height});
+  }
+}
+
+void OnSessionEnd() {
+  const std::vector<HWND> topLevels = Desktop().children;
+  bool agreed = true;
+  for (HWND window : topLevels) {
+    if (Find(window) != nullptr && Send(window, WM_QUERYENDSESSION, 0, 0) == 0) {
+      agreed = false;
+      break;
+    }
+  }
+  for (HWND window : topLevels) Send(window, WM_ENDSESSION, agreed ? TRUE : FALSE, 0);
+  if (agreed) PostQuitMessage(0);
+}
+
+void HandleEvent(const host::Event& event) {
+  switch (event.kind) {
+    case host::EventKind::KeyDown:
+    case host::EventKind::KeyUp: HandleKeyEvent(event); break;
+    case host::EventKind::Text: HandleTextEvent(event); break;
+    case host::EventKind::MouseMove:
+    case host::EventKind::MouseDown:
+    case host::EventKind::MouseUp: HandleMouseEvent(event); break;
+    case host::EventKind::Resize: OnResize(event); break;
+    case host::EventKind::Move: OnMove(event); break;
+    case host::EventKind::Close: OnClose(event); break;
+    case host::EventKind::FocusGained: OnFocusGained(event); break;
+    case host::EventKind::FocusLost: break;
+    case host::EventKind::Expose: OnExpose(event); break;
+    case host::EventKind::Quit: OnSessionEnd(); break;
+  }
+}
+
+}  // namespace
+
+bool PumpHostEvents(int timeoutMs) {
+  auto event = Backend().NextEvent(timeoutMs);
+  if (!event) return false;
+  do {
+    HandleEvent(*event);
+    event = Backend().NextEvent(0);
+  } while (event);
+  return true;
+}
+
+}  // namespace user

@@ -1,0 +1,38 @@
+#include "user/presenter.h"
+
+#include <map>
+
+#include "user/geometry.h"
+#include "user/user_init.h"
+#include "user/window.h"
+
+namespace user {
+namespace {
+
+std::map<HWND, RectSet>& Dirty() {
+  static std::map<HWND, RectSet> dirty;
+  return dirty;
+}
+
+}  // namespace
+
+void MarkDirty(HWND topLevel, const RectSet& surfaceArea) {
+  if (surfaceArea.Empty()) return;
+  Dirty()[topLevel].Add(surfaceArea.Bounds());
+}
+
+void MarkDirty(HWND topLevel, const RECT& surfaceRect) { MarkDirty(topLevel, RectSet(surfaceRect)); }
+
+void PresentPending() {
+  auto pending = std::move(Dirty());
+  Dirty().clear();
+  for (const auto& [handle, area] : pending) {
+    const Window* window = Find(handle);
+    if (window == nullptr || window->surface == nullptr || !window->Visible()) continue;
+    Backend().Present(handle, *window->surface, area.Bounds());
+  }
+}
+
+void ForgetDirty(HWND topLevel) { Dirty().erase(topLevel); }
+
+}  // namespace user

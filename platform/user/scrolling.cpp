@@ -1,0 +1,112 @@
+// ScrollWindow moves the pixels the window itself shows (never those of children on top of
+// it, which clip it), invalidates what the move uncovers, and moves the part of a pending
+// update region that lies in the scrolled rectangle along with the pixels. Only a scroll of
+// the whole client area (no rectangle) moves the child windows too.
+#include <algorithm>
+#include <vector>
+
+#include "gdi/gdi.h"
+#include "user/caret.h"
+#include "user/geometry.h"
+#include "user/painting.h"
+#include "user/presenter.h"
+#include "user/region_bridge.h"
+#include "user/window_placement.h"
+
+namespace user {
+namespace {
+
+// Copies the pixels that land on `destination` (surface coordinates) from (dx, dy) back.
+void MovePixels(gdi::Surface& surface, const RectSet& destination, int dx, int dy) {
+  const RECT bounds = RectOffset(destination.Bounds(), -dx, -dy);
+  const RECT source = RectIntersection(bounds, RECT{0, 0, surface.width, surface.height});
+  if (RectIsEmpty(source)) return;
+  const int width = source.right - source.left;
+  std::vector<gdi::Pixel> copy(static_cast<std::size_t>(width) * (source.bottom - source.top));
+  for (int y = source.top; y < source.bottom; ++y) {
+    std::copy_n(&surface.At(source.left, y), width, copy.begin() + static_cast<std::ptrdiff_t>(y - source.top) * width);
+  }
+  for (const RECT& part : destination.Rects()) {
+    for (int y = part.top; y < part.bottom; ++y) {
+      for (int x = part.left; x < part.right; ++x) {
+        const int sx = x - dx, sy = y - dy;
+        if (sx < source.left || sx >= source.right || sy < source.top || sy >= source.bottom) continue;
+        surface.At(x, y) = copy[static_cast<std::size_t>(sy - source.top) * width + (sx - source.left)];
+      }
+    }
+  }
+}
+
+void MoveChildren(Window& window, int dx, int dy) {
+  const std::vector<HWND> children = window.children;
+  for (HWND handle : children) {
+    const Window* child = Find(handle);
+    if (child == nullptr) continue;
+    ApplyPosition(handle, 0, RectOffset(child->rect, dx, dy), SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE, false);
+  }
+}
+
+}  // namespace
+}  // namespace user
+
+using namespace user;
+
+void ScrollWindow(HWND window, int dx, int dy, const RECT* scrollRect, const RECT* clipRect) {
+  Window* found = Find(window);
+  if (found == nullptr || (dx == 0 && dy == 0)) return;
+  const RECT client{0, 0, found->ClientWidth(), found->ClientHeight()};
+  RECT area = scrollRect != nullptr ? RectIntersection(*scrollRect, client) : client;
+  if (clipRect != nullptr) area = RectIntersection(area, *clipRect);
+  HideCaretWhilePainting(window);
+
+  Window* topLevel = TopLevelOf(window);
+  if (IsShown(*found) && topLevel != nullptr && topLevel->surface != nullptr && !RectIsEmpty(area)) {
+    const POINT origin = ClientOriginInSurface(*found);
+    RectSet visible = VisibleArea(*found, true);
+    visible.Intersect(RectOffset(area, origin.x, origin.y));
+    // Pixels move only from where the window shows to where it shows.
+    RectSet destination = visible;
+    destination.Offset(dx, dy);
+    destination.Intersect(visible);
+    MovePixels(*topLevel->surface, destination, dx, dy);
+    MarkDirty(topLevel->handle, visible);
+
+    RectSet pending = found->update;
+    pending.Intersect(area);
+    found->update.Subtract(area);
+    pending.Offset(dx, dy);
+    pending.Intersect(area);
+    found->update.Add(pending);
+
+    RectSet uncovered(area);
+    destination.Offset(-origin.x, -origin.y);
+    uncovered.Subtract(destination);
+    Invalidate(*found, uncovered, true);
+  }
+  if (scrollRect == nullptr) MoveChildren(*found, dx, dy);
+  ShowCaretAfterPainting(window);
+}
+
+BOOL ScrollDC(HDC dc, int dx, int dy, const RECT* scrollRect, const RECT* clipRect, HRGN updateRegion,
+              RECT* updateRect) {
+  RECT area;
+  if (scrollRect != nullptr) {
+    area = *scrollRect;
+  } else if (GetClipBox(dc, &area) == ERROR) {
+    return FALSE;
+  }
+  if (clipRect != nullptr) area = RectIntersection(area, *clipRect);
+  const RECT destination = RectIntersection(RectOffset(area, dx, dy), area);
+  if (!RectIsEmpty(destination)) {
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+    BitBlt(dc, destination.left, destination.top, destination.right - destination.left,
+           destination.bottom - destination.top, dc, destination.left - dx, destination.top - dy, SRCCOPY);
+    RestoreDC(dc, saved);
+  }
+  RectSet uncovered(area);
+  uncovered.Subtract(destination);
+  if (updateRect != nullptr) *updateRect = uncovered.Bounds();
+  if (updateRegion != 0) SetRegionToArea(updateRegion, uncovered);
+  return TRUE;
+}

@@ -1,0 +1,205 @@
+// Window classes: registration, lookup and the class data calls.
+#include <algorithm>
+#include <cstring>
+#include <strings.h>
+
+#include "user/user_init.h"
+#include "user/window.h"
+
+namespace user {
+namespace {
+
+// Class atoms live in the range Windows gives string atoms.
+constexpr ATOM kFirstClassAtom = 0xC000;
+
+struct ClassRegistry {
+  std::vector<std::shared_ptr<WindowClass>> classes;
+  ATOM nextAtom = kFirstClassAtom;
+};
+
+ClassRegistry& Registry() {
+  static ClassRegistry registry;
+  return registry;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// A class named by atom (MAKEINTATOM) travels in the name pointer.
+std::shared_ptr<WindowClass> FindByAtom(LPCSTR name) {
+  const auto atom = static_cast<ATOM>(reinterpret_cast<std::uintptr_t>(name));
+  for (const auto& windowClass : Registry().classes) {
+    if (windowClass->atom == atom) return windowClass;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<WindowClass> Lookup(LPCSTR name, HINSTANCE instance) {
+  if (name == nullptr) return nullptr;
+  if (IS_INTRESOURCE(name)) return FindByAtom(name);
+  return FindClass(name, instance);
+}
+
+WindowClass* ClassOf(HWND window) {
+  Window* found = Find(window);
+  return found == nullptr ? nullptr : found->windowClass.get();
+}
+
+template <typename Value>
+bool ExtraBytesFit(const WindowClass& windowClass, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) + sizeof(Value) <= windowClass.extraBytes.size();
+}
+
+}  // namespace
+
+std::shared_ptr<WindowClass> FindClass(std::string_view name, HINSTANCE instance) {
+  EnsureInitialised();
+  // The caller's own class first, then one registered for everyone (global or built-in).
+  std::shared_ptr<WindowClass> any;
+  for (const auto& windowClass : Registry().classes) {
+    if (!SameName(windowClass->name, name)) continue;
+    if (windowClass->instance == instance) return windowClass;
+    if (any == nullptr || windowClass->instance == 0 || (windowClass->style & CS_GLOBALCLASS)) any = windowClass;
+  }
+  return any;
+}
+
+}  // namespace user
+
+using namespace user;
+
+ATOM RegisterClass(const WNDCLASS* windowClass) {
+  EnsureInitialised();
+  if (windowClass == nullptr || windowClass->lpszClassName == nullptr || windowClass->lpfnWndProc == nullptr ||
+      IS_INTRESOURCE(windowClass->lpszClassName) || windowClass->cbClsExtra < 0 || windowClass->cbWndExtra < 0) {
+    return 0;
+  }
+  auto& classes = Registry().classes;
+  const std::string_view name = windowClass->lpszClassName;
+  const bool taken = std::any_of(classes.begin(), classes.end(), [&](const auto& existing) {
+    return SameName(existing->name, name) && existing->instance == windowClass->hInstance;
+  });
+  if (taken) return 0;
+  auto added = std::make_shared<WindowClass>();
+  added->atom = Registry().nextAtom++;
+  added->name = std::string(name);
+  added->style = windowClass->style;
+  added->procedure = windowClass->lpfnWndProc;
+  added->instance = windowClass->hInstance;
+  added->icon = windowClass->hIcon;
+  added->cursor = windowClass->hCursor;
+  added->background = windowClass->hbrBackground;
+  // The caller's name may not outlive the call; an id travels as it is.
+  if (windowClass->lpszMenuName != nullptr && !IS_INTRESOURCE(windowClass->lpszMenuName)) {
+    added->menuNameText = windowClass->lpszMenuName;
+    added->menuName = added->menuNameText.c_str();
+  } else {
+    added->menuName = windowClass->lpszMenuName;
+  }
+  added->windowExtraBytes = windowClass->cbWndExtra;
+  added->extraBytes.assign(static_cast<std::size_t>(windowClass->cbClsExtra), 0);
+  classes.push_back(added);
+  return added->atom;
+}
+
+BOOL UnregisterClass(LPCSTR className, HINSTANCE instance) {
+  const auto windowClass = Lookup(className, instance);
+  if (windowClass == nullptr || windowClass->instance != instance) return FALSE;
+  // A class still in use by a window stays.
+  for (HWND handle : AllWindows()) {
+    if (Find(handle)->windowClass == windowClass) return FALSE;
+  }
+  std::erase(Registry().classes, windowClass);
+  return TRUE;
+}
+
+BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, WNDCLASS* windowClass) {
+  const auto found = Lookup(className, instance);
+  if (found == nullptr || windowClass == nullptr) return FALSE;
+  windowClass->style = found->style;
+  windowClass->lpfnWndProc = found->procedure;
+  windowClass->cbClsExtra = static_cast<int>(found->extraBytes.size());
+  windowClass->cbWndExtra = found->windowExtraBytes;
+  windowClass->hInstance = found->instance;
+  windowClass->hIcon = found->icon;
+  windowClass->hCursor = found->cursor;
+  windowClass->hbrBackground = found->background;
+  windowClass->lpszMenuName = found->menuName;
+  windowClass->lpszClassName = found->name.c_str();
+  return TRUE;
+}
+
+int GetClassName(HWND window, LPSTR buffer, int bufferSize) {
+  const WindowClass* windowClass = ClassOf(window);
+  if (windowClass == nullptr || buffer == nullptr || bufferSize <= 0) return 0;
+  const int length = std::min<int>(static_cast<int>(windowClass->name.size()), bufferSize - 1);
+  std::memcpy(buffer, windowClass->name.data(), static_cast<std::size_t>(length));
+  buffer[length] = '\0';
+  return length;
+}
+
+WORD GetClassWord(HWND window, int index) {
+  const WindowClass* windowClass = ClassOf(window);
+  if (windowClass == nullptr) return 0;
+  switch (index) {
+    case GCW_HBRBACKGROUND: return windowClass->background;
+    case GCW_HCURSOR: return windowClass->cursor;
+    case GCW_HICON: return windowClass->icon;
+    case GCW_HMODULE: return windowClass->instance;
+    case GCW_CBWNDEXTRA: return static_cast<WORD>(windowClass->windowExtraBytes);
+    case GCW_CBCLSEXTRA: return static_cast<WORD>(windowClass->extraBytes.size());
+    case GCW_STYLE: return windowClass->style;
+    case GCW_ATOM: return windowClass->atom;
+    default: break;
+  }
+  if (!ExtraBytesFit<WORD>(*windowClass, index)) return 0;
+  WORD value = 0;
+  std::memcpy(&value, windowClass->extraBytes.data() + index, sizeof value);
+  return value;
+}
+
+WORD SetClassWord(HWND window, int index, WORD value) {
+  WindowClass* windowClass = ClassOf(window);
+  if (windowClass == nullptr) return 0;
+  const WORD previous = GetClassWord(window, index);
+  switch (index) {
+    case GCW_HBRBACKGROUND: windowClass->background = value; return previous;
+    case GCW_HCURSOR: windowClass->cursor = value; return previous;
+    case GCW_HICON: windowClass->icon = value; return previous;
+    case GCW_STYLE: windowClass->style = value; return previous;
+    default: break;
+  }
+  if (!ExtraBytesFit<WORD>(*windowClass, index)) return 0;
+  std::memcpy(windowClass->extraBytes.data() + index, &value, sizeof value);
+  return previous;
+}
+
+LONG_PTR GetClassLong(HWND window, int index) {
+  const WindowClass* windowClass = ClassOf(window);
+  if (windowClass == nullptr) return 0;
+  if (index == GCL_WNDPROC) return reinterpret_cast<LONG_PTR>(windowClass->procedure);
+  if (index == GCL_MENUNAME) return reinterpret_cast<LONG_PTR>(windowClass->menuName);
+  if (!ExtraBytesFit<LONG>(*windowClass, index)) return 0;
+  LONG value = 0;
+  std::memcpy(&value, windowClass->extraBytes.data() + index, sizeof value);
+  return value;
+}
+
+LONG_PTR SetClassLong(HWND window, int index, LONG_PTR value) {
+  WindowClass* windowClass = ClassOf(window);
+  if (windowClass == nullptr) return 0;
+  const LONG_PTR previous = GetClassLong(window, index);
+  if (index == GCL_WNDPROC) {
+    windowClass->procedure = reinterpret_cast<WindowProc>(value);
+    return previous;
+  }
+  if (index == GCL_MENUNAME) {
+    windowClass->menuName = reinterpret_cast<LPCSTR>(value);
+    return previous;
+  }
+  if (!ExtraBytesFit<LONG>(*windowClass, index)) return 0;
+  const auto stored = static_cast<LONG>(value);
+  std::memcpy(windowClass->extraBytes.data() + index, &stored, sizeof stored);
+  return previous;
+}

@@ -1,0 +1,165 @@
+// CreateWindow sends, in this order: WM_GETMINMAXINFO (windows with a caption or sizing frame),
+// WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, then WM_SIZE and WM_MOVE, then WM_PARENTNOTIFY to
+// the ancestors of a child. WS_VISIBLE is applied last, as ShowWindow(SW_SHOW) would.
+// WM_NCCREATE answering 0 or WM_CREATE answering -1 refuses the window: it is destroyed and
+// CreateWindow returns 0.
+#include <algorithm>
+
+#include "user/nonclient.h"
+#include "user/user_init.h"
+#include "user/window.h"
+#include "user/window_placement.h"
+
+namespace user {
+namespace {
+
+bool IsDefault(int value) { return value == CW_USEDEFAULT || value == 0x8000; }
+
+// Overlapped windows made at the default place cascade down the screen, as on Windows.
+POINT NextCascadePosition() {
+  static int step = 0;
+  const SIZE screen = ScreenSize();
+  const int offset = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+  const int maxSteps = std::max(1, screen.cy / (4 * offset));
+  const POINT position{offset * (step % maxSteps), offset * (step % maxSteps)};
+  ++step;
+  return position;
+}
+
+RECT InitialRect(DWORD style, int x, int y, int width, int height) {
+  const bool overlapped = !(style & (WS_CHILD | WS_POPUP));
+  if (overlapped && IsDefault(x)) {
+    const POINT cascade = NextCascadePosition();
+    x = cascade.x;
+    y = cascade.y;
+  } else if (IsDefault(x)) {
+    x = 0;
+    y = 0;
+  }
+  if (overlapped && IsDefault(width)) {
+    const SIZE screen = ScreenSize();
+    width = screen.cx * 3 / 4;
+    height = screen.cy * 3 / 4;
+  } else if (IsDefault(width)) {
+    width = 0;
+    height = 0;
+  }
+  return RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
+}
+
+void ApplyMinMax(HWND handle, RECT& rect) {
+  const SIZE screen = ScreenSize();
+  MINMAXINFO info;
+  info.ptMaxSize = POINT{screen.cx, screen.cy};
+  info.ptMaxPosition = POINT{0, 0};
+  info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+  info.ptMaxTrackSize = POINT{screen.cx, screen.cy};
+  Send(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  rect.right = rect.left + std::min(rect.right - rect.left, info.ptMaxTrackSize.x);
+  rect.bottom = rect.top + std::min(rect.bottom - rect.top, info.ptMaxTrackSize.y);
+}
+
+bool HostDrawsFrame(DWORD style) {
+  if (!Backend().DrawsFrames()) return false;
+  // Menus and dropped-down lists are drawn by the platform inside their owner.
+  return !(style & WS_POPUP) || (style & WS_CAPTION) == WS_CAPTION;
+}
+
+void NotifyParents(HWND child, UINT event) {
+  const Window* window = Find(child);
+  if (window == nullptr || !window->IsChild() || (window->exStyle & WS_EX_NOPARENTNOTIFY)) return;
+  const LPARAM lParam = MAKELONG(child, static_cast<WORD>(window->menuOrId));
+  for (HWND parent = window->parent; parent != 0 && parent != DesktopHandle();) {
+    Send(parent, WM_PARENTNOTIFY, event, lParam);
+    const Window* up = Find(parent);
+    if (up == nullptr || !up->IsChild()) break;
+    parent = up->parent;
+  }
+}
+
+}  // namespace
+
+void NotifyParentsOfDestroy(HWND child) { NotifyParents(child, WM_DESTROY); }
+
+}  // namespace user
+
+using namespace user;
+
+HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                    int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* createParams) {
+  EnsureInitialised();
+  if (className == nullptr) return 0;
+  const auto windowClass = IS_INTRESOURCE(className) ? nullptr : FindClass(className, instance);
+  if (windowClass == nullptr) return 0;
+  Window* parentWindow = parent != 0 ? Find(parent) : nullptr;
+  if (parent != 0 && parentWindow == nullptr) return 0;
+  if ((style & WS_CHILD) && parentWindow == nullptr) return 0;
+
+  auto made = std::make_unique<Window>();
+  made->windowClass = windowClass;
+  made->procedure = windowClass->procedure;
+  made->style = style & ~WS_VISIBLE;
+  made->exStyle = exStyle;
+  made->menuOrId = menuOrId;
+  made->instance = instance;
+  made->extraBytes.assign(static_cast<std::size_t>(windowClass->windowExtraBytes), 0);
+  made->rect = InitialRect(style, x, y, width, height);
+  Window& window = AddWindow(std::move(made));
+  const HWND handle = window.handle;
+  if (style & WS_CHILD) {
+    LinkAt(*parentWindow, window, HWND_TOP);
+  } else {
+    // A popup or overlapped window with a parent is owned by that parent's top-level window.
+    const Window* ownerTop = parentWindow != nullptr ? TopLevelOf(parent) : nullptr;
+    window.owner = ownerTop != nullptr ? ownerTop->handle : 0;
+    window.hostFramed = HostDrawsFrame(style);
+    LinkAt(Desktop(), window, HWND_TOP);
+    window.surface = std::make_unique<gdi::Surface>();
+  }
+  window.clientInWindow = RECT{0, 0, window.Width(), window.Height()};
+
+  CREATESTRUCT create;
+  create.lpCreateParams = createParams;
+  create.hInstance = instance;
+  create.hMenu = menuOrId;
+  create.hwndParent = parent;
+  create.style = static_cast<LONG>(style);
+  create.lpszName = windowName;
+  create.lpszClass = className;
+  create.dwExStyle = exStyle;
+
+  const bool sizable = !(style & (WS_CHILD | WS_POPUP)) || (style & WS_THICKFRAME);
+  RECT rect = window.rect;
+  if (sizable) ApplyMinMax(handle, rect);
+  create.x = rect.left;
+  create.y = rect.top;
+  create.cx = rect.right - rect.left;
+  create.cy = rect.bottom - rect.top;
+  if (Send(handle, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create)) == 0) {
+    DestroyWindow(handle);
+    return 0;
+  }
+  if (Find(handle) == nullptr) return 0;
+  PlaceWindow(handle, rect);
+  if (Send(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
+    DestroyWindow(handle);
+    return 0;
+  }
+  const Window* created = Find(handle);
+  if (created == nullptr) return 0;
+  Send(handle, WM_SIZE, SIZE_RESTORED, MAKELONG(created->ClientWidth(), created->ClientHeight()));
+  created = Find(handle);
+  if (created == nullptr) return 0;
+  const POINT client{created->rect.left + created->clientInWindow.left, created->rect.top + created->clientInWindow.top};
+  Send(handle, WM_MOVE, 0, MAKELONG(static_cast<WORD>(client.x), static_cast<WORD>(client.y)));
+  NotifyParents(handle, WM_CREATE);
+  if (Find(handle) == nullptr) return 0;
+  if (style & WS_VISIBLE) ShowWindow(handle, (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOW);
+  return Find(handle) != nullptr ? handle : 0;
+}
+
+HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height,
+                  HWND parent, HMENU menuOrId, HINSTANCE instance, void* createParams) {
+  return CreateWindowEx(0, className, windowName, style, x, y, width, height, parent, menuOrId, instance,
+                        createParams);
+}

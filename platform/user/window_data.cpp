@@ -1,0 +1,94 @@
+// Window data: the GWL_/GWW_ fields and the window's extra bytes; subclassing by GWL_WNDPROC.
+#include <cstring>
+
+#include "user/window.h"
+
+using namespace user;
+
+namespace {
+
+template <typename Value>
+bool ExtraBytesFit(const Window& window, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) + sizeof(Value) <= window.extraBytes.size();
+}
+
+template <typename Value>
+Value ReadExtra(const Window& window, int index) {
+  Value value{};
+  if (ExtraBytesFit<Value>(window, index)) std::memcpy(&value, window.extraBytes.data() + index, sizeof value);
+  return value;
+}
+
+template <typename Value>
+void WriteExtra(Window& window, int index, Value value) {
+  if (ExtraBytesFit<Value>(window, index)) std::memcpy(window.extraBytes.data() + index, &value, sizeof value);
+}
+
+}  // namespace
+
+LONG_PTR GetWindowLong(HWND window, int index) {
+  const Window* found = Find(window);
+  if (found == nullptr) return 0;
+  switch (index) {
+    case GWL_WNDPROC: return reinterpret_cast<LONG_PTR>(found->procedure);
+    case GWL_STYLE: return static_cast<LONG>(found->style);
+    case GWL_EXSTYLE: return static_cast<LONG>(found->exStyle);
+    default: return ReadExtra<LONG>(*found, index);
+  }
+}
+
+LONG_PTR SetWindowLong(HWND window, int index, LONG_PTR value) {
+  Window* found = Find(window);
+  if (found == nullptr) return 0;
+  const LONG_PTR previous = GetWindowLong(window, index);
+  switch (index) {
+    case GWL_WNDPROC:
+      if (value != 0) found->procedure = reinterpret_cast<WindowProc>(value);
+      break;
+    case GWL_STYLE: found->style = static_cast<DWORD>(value); break;
+    case GWL_EXSTYLE: found->exStyle = static_cast<DWORD>(value); break;
+    default:
+      if (!ExtraBytesFit<LONG>(*found, index)) return 0;
+      WriteExtra(*found, index, static_cast<LONG>(value));
+      break;
+  }
+  return previous;
+}
+
+WORD GetWindowWord(HWND window, int index) {
+  const Window* found = Find(window);
+  if (found == nullptr) return 0;
+  switch (index) {
+    case GWW_HINSTANCE: return found->instance;
+    case GWW_HWNDPARENT: return found->IsChild() ? found->parent : found->owner;
+    case GWW_ID: return found->menuOrId;
+    default: return ReadExtra<WORD>(*found, index);
+  }
+}
+
+WORD SetWindowWord(HWND window, int index, WORD value) {
+  Window* found = Find(window);
+  if (found == nullptr) return 0;
+  const WORD previous = GetWindowWord(window, index);
+  switch (index) {
+    case GWW_HINSTANCE: found->instance = value; break;
+    case GWW_HWNDPARENT:
+      // Changes the owner of a top-level window; a child's parent changes only by SetParent.
+      if (!found->IsChild() && (value == 0 || Find(value) != nullptr)) found->owner = value;
+      break;
+    case GWW_ID: found->menuOrId = value; break;
+    default:
+      if (!ExtraBytesFit<WORD>(*found, index)) return 0;
+      WriteExtra(*found, index, value);
+      break;
+  }
+  return previous;
+}
+
+LRESULT CallWindowProc(WindowProc procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return procedure != nullptr ? procedure(window, message, wParam, lParam) : 0;
+}
+
+LRESULT CallWindowProc(FARPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return CallWindowProc(reinterpret_cast<WindowProc>(procedure), window, message, wParam, lParam);
+}

@@ -1,0 +1,106 @@
+#include <algorithm>
+#include <unordered_map>
+
+#include "user/user_init.h"
+#include "user/window.h"
+
+namespace user {
+namespace {
+
+constexpr HWND kFirstHandle = 0x0010;
+constexpr HWND kLastHandle = 0xFF00;  // above: the broadcast and z-order pseudo-handles
+
+struct WindowTable {
+  std::unordered_map<HWND, std::unique_ptr<Window>> windows;
+  HWND nextHandle = kFirstHandle;
+  HWND desktop = 0;
+};
+
+WindowTable& Table() {
+  static WindowTable table;
+  return table;
+}
+
+}  // namespace
+
+Window* Find(HWND handle) {
+  auto& windows = Table().windows;
+  const auto found = windows.find(handle);
+  return found == windows.end() ? nullptr : found->second.get();
+}
+
+Window& AddWindow(std::unique_ptr<Window> window) {
+  WindowTable& table = Table();
+  // Handles count upwards and wrap, so a freed handle is not reissued soon and a stale one
+  // keeps failing.
+  while (table.windows.contains(table.nextHandle)) {
+    table.nextHandle = table.nextHandle >= kLastHandle ? kFirstHandle : table.nextHandle + 1;
+  }
+  window->handle = table.nextHandle;
+  table.nextHandle = table.nextHandle >= kLastHandle ? kFirstHandle : table.nextHandle + 1;
+  Window& added = *window;
+  table.windows.emplace(added.handle, std::move(window));
+  return added;
+}
+
+void RemoveWindow(HWND handle) { Table().windows.erase(handle); }
+
+std::vector<HWND> AllWindows() {
+  std::vector<HWND> handles;
+  for (const auto& [handle, window] : Table().windows) handles.push_back(handle);
+  return handles;
+}
+
+Window& Desktop() {
+  WindowTable& table = Table();
+  if (table.desktop == 0) {
+    auto desktop = std::make_unique<Window>();
+    desktop->style = WS_VISIBLE | WS_CLIPCHILDREN;
+    const SIZE screen = ScreenSize();
+    desktop->rect = RECT{0, 0, screen.cx, screen.cy};
+    desktop->clientInWindow = desktop->rect;
+    desktop->text = "";
+    table.desktop = AddWindow(std::move(desktop)).handle;
+  }
+  return *Find(table.desktop);
+}
+
+HWND DesktopHandle() { return Desktop().handle; }
+
+bool IsTopLevel(const Window& window) { return window.parent == DesktopHandle(); }
+
+Window* TopLevelOf(HWND handle) {
+  Window* window = Find(handle);
+  while (window != nullptr && !IsTopLevel(*window)) window = Find(window->parent);
+  return window;
+}
+
+void Unlink(Window& window) {
+  Window* parent = Find(window.parent);
+  if (parent == nullptr) return;
+  std::erase(parent->children, window.handle);
+}
+
+void LinkAt(Window& parent, Window& child, HWND insertAfter) {
+  auto& siblings = parent.children;
+  std::erase(siblings, child.handle);
+  child.parent = parent.handle;
+  if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST) {
+    siblings.insert(siblings.begin(), child.handle);
+    return;
+  }
+  const auto after = std::find(siblings.begin(), siblings.end(), insertAfter);
+  if (insertAfter == HWND_BOTTOM || after == siblings.end()) {
+    siblings.push_back(child.handle);
+  } else {
+    siblings.insert(after + 1, child.handle);
+  }
+}
+
+LRESULT Send(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  Window* window = Find(handle);
+  if (window == nullptr || window->procedure == nullptr) return 0;
+  return window->procedure(handle, message, wParam, lParam);
+}
+
+}  // namespace user
