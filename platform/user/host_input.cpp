@@ -4,8 +4,9 @@
 // WM_CLOSE), gaining the focus activation. Losing the host focus changes nothing: the program
 // keeps its active window and focus, so a cell being edited is not committed behind the
 // user's back, and WM_ACTIVATE follows when another window of the program is activated. The
-// end of the host session asks every top-level window WM_QUERYENDSESSION and, when all agree,
-// sends WM_ENDSESSION and ends the program with a quit message.
+// end of the host session (a signal, the test driver ending the program) posts the quit
+// message, which also ends modal loops; asking WM_QUERYENDSESSION there could open a box that
+// no one will ever answer.
 #include "user/host_input.h"
 
 #include "user/focus.h"
@@ -71,19 +72,6 @@ void OnExpose(const host::Event& event) {
   }
 }
 
-void OnSessionEnd() {
-  const std::vector<HWND> topLevels = Desktop().children;
-  bool agreed = true;
-  for (HWND window : topLevels) {
-    if (Find(window) != nullptr && Send(window, WM_QUERYENDSESSION, 0, 0) == 0) {
-      agreed = false;
-      break;
-    }
-  }
-  for (HWND window : topLevels) Send(window, WM_ENDSESSION, agreed ? TRUE : FALSE, 0);
-  if (agreed) PostQuitMessage(0);
-}
-
 void HandleEvent(const host::Event& event) {
   switch (event.kind) {
     case host::EventKind::KeyDown:
@@ -98,7 +86,7 @@ void HandleEvent(const host::Event& event) {
     case host::EventKind::FocusGained: OnFocusGained(event); break;
     case host::EventKind::FocusLost: break;
     case host::EventKind::Expose: OnExpose(event); break;
-    case host::EventKind::Quit: OnSessionEnd(); break;
+    case host::EventKind::Quit: PostQuitMessage(0); break;
   }
 }
 

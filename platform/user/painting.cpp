@@ -170,7 +170,7 @@ void ValidateRgn(HWND window, HRGN region) {
   }
   Window* found = Find(window);
   if (found == nullptr) return;
-  found->update.Subtract(AreaWithinRegion(region));
+  found->update.Subtract(AreaOfRegion(region));
   if (found->update.Empty()) found->erasePending = false;
 }
 

@@ -1,6 +1,8 @@
 #include "user/user_init.h"
 
+#include "gdi/surface_dc.h"
 #include "user/controls/builtin_controls.h"
+#include "user/message_box.h"
 
 namespace user {
 
@@ -9,7 +11,9 @@ void EnsureInitialised() {
   if (started) return;
   // Set first: registering the built-in classes comes back through RegisterClass.
   started = true;
+  gdi::SetScreenSize(ScreenSize());
   controls::RegisterBuiltinControls();
+  InstallCriticalErrorPrompt();
 }
 
 host::Backend& Backend() { return host::CurrentBackend(); }

@@ -52,6 +52,9 @@ struct Window {
   unsigned beginPaintCount = 0;
 
   bool destroying = false;
+  // WM_SIZE has reached the window while it was visible; until then, showing it sends WM_SIZE
+  // and WM_MOVE again (a window made hidden places its children only when shown).
+  bool sizeShown = false;
   bool activeFrame = false;  // the caption shows the active colours
   bool hostFramed = false;   // a top-level window whose frame and caption the host draws
 

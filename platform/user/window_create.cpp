@@ -104,6 +104,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
   made->instance = instance;
   made->extraBytes.assign(static_cast<std::size_t>(windowClass->windowExtraBytes), 0);
   made->rect = InitialRect(style, x, y, width, height);
+  made->sizeShown = (style & WS_VISIBLE) != 0;
   Window& window = AddWindow(std::move(made));
   const HWND handle = window.handle;
   if (style & WS_CHILD) {

@@ -131,6 +131,7 @@ void ApplyPosition(HWND handle, HWND insertAfter, const RECT& target, UINT flags
   }
   window = Find(handle);
   if (window != nullptr && clientSized) {
+    if (IsShown(*window)) window->sizeShown = true;
     Send(handle, WM_SIZE, SizeKind(*window), MAKELONG(window->ClientWidth(), window->ClientHeight()));
   }
   window = Find(handle);

@@ -1,5 +1,5 @@
-// ShowWindow sends WM_SHOWWINDOW, shows or hides the window, and for a top-level window that
-// is shown activates it (unless the command says not to) and hands it to the host. A shown
+// ShowWindow sends WM_SHOWWINDOW, shows or hides the window, sends WM_SIZE and WM_MOVE at the
+// first show of a window made hidden, and for a top-level window that is shown activates it (unless the command says not to) and hands it to the host. A shown
 // window is invalidated whole, frame included; a hidden one invalidates what it covered.
 #include "user/focus.h"
 #include "user/geometry.h"
@@ -29,6 +29,16 @@ void Maximize(HWND handle) {
   window->style = (window->style & ~WS_MINIMIZE) | WS_MAXIMIZE;
   ApplyPosition(handle, 0, RECT{-frame, -frame, screen.cx + frame, screen.cy + frame}, SWP_NOZORDER | SWP_NOACTIVATE,
                 false);
+}
+
+void AnnounceSizeAndPlace(HWND handle) {
+  const Window* window = Find(handle);
+  Send(handle, WM_SIZE, SIZE_RESTORED, MAKELONG(window->ClientWidth(), window->ClientHeight()));
+  window = Find(handle);
+  if (window == nullptr) return;
+  Send(handle, WM_MOVE, 0,
+       MAKELONG(static_cast<WORD>(window->rect.left + window->clientInWindow.left),
+                static_cast<WORD>(window->rect.top + window->clientInWindow.top)));
 }
 
 }  // namespace
@@ -81,6 +91,12 @@ BOOL ShowWindow(HWND window, int command) {
   }
   found = Find(window);
   if (found == nullptr) return wasVisible;
+  if (!found->sizeShown) {
+    found->sizeShown = true;
+    AnnounceSizeAndPlace(window);
+    found = Find(window);
+    if (found == nullptr) return wasVisible;
+  }
   switch (command) {
     case SW_SHOWMAXIMIZED:
       Maximize(window);

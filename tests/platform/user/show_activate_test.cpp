@@ -1,0 +1,77 @@
+#include "user_fixture.h"
+
+namespace user_test {
+namespace {
+
+class ShowTest : public UserTest {};
+
+TEST_F(ShowTest, FirstShowOfAHiddenWindowSizesActivatesAndFocusesIt) {
+  const HWND main = Make("main", WS_OVERLAPPEDWINDOW, {10, 10, 310, 210});
+  Log().Clear();
+  EXPECT_FALSE(ShowWindow(main, SW_SHOWNORMAL));
+  EXPECT_TRUE(SequenceIs(Log().Messages(),
+                         {{"main", WM_SHOWWINDOW, kSent, TRUE},
+                          {"main", WM_SIZE, kSent, SIZE_RESTORED},
+                          {"main", WM_MOVE},
+                          {"main", WM_ACTIVATEAPP, kSent, TRUE},
+                          {"main", WM_NCACTIVATE, kSent, TRUE},
+                          {"main", WM_ACTIVATE, kSent, WA_ACTIVE, MAKELONG(0, 0)},
+                          {"main", WM_SETFOCUS, kSent, 0}}));
+  EXPECT_EQ(GetActiveWindow(), main);
+  EXPECT_EQ(GetFocus(), main);
+  EXPECT_TRUE(IsWindowVisible(main));
+  const auto shown = Backend().WindowsInZOrder();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], main);
+  EXPECT_EQ(Backend().Title(main), "main");
+}
+
+TEST_F(ShowTest, ActivatingAnotherWindowDeactivatesTheFirst) {
+  const HWND first = MakeShownTopLevel("first");
+  const HWND second = Make("second", WS_OVERLAPPEDWINDOW, {50, 50, 250, 250});
+  Log().Clear();
+  ShowWindow(second, SW_SHOW);
+  EXPECT_TRUE(SequenceIs(Log().Messages({WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP, WM_KILLFOCUS, WM_SETFOCUS}),
+                         {{"first", WM_NCACTIVATE, kSent, FALSE},
+                          {"first", WM_ACTIVATE, kSent, WA_INACTIVE, MAKELONG(second, 0)},
+                          {"second", WM_NCACTIVATE, kSent, TRUE},
+                          {"second", WM_ACTIVATE, kSent, WA_ACTIVE, MAKELONG(first, 0)},
+                          {"first", WM_KILLFOCUS, kSent, second},
+                          {"second", WM_SETFOCUS, kSent, first}}));
+}
+
+TEST_F(ShowTest, HidingTheActiveWindowActivatesTheNextOne) {
+  const HWND first = MakeShownTopLevel("first");
+  const HWND second = MakeShownTopLevel("second");
+  ASSERT_EQ(GetActiveWindow(), second);
+  EXPECT_TRUE(ShowWindow(second, SW_HIDE));
+  EXPECT_EQ(GetActiveWindow(), first);
+  EXPECT_EQ(GetFocus(), first);
+  EXPECT_FALSE(IsWindowVisible(second));
+  EXPECT_EQ(Backend().WindowsInZOrder(), std::vector<host::HostWindowId>{first});
+}
+
+TEST_F(ShowTest, ShowWithoutActivationLeavesTheActiveWindow) {
+  const HWND first = MakeShownTopLevel("first");
+  const HWND second = Make("second", WS_POPUP | WS_CAPTION, {0, 0, 100, 100});
+  ShowWindow(second, SW_SHOWNOACTIVATE);
+  EXPECT_EQ(GetActiveWindow(), first);
+  EXPECT_TRUE(IsWindowVisible(second));
+}
+
+TEST_F(ShowTest, DisabledWindowLosesTheFocusAndHearsWmEnable) {
+  const HWND main = MakeShownTopLevel("main");
+  const HWND edit = Make("edit", WS_CHILD | WS_VISIBLE, {0, 0, 50, 20}, main, 3);
+  SetFocus(edit);
+  Log().Clear();
+  EXPECT_FALSE(EnableWindow(edit, FALSE));
+  EXPECT_TRUE(SequenceIs(Log().Messages({WM_KILLFOCUS, WM_ENABLE}),
+                         {{"edit", WM_KILLFOCUS, kSent, 0}, {"edit", WM_ENABLE, kSent, FALSE}}));
+  EXPECT_EQ(GetFocus(), 0);
+  EXPECT_FALSE(IsWindowEnabled(edit));
+  EXPECT_TRUE(EnableWindow(edit, TRUE));
+  EXPECT_TRUE(IsWindowEnabled(edit));
+}
+
+}  // namespace
+}  // namespace user_test
