@@ -38,5 +38,6 @@ using CopyEventProc = UINT (*)(UINT kind, UINT value, LPSTR text);
 UINT CopyFileSpec(LPCSTR sourceSpec, LPCSTR destinationSpec, CopyEventProc eventProc);
 // Copies every normal, read-only or system file matching `sourcePath` into the directory, each
 // with its date and time; DRIVER.SYS is taken from DRIVER.SY$ when that exists. Returns 0, 2 (no
-// match), 8 (no buffer), 29 (a short write) or 30 (a read failed).
+// match), 8 (no buffer), 29 (a short write), 30 (a read failed) or the DOS error of a found file
+// that could not be opened.
 UINT CopyMatchingFiles(LPCSTR sourcePath, LPCSTR destinationDirectory);

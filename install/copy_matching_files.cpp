@@ -34,32 +34,28 @@ UINT Transfer(HFILE source, HFILE destination, WORD date, WORD time) {
   }
 }
 
-enum class FileOutcome { Copied, PassedOver, SourceUnreadable };
-
-struct CopyResult {
-  FileOutcome outcome;
-  UINT code;
-};
-
-CopyResult CopyOneFile(LPCSTR sourceFile, LPCSTR destinationFile) {
+// 0 also when the file is passed over: a read-only file of the destination's name is left as it
+// is, without a word.
+UINT CopyOneFile(LPCSTR sourceFile, LPCSTR destinationFile) {
+  // A file that was found but cannot be read (locked by another program, no permission) is an
+  // error the user hears of: passing over it would leave the installation short of a file.
   HFILE source = _lopen(sourceFile, OF_READ);
-  if (source == HFILE_ERROR) return {FileOutcome::SourceUnreadable, COPY_OK};
+  if (source == HFILE_ERROR) return DosExtendedError();
   WORD date = 0;
   WORD time = 0;
   if (FileTimeGet(source, &date, &time) != 0) {
     _lclose(source);
-    return {FileOutcome::PassedOver, COPY_OK};
+    return COPY_OK;
   }
-  // A read-only file of that name is left as it is, without a word.
   HFILE destination = _lcreat(destinationFile, FILE_NORMAL);
   if (destination == HFILE_ERROR) {
     _lclose(source);
-    return {FileOutcome::PassedOver, COPY_OK};
+    return COPY_OK;
   }
   UINT code = Transfer(source, destination, date, time);
   _lclose(destination);
   _lclose(source);
-  return {FileOutcome::Copied, code};
+  return code;
 }
 
 }  // namespace
@@ -84,9 +80,7 @@ UINT CopyMatchingFiles(LPCSTR sourcePath, LPCSTR destinationDirectory) {
     lstrcpyn(destinationFile, destinationDirectory, PATH_SIZE);
     AppendPath(destinationFile, alternate ? FileNamePart(sourcePath) : found.name);
 
-    CopyResult copy = CopyOneFile(sourceFile, destinationFile);
-    if (copy.outcome == FileOutcome::SourceUnreadable) break;
-    result = copy.code;
+    result = CopyOneFile(sourceFile, destinationFile);
   } while (result == COPY_OK && DosFindNext(&found));
 
   ReleaseCopyBuffer();

@@ -31,9 +31,10 @@ BOOL DosFindNext(FindData* buffer) {
   return !CallDos(DOS_FIND_NEXT).carry;
 }
 
+UINT DosExtendedError() { return CallDos(DOS_EXTENDED_ERROR, {.bx = 0}).ax; }
+
 UINT DosMakeDir(LPCSTR path) {
-  if (!CallDos(DOS_MAKE_DIR, {.dsdx = const_cast<LPSTR>(path)}).carry) return 0;
-  return CallDos(DOS_EXTENDED_ERROR, {.bx = 0}).ax;
+  return CallDos(DOS_MAKE_DIR, {.dsdx = const_cast<LPSTR>(path)}).carry ? DosExtendedError() : 0;
 }
 
 UINT DosGetDrive() { return CallDos(DOS_GET_DRIVE).al(); }

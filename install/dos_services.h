@@ -32,6 +32,8 @@ inline constexpr UINT CURRENT_DIR_SIZE = 67;
 // their attribute bit is asked for. Both point the transfer address at `buffer` and leave it.
 BOOL DosFindFirst(FindData* buffer, LPCSTR path, UINT attributes);
 BOOL DosFindNext(FindData* buffer);
+// The DOS extended error code of the last failed call.
+UINT DosExtendedError();
 // One directory level: 0, or the DOS extended error code (3 parent missing, 5 exists, ...).
 UINT DosMakeDir(LPCSTR path);
 // The current drive, 0 = A.

@@ -8,6 +8,7 @@
 #include "install/installer_globals.h"
 #include "kernel/allocation_failures.h"
 #include "kernel/disk_faults.h"
+#include "kernel/drives.h"
 
 namespace {
 
@@ -76,6 +77,41 @@ TEST_F(CopyEngineTest, ShortMemoryHalvesTheBufferDownToOneByte) {
   EXPECT_EQ(Copy("1:F.BIN"), 0u);
   EXPECT_EQ(sizeSeen, 1);
   EXPECT_EQ(destination.Read("APP/F.BIN"), content);
+}
+
+TEST_F(CopyEngineTest, AnEmptyDriveAsksForItsDisk) {
+  LoadScript("");
+  source.Write("DISK1/X.EXE", "x");
+  // A drive without a disk: its host directory is missing.
+  kernel::MapDrive('A', source.Host("NO-DISK-IN-DRIVE"));
+  // As the installer's copy step does: a missing disk then fails the search instead of asking.
+  recorder.Answer(COPY_BEGIN, [](UINT, UINT, LPSTR) {
+    SetErrorMode(SEM_FAILCRITICALERRORS);
+    return 1u;
+  });
+  recorder.Answer(COPY_NEEDDISK, [](UINT, UINT, LPSTR directory) {
+    std::strcpy(directory, "D:\\DISK1");
+    return COPY_ANSWER_RETRY;
+  });
+  EXPECT_EQ(Copy("A:\\X.EXE"), 0u);
+  EXPECT_EQ(recorder.EventsOf(COPY_NEEDDISK), (std::vector<CopyEvent>{{COPY_NEEDDISK, 'A', "A:\\"}}));
+  EXPECT_EQ(destination.Read("APP/X.EXE"), "x");
+}
+
+TEST_F(CopyEngineTest, AFoundFileThatCannotBeOpenedIsReported) {
+  LoadScript("");
+  source.Write("DISK1/LOCKED.TXT", "locked");
+  HFILE lock = _lopen("D:\\DISK1\\LOCKED.TXT", OF_READ | OF_SHARE_EXCLUSIVE);
+  ASSERT_NE(lock, HFILE_ERROR);
+  recorder.Answer(COPY_ERROR, [&](UINT, UINT, LPSTR) {
+    _lclose(lock);
+    return COPY_ANSWER_RETRY;
+  });
+  EXPECT_EQ(Copy("1:LOCKED.TXT"), 0u);
+  ASSERT_EQ(recorder.EventsOf(COPY_ERROR).size(), 1u);
+  EXPECT_NE(recorder.EventsOf(COPY_ERROR)[0].value, 0u);
+  EXPECT_EQ(recorder.EventsOf(COPY_ERROR)[0].text, "D:\\DISK1\\LOCKED.TXT");
+  EXPECT_EQ(destination.Read("APP/LOCKED.TXT"), "locked");
 }
 
 struct WriteFailure {

@@ -19,6 +19,7 @@ void CopyEngineTest::SetUp() {
 void CopyEngineTest::TearDown() {
   kernel::ClearAllocationFailures();
   kernel::ClearDiskFaults();
+  SetErrorMode(0);
 }
 
 void CopyEngineTest::LoadScript(const std::string& sections) {

@@ -22,7 +22,7 @@ class CopyEngineTest : public testing::Test {
   }
 
   void SetUp() override;
-  // Memory and disk faults a test injected end with it.
+  // Memory and disk faults and the error mode a test set end with it.
   void TearDown() override;
 
   TempDrive source{'D'};

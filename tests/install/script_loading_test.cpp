@@ -79,6 +79,10 @@ TEST(ScriptLoading, SearchesTheDirectoriesOfPathForItsFileName) {
   // The environment block is built on first use, so PATH is set before anything reads it.
   std::string path = drive.Host("EMPTY").string() + ":" + drive.Host("TOOLS").string();
   ASSERT_EQ(setenv("PATH", path.c_str(), 1), 0);
+  std::string environment;
+  for (LPCSTR entry = GetDOSEnvironment(); *entry; entry += std::strlen(entry) + 1) environment += entry;
+  if (environment.find("D:\\TOOLS") == std::string::npos)
+    GTEST_SKIP() << "the environment was read before this test set PATH; run the test on its own, as ctest does";
   ASSERT_EQ(DosChangeDir("D:\\"), 0u);
   EXPECT_EQ(LoadedValueOfK("SETUP.INF"), "a");
   EXPECT_EQ(LoadedValueOfK("Q:\\ELSEWHERE\\SETUP.INF"), "a");
