@@ -52,6 +52,9 @@ void ProgramThread::Start(std::function<int()> body) {
 }
 
 void ProgramThread::Yield() {
+  if (std::this_thread::get_id() != thread_.get_id()) {
+    Fail("the test itself waited for input (a message loop or modal box run from the test, not the program)");
+  }
   std::unique_lock lock(mutex_);
   turn_ = Turn::Controller;
   turnChanged_.notify_all();

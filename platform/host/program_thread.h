@@ -22,6 +22,8 @@ class ProgramThread {
   // Starts `body` and returns once it yields or ends.
   void Start(std::function<int()> body);
   // On the body's thread: hands control back to the controller until it resumes the body.
+  // Called on any other thread, it ends the process with a message: the controller would wait
+  // for itself.
   void Yield();
   // Lets the body run until it yields again or ends. An exception that escaped the body is
   // thrown here. A body that neither yields nor ends within a generous time ends the process

@@ -178,6 +178,13 @@ TEST_F(ProgramDriverTest, RunForLetsTimersFireAndIdleTimeDoesNot) {
   EXPECT_EQ(timerFires, 4);
 }
 
+TEST_F(ProgramDriverTest, ATestThatWaitsForInputItselfIsStoppedWithAMessage) {
+  // The program's thread runs beside the test, so the death test starts afresh in a new process.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ProgramDriver driver(RecordingProgram, "");
+  EXPECT_DEATH(CurrentBackend().NextEvent(-1), "the test itself waited for input");
+}
+
 TEST_F(ProgramDriverTest, DestructorEndsARunningProgram) {
   {
     ProgramDriver driver(RecordingProgram, "");
