@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "kernel/dos_result.h"
+#include "types.h"
 
 namespace dos {
 

@@ -54,6 +54,9 @@ std::optional<WORD> ReadDosAttributes(const std::filesystem::path& host) {
 
 WORD WriteDosAttributes(const std::filesystem::path& host, WORD attributes) {
   if (attributes & (DOS_ATTR_DIRECTORY | DOS_ATTR_VOLUME)) return ERROR_ACCESS_DENIED;
+  // A host name beginning with '.' is hidden by its name, which DOS cannot change.
+  const bool hiddenByName = host.filename().string().starts_with('.');
+  if (hiddenByName && !(attributes & DOS_ATTR_HIDDEN)) return ERROR_ACCESS_DENIED;
   struct stat info;
   if (::stat(host.c_str(), &info) != 0) return ERROR_FILE_NOT_FOUND;
   const mode_t permissions = info.st_mode & 07777;

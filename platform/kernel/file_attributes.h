@@ -21,7 +21,8 @@ namespace kernel {
 
 bool IsHostReadOnly(const struct stat& info);
 std::optional<WORD> ReadDosAttributes(const std::filesystem::path& host);
-// 0, or the DOS error code: 5 for a directory or volume bit, or bits the host cannot keep.
+// 0, or the DOS error code: 5 for a directory or volume bit, for clearing the hidden bit of a
+// name beginning with '.', or for bits the host cannot keep.
 WORD WriteDosAttributes(const std::filesystem::path& host, WORD attributes);
 // The host permission bits of a new file: executable for the DOS extensions EXE, COM and BAT,
 // without write permission when read-only.

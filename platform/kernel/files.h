@@ -56,6 +56,7 @@ using LPOFSTRUCT = OFSTRUCT*;
 
 // A name without a directory is searched in the current directory, the Windows directory,
 // the system directory, the program's directory and the directories of PATH, in that order.
+// OF_PROMPT shows no dialog here, and OF_VERIFY, OF_CANCEL have no effect.
 HFILE OpenFile(LPCSTR path, LPOFSTRUCT record, UINT style);
 
 // Drive types of GetDriveType (0 = A).

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dos_call.h"
+#include "kernel/dos_paths.h"
 #include "kernel/kernel.h"
 #include "temporary_drives.h"
 
@@ -109,6 +110,11 @@ TEST_F(DosDirectories, RemoveDeleteRenameAndAttributes) {
   EXPECT_EQ(DosResultOf(CallDos(0x4100, "D:\\FULL\\X.TXT")), ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(CallDos(0x4300, "D:\\FULL").cx & DOS_ATTR_DIRECTORY, DOS_ATTR_DIRECTORY);
   EXPECT_EQ(DosResultOf(CallDos(0x4301, "D:\\FULL", DOS_ATTR_DIRECTORY)), ERROR_ACCESS_DENIED);
+  WriteHostFile(OnD(".hidden"));
+  const auto dotName = kernel::DosPathFromHost(OnD(".hidden").string());
+  ASSERT_TRUE(dotName);
+  EXPECT_EQ(CallDos(0x4300, dotName->c_str()).cx, DOS_ATTR_HIDDEN | DOS_ATTR_ARCHIVE);
+  EXPECT_EQ(DosResultOf(CallDos(0x4301, dotName->c_str(), 0)), ERROR_ACCESS_DENIED);
 }
 
 TEST_F(DosDirectories, TaskStartsInTheHostsCurrentDirectory) {
