@@ -108,8 +108,11 @@ std::optional<DosEntry> FindDosEntry(const std::filesystem::path& hostDirectory,
   for (const auto& entry : entries) {
     if (entry.dosName == wanted) return entry;
   }
+  // Only names Windows-1252 can spell match by their host name; a lossy spelling would let
+  // a '?' in the path stand for the characters it lost.
   for (const auto& entry : entries) {
-    if (AnsiUpperCopy(AnsiFromUtf8Lossy(entry.hostName)) == wanted) return entry;
+    const auto spelling = AnsiFromUtf8(entry.hostName);
+    if (spelling && AnsiUpperCopy(*spelling) == wanted) return entry;
   }
   return std::nullopt;
 }

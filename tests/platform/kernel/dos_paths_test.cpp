@@ -62,6 +62,7 @@ TEST_F(DosPaths, SecondSpellingOfAShortNameAndNonAnsiNamesGetAliases) {
   const auto diary = kernel::DosPathFromHost(OnD("\xE6\x97\xA5\xE8\xA8\x98.txt").string());
   ASSERT_TRUE(diary);
   EXPECT_EQ(kernel::HostPathFromDos(*diary), OnD("\xE6\x97\xA5\xE8\xA8\x98.txt").string());
+  EXPECT_FALSE(kernel::HostPathFromDos("D:\\??.TXT"));
 }
 
 TEST_F(DosPaths, LongestDriveMappingWinsAndTheRootIsZ) {
