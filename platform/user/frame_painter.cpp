@@ -65,13 +65,14 @@ void PaintFrame(HWND handle) {
   const Window* window = Find(handle);
   if (window == nullptr) return;
   const FrameLayout layout = LayoutOf(*window);
-  if (layout.border == 0 && !layout.caption) return;
+  if (layout.border == 0 && !layout.caption && window->menu == 0) return;
   HDC dc = GetWindowDC(handle);
   // Only the frame: the client area belongs to the window procedure.
   ExcludeClipRect(dc, window->clientInWindow.left, window->clientInWindow.top, window->clientInWindow.right,
                   window->clientInWindow.bottom);
   PaintBorderAndFrame(dc, *window, layout);
   if (layout.caption) PaintCaption(dc, *window);
+  PaintMenuBar(dc, *window);
   ReleaseDC(handle, dc);
 }
 

@@ -35,6 +35,7 @@ RECT DefaultClientRect(const Window& window, const RECT& windowRect) {
               windowRect.bottom - layout.border};
   // The caption's height counts the line under it; its top line is the border's.
   if (layout.caption) client.top += GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYBORDER);
+  if (window.menu != 0 && !window.IsChild()) client.top += GetSystemMetrics(SM_CYMENU);
   if (window.style & WS_VSCROLL) client.right -= GetSystemMetrics(SM_CXVSCROLL);
   if (window.style & WS_HSCROLL) client.bottom -= GetSystemMetrics(SM_CYHSCROLL);
   client.right = std::max(client.right, client.left);
@@ -69,6 +70,13 @@ RECT MinimizeBoxRect(const Window& window) {
   return RECT{right - GetSystemMetrics(SM_CXSIZE), caption.top, right, caption.bottom};
 }
 
+RECT MenuBarRect(const Window& window) {
+  if (window.menu == 0 || window.IsChild()) return RECT{};
+  const FrameLayout layout = LayoutOf(window);
+  const int top = layout.border + (layout.caption ? GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYBORDER) : 0);
+  return RECT{layout.border, top, window.Width() - layout.border, top + GetSystemMetrics(SM_CYMENU)};
+}
+
 namespace {
 
 bool Inside(const RECT& rect, POINT point) {
@@ -100,6 +108,7 @@ LRESULT DefaultHitTest(const Window& window, POINT screenPoint) {
   const POINT p{screenPoint.x - origin.x, screenPoint.y - origin.y};
   if (!Inside(RECT{0, 0, window.Width(), window.Height()}, p)) return HTNOWHERE;
   if (Inside(window.clientInWindow, p)) return HTCLIENT;
+  if (Inside(MenuBarRect(window), p)) return HTMENU;
   const FrameLayout layout = LayoutOf(window);
   const bool inBorder = p.x < layout.border || p.y < layout.border || p.x >= window.Width() - layout.border ||
                         p.y >= window.Height() - layout.border;

@@ -25,10 +25,13 @@ RECT CaptionRect(const Window& window);
 RECT SystemMenuBoxRect(const Window& window);
 RECT MinimizeBoxRect(const Window& window);
 RECT MaximizeBoxRect(const Window& window);
+// The menu bar, its lower line included; empty without a menu.
+RECT MenuBarRect(const Window& window);
 
 LRESULT DefaultHitTest(const Window& window, POINT screenPoint);
 
 // Draws border, frame and caption through a window DC (DefWindowProc's WM_NCPAINT).
 void PaintFrame(HWND window);
+void PaintMenuBar(HDC windowDC, const Window& window);
 
 }  // namespace user

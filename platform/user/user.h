@@ -132,6 +132,11 @@ void MapWindowPoints(HWND from, HWND to, POINT* points, UINT count);
 HWND WindowFromPoint(POINT screenPoint);
 HWND ChildWindowFromPoint(HWND parent, POINT clientPoint);
 
+// The menu bar of a top-level window (the menu itself is a resource of its own).
+HMENU GetMenu(HWND window);
+BOOL SetMenu(HWND window, HMENU menu);  // the window's old menu is not destroyed
+void DrawMenuBar(HWND window);
+
 // Window text (Windows-1252).
 void SetWindowText(HWND window, LPCSTR text);
 int GetWindowText(HWND window, LPSTR buffer, int bufferSize);

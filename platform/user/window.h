@@ -41,7 +41,8 @@ struct Window {
   RECT rect;                   // window rectangle in the parent's client coordinates
   RECT clientInWindow;         // client rectangle relative to the window's top-left corner
   std::string text;
-  HMENU menuOrId = 0;
+  HMENU menuOrId = 0;  // a child's id; a top-level window's menu as created
+  HMENU menu = 0;      // a top-level window's menu bar
   HINSTANCE instance = 0;
   std::vector<BYTE> extraBytes;
 

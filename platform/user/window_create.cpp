@@ -118,6 +118,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     window.surface = std::make_unique<gdi::Surface>();
   }
   window.clientInWindow = RECT{0, 0, window.Width(), window.Height()};
+  window.menu = MenuForNewWindow(window, menuOrId);
 
   CREATESTRUCT create;
   create.lpCreateParams = createParams;

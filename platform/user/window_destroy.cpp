@@ -6,6 +6,7 @@
 #include "user/focus.h"
 #include "user/message_queue.h"
 #include "user/presenter.h"
+#include "user/resources_menu.h"
 #include "user/timers.h"
 #include "user/window_placement.h"
 
@@ -33,6 +34,8 @@ void Free(HWND handle) {
   DropMessagesFor(handle);
   CaretOwnerDestroyed(handle);
   ForgetDirty(handle);
+  // The menu bar goes with its window, as on Windows.
+  if (const HMENU menu = Find(handle)->menu; menu != 0 && IsMenu(menu)) DestroyMenu(menu);
   Unlink(*Find(handle));
   RemoveWindow(handle);
 }

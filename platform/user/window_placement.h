@@ -16,6 +16,8 @@ void ShowWithoutMessage(HWND window);
 void HideWithoutMessage(HWND window);
 
 void NotifyParentsOfDestroy(HWND child);
+// The menu bar a new top-level window gets: the one given, else its class's menu.
+HMENU MenuForNewWindow(const Window& window, HMENU given);
 void StoreWindowText(HWND window, LPCSTR text);
 
 // The topmost visible window under a screen point, children included; disabled children give
