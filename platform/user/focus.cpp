@@ -67,8 +67,7 @@ void Activate(HWND topLevel, UINT how) {
   if (window = Find(topLevel); window->surface != nullptr && window->Visible()) {
     Backend().RaiseWindow(topLevel);
   }
-  Window& desktop = Desktop();
-  LinkAt(desktop, *window, HWND_TOP);
+  RaiseTopLevel(*window);
   Send(topLevel, WM_NCACTIVATE, TRUE, 0);
   Send(topLevel, WM_ACTIVATE, how, MAKELONG(old, IsIconic(topLevel) ? 1 : 0));
 }

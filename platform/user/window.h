@@ -84,6 +84,8 @@ bool IsTopLevel(const Window& window);
 Window* TopLevelOf(HWND handle);  // the window itself when top-level; null for the desktop
 void Unlink(Window& window);      // from its parent's child list
 void LinkAt(Window& parent, Window& child, HWND insertAfter);  // HWND_TOP, HWND_BOTTOM or a sibling
+// Puts a top-level window on top of the others, with the windows it owns still above it.
+void RaiseTopLevel(Window& window);
 
 // Class registry.
 std::shared_ptr<WindowClass> FindClass(std::string_view name, HINSTANCE instance);

@@ -7,6 +7,14 @@ using namespace user;
 
 namespace {
 
+// An owner chain must not come back to the window: owned windows are raised with their owner.
+bool WouldOwnItself(HWND window, HWND owner) {
+  for (const Window* w = Find(owner); w != nullptr; w = Find(w->owner)) {
+    if (w->handle == window) return true;
+  }
+  return false;
+}
+
 template <typename Value>
 bool ExtraBytesFit(const Window& window, int index) {
   return index >= 0 && static_cast<std::size_t>(index) + sizeof(Value) <= window.extraBytes.size();
@@ -74,7 +82,9 @@ WORD SetWindowWord(HWND window, int index, WORD value) {
     case GWW_HINSTANCE: found->instance = value; break;
     case GWW_HWNDPARENT:
       // Changes the owner of a top-level window; a child's parent changes only by SetParent.
-      if (!found->IsChild() && (value == 0 || Find(value) != nullptr)) found->owner = value;
+      if (!found->IsChild() && (value == 0 || Find(value) != nullptr) && !WouldOwnItself(window, value)) {
+        found->owner = value;
+      }
       break;
     case GWW_ID: found->menuOrId = value; break;
     default:

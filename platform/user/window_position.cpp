@@ -88,7 +88,12 @@ void ApplyPosition(HWND handle, HWND insertAfter, const RECT& target, UINT flags
   Window* window = Find(handle);
   if (window == nullptr) return;
   if (!(flags & SWP_NOZORDER)) {
-    if (Window* parent = Find(window->parent)) LinkAt(*parent, *window, insertAfter);
+    Window* parent = Find(window->parent);
+    if (IsTopLevel(*window) && insertAfter == HWND_TOP) {
+      RaiseTopLevel(*window);
+    } else if (parent != nullptr) {
+      LinkAt(*parent, *window, insertAfter);
+    }
     if (IsTopLevel(*window) && window->Visible() && !fromHost) Backend().RaiseWindow(handle);
   }
   if ((flags & SWP_HIDEWINDOW) && window->Visible()) HideWithoutMessage(handle);

@@ -97,6 +97,17 @@ void LinkAt(Window& parent, Window& child, HWND insertAfter) {
   }
 }
 
+void RaiseTopLevel(Window& window) {
+  Window& desktop = Desktop();
+  LinkAt(desktop, window, HWND_TOP);
+  // Owned windows keep their order among themselves: the lowest is raised first.
+  const std::vector<HWND> order = desktop.children;
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    Window* owned = Find(*it);
+    if (owned != nullptr && owned->owner == window.handle) RaiseTopLevel(*owned);
+  }
+}
+
 LRESULT Send(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* window = Find(handle);
   if (window == nullptr || window->procedure == nullptr) return 0;
