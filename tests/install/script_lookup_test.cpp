@@ -147,3 +147,37 @@ TEST_F(ScriptLookup, NoScriptFindsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScriptLookupEdges, SearchesStopAtLineEndsAndEndMarks) {
+  struct {
+    std::string file;
+    const char* section;
+    const char* firstLine;  // null: not found
+  } cases[] = {
+      // A name's blank never matches the end of a packed line, so no search runs into the next.
+      {"[a\nb]\nx\n", "a b", nullptr},
+      {"[\"a b\"]\nx\n", "\"a b\"", "x"},
+      // An end mark byte inside the text ends every section search there.
+      {std::string("[a]\nx\x1Ay\n[b]\nz\n"), "b", nullptr},
+      {std::string("[a]\nx\n\x1A\n[b]\nz\n"), "b", nullptr},
+      {"[a] trailing text\nx\n", "a", "x"},
+      {"[a]\n", "a", nullptr},
+  };
+  for (const auto& c : cases) {
+    TempDrive drive('D');
+    SetupScript script = LoadScriptBytes(drive, c.file);
+    ASSERT_NE(script, nullptr);
+    ScriptLine line = FindScriptSection(script, c.section);
+    if (c.firstLine) {
+      ASSERT_NE(line, nullptr) << c.section;
+      EXPECT_STREQ(line, c.firstLine) << c.section;
+    } else {
+      EXPECT_EQ(line, nullptr) << c.section;
+    }
+    FreeSetupScript(script);
+  }
+}
+
+}  // namespace
