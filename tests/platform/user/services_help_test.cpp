@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "host/program_driver.h"
+#include "kernel/drives.h"
+#include "shell/shell.h"
+#include "user/message_box.h"
+#include "user/user.h"
+
+namespace {
+
+const char* helpFile = "";
+BOOL helpResult = -1;
+
+int OpenHelp(HINSTANCE, HINSTANCE, LPSTR, int) {
+  helpResult = WinHelp(0, helpFile, HELP_CONTEXT, 10);
+  MSG message;
+  while (GetMessage(&message, 0, 0, 0)) {
+    TranslateMessage(&message);
+    DispatchMessage(&message);
+  }
+  return 0;
+}
+
+std::string TextOf(HWND window) {
+  char text[512] = "";
+  GetWindowText(window, text, sizeof text);
+  return text;
+}
+
+class ServicesHelp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory_ = std::filesystem::temp_directory_path() /
+                 ("services_help_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(directory_);
+    kernel::MapDrive('H', directory_);
+  }
+  void TearDown() override { std::filesystem::remove_all(directory_); }
+
+  void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(directory_ / name, std::ios::binary) << bytes;
+  }
+
+  std::filesystem::path directory_;
+};
+
+TEST_F(ServicesHelp, QuitWithoutOpenHelpDoesNothing) {
+  EXPECT_TRUE(WinHelp(0, "Markolet.hlp", HELP_QUIT, 0));
+  EXPECT_EQ(FindWindow("HelpViewer", nullptr), 0);
+}
+
+TEST_F(ServicesHelp, AMissingFileIsReportedNamingIt) {
+  helpFile = "H:\\MARKOLET.HLP";
+  host::ProgramDriver driver(OpenHelp, "");
+  const HWND box = FindWindow("#32770", "Help");
+  ASSERT_NE(box, 0);
+  EXPECT_NE(TextOf(GetDlgItem(box, MESSAGE_BOX_TEXT_ID)).find("H:\\MARKOLET.HLP"), std::string::npos);
+  driver.Key(VK_RETURN);
+  EXPECT_EQ(helpResult, FALSE);
+  EXPECT_EQ(FindWindow("HelpViewer", nullptr), 0);
+}
+
+TEST_F(ServicesHelp, APlainTextFileIsShownUntilHelpQuits) {
+  Write("GUIDE.HLP", "Grades\nare weighted.\n");
+  helpFile = "H:\\GUIDE.HLP";
+  host::ProgramDriver driver(OpenHelp, "");
+  EXPECT_EQ(helpResult, TRUE);
+  const HWND viewer = FindWindow("HelpViewer", nullptr);
+  ASSERT_NE(viewer, 0);
+  EXPECT_EQ(TextOf(viewer), "GUIDE.HLP");
+  EXPECT_TRUE(IsWindowVisible(viewer));
+  EXPECT_EQ(TextOf(GetWindow(viewer, GW_CHILD)), "Grades\r\nare weighted.\r\n");
+
+  EXPECT_TRUE(WinHelp(0, "H:\\GUIDE.HLP", HELP_QUIT, 0));
+  EXPECT_FALSE(IsWindow(viewer));
+}
+
+TEST_F(ServicesHelp, AFileInAnotherFormatSaysSo) {
+  Write("BINARY.HLP", std::string("?_\x03\x00\x10\x00\x00\x00", 8));
+  helpFile = "H:\\BINARY.HLP";
+  host::ProgramDriver driver(OpenHelp, "");
+  EXPECT_EQ(helpResult, TRUE);
+  const HWND viewer = FindWindow("HelpViewer", nullptr);
+  ASSERT_NE(viewer, 0);
+  EXPECT_NE(TextOf(GetWindow(viewer, GW_CHILD)).find("not in a format"), std::string::npos);
+}
+
+}  // namespace
