@@ -346,8 +346,11 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   const ButtonSet buttons = ButtonsOf(type);
   Box box;
   box.escapeAnswer = buttons.escapeAnswer;
-  box.window = CreateWindowEx(WS_EX_DLGMODALFRAME, kDialogClass, caption, WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                              0, 0, 100, 100, owner, 0, 0, nullptr);
+  // Clipping its children keeps the buttons, which paint as soon as they take the focus, from
+  // being covered when the box paints its own background afterwards.
+  box.window = CreateWindowEx(WS_EX_DLGMODALFRAME, kDialogClass, caption,
+                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0, 0, 100, 100, owner, 0, 0,
+                              nullptr);
   if (box.window == 0) return 0;
   box.classProcedure = reinterpret_cast<WindowProc>(GetWindowLong(box.window, GWL_WNDPROC));
   OpenBoxes()[box.window] = &box;

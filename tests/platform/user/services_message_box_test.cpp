@@ -65,6 +65,9 @@ TEST(ServicesMessageBox, EachTypeShowsItsButtonsInOrderWithTheirTexts) {
       ASSERT_NE(button, 0) << "type " << c.type << " button " << id;
       EXPECT_EQ(TextOf(button), labels[id]);
       EXPECT_GT(RectOf(button).left, previousLeft) << "buttons stand left to right";
+      const RECT place = RectOf(button);
+      const gdi::Pixel face = driver.Screen().At(place.left + 4, (place.top + place.bottom) / 2);
+      EXPECT_EQ(face, gdi::PixelFromColor(GetSysColor(COLOR_BTNFACE))) << "button " << id << " is drawn";
       previousLeft = RectOf(button).left;
     }
     for (int id = IDOK; id <= IDNO; ++id) {
