@@ -285,6 +285,7 @@ TEST(ServicesMessageBox, SystemModalBoxShowsWhileAllocationsFailAndDisablesEvery
 }
 
 int OpenOnADriveThatIsNotReady(HINSTANCE, HINSTANCE, LPSTR, int) {
+  owner = MakeTopLevel("Main");
   kernel::MapDrive('Q', "/nonexistent/services-message-box-drive");
   return _lopen("Q:\\CLASS.MKL", OF_READ) == HFILE_ERROR ? 1 : 0;
 }
