@@ -22,16 +22,10 @@ bool Matches(const resources::Accelerator& entry, const MSG& message) {
   return message.message == characterMessage && entry.key == message.wParam;
 }
 
-// A top-level window's id word holds its menu, as in Windows.
-HMENU MenuOf(HWND window) {
-  if ((GetWindowLong(window, GWL_STYLE) & WS_CHILD) != 0) return 0;
-  return static_cast<HMENU>(GetWindowWord(window, GWW_ID));
-}
-
 // Lets the program bring the menu up to date, as before the menu opens, and tells whether
 // the command's item then takes it.
 bool MenuItemTakesCommand(HWND window, WORD command) {
-  const HMENU menu = MenuOf(window);
+  const HMENU menu = GetMenu(window);
   const std::optional<menus::ItemPlace> item = menus::FindCommand(menu, command);
   if (!item) return true;
   SendMessage(window, WM_INITMENU, menu, 0);

@@ -113,7 +113,7 @@ TEST(ServicesAccelerators, KeysBecomeTheirCommands) {
 
 TEST(ServicesAccelerators, TheMenuIsBroughtUpToDateBeforeTheCommand) {
   host::ProgramDriver driver(KeyTestProgram, "");
-  const HMENU menu = static_cast<HMENU>(GetWindowWord(mainWindow, GWW_ID));
+  const HMENU menu = GetMenu(mainWindow);
   const HMENU options = GetSubMenu(menu, 1);
   ASSERT_NE(options, 0);
   driver.Key('W', {.ctrl = true});
