@@ -14,11 +14,10 @@
 #include "gdi/text_trace.h"
 #include "host/backend.h"
 #include "host/headless_backend.h"
+#include "host/program_instance.h"
 #include "types.h"
 
 namespace host {
-
-using ProgramEntry = int (*)(HINSTANCE, HINSTANCE, LPSTR, int);
 
 class ProgramDriver {
  public:
