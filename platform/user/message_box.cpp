@@ -335,32 +335,33 @@ kernel::CriticalErrorAnswer AskAboutCriticalError(std::string_view message) {
   return answer == IDRETRY ? kernel::CriticalErrorAnswer::Retry : kernel::CriticalErrorAnswer::Cancel;
 }
 
-}  // namespace
-
-int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-  if (!EnsureDialogClass()) return 0;
-  if (text == nullptr) text = "";
-  if (caption == nullptr) caption = kDefaultCaption;
-  owner = TopLevelOf(owner);
-
+// Makes the box, hidden, with its text, buttons and icon in place; false (and nothing left
+// behind) when a window could not be made.
+bool BuildBox(Box& box, HWND owner, LPCSTR text, LPCSTR caption, UINT type, std::size_t defaultIndex) {
   const ButtonSet buttons = ButtonsOf(type);
-  Box box;
   box.escapeAnswer = buttons.escapeAnswer;
   // Clipping its children keeps the buttons, which paint as soon as they take the focus, from
   // being covered when the box paints its own background afterwards.
   box.window = CreateWindowEx(WS_EX_DLGMODALFRAME, kDialogClass, caption,
                               WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0, 0, 100, 100, owner, 0, 0,
                               nullptr);
-  if (box.window == 0) return 0;
+  if (box.window == 0) return false;
   box.classProcedure = reinterpret_cast<WindowProc>(GetWindowLong(box.window, GWL_WNDPROC));
   OpenBoxes()[box.window] = &box;
   SetWindowLong(box.window, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&MessageBoxProcedure));
 
   const HWND textWindow = CreateChild("static", text, SS_LEFT | SS_NOPREFIX, box.window, MESSAGE_BOX_TEXT_ID);
-  const std::size_t defaultIndex = std::min<std::size_t>((type & MB_DEFMASK) >> 8, buttons.ids.size() - 1);
+  bool complete = textWindow != 0;
   for (std::size_t index = 0; index < buttons.ids.size(); ++index) {
     const DWORD kind = index == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-    box.buttons.push_back(CreateChild("button", ButtonText(buttons.ids[index]), WS_TABSTOP | kind, box.window, buttons.ids[index]));
+    const int id = buttons.ids[index];
+    box.buttons.push_back(CreateChild("button", ButtonText(id), WS_TABSTOP | kind, box.window, id));
+    complete = complete && box.buttons.back() != 0;
+  }
+  if (!complete) {
+    OpenBoxes().erase(box.window);
+    DestroyWindow(box.window);
+    return false;
   }
   if (IconOf(type) != nullptr) box.icon = LoadIcon(0, IconOf(type));
 
@@ -371,6 +372,20 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   const SIZE size = WindowSizeFor(box.window, layout.client);
   const POINT place = PlaceOnScreen(owner, size);
   MoveWindow(box.window, place.x, place.y, size.cx, size.cy, FALSE);
+  return true;
+}
+
+}  // namespace
+
+int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+  if (!EnsureDialogClass()) return 0;
+  owner = TopLevelOf(owner);
+  const std::size_t defaultIndex = std::min<std::size_t>((type & MB_DEFMASK) >> 8, ButtonsOf(type).ids.size() - 1);
+  Box box;
+  if (!BuildBox(box, owner, text != nullptr ? text : "", caption != nullptr ? caption : kDefaultCaption, type,
+                defaultIndex)) {
+    return 0;
+  }
 
   const HWND previousActive = GetActiveWindow();
   const HWND previousFocus = GetFocus();
