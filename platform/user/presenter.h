@@ -1,5 +1,9 @@
-// Batches what changed on each top-level surface until the program goes idle, then hands each
-// changed surface to the backend once, with the bounds of its changes.
+// How a paint reaches the screen: BeginPaint (or GetDC) opens a GDI DC on the top-level
+// window's surface, limited to what the window may draw; the program draws into the surface;
+// EndPaint (or ReleaseDC) closes the DC and marks what it could have touched here. When the
+// program next finds its queue empty (PeekMessage finding nothing, GetMessage about to wait),
+// each changed surface goes to the backend once, with the bounds of all its changes, so one
+// repaint of many windows is one Present.
 #pragma once
 
 #include "user/rect_set.h"

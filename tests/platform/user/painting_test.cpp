@@ -104,5 +104,34 @@ TEST_F(PaintingTest, EraseFillsTheUpdateAreaWithTheClassBrushAndSparesClippedChi
   EXPECT_EQ(screen.At(15, 15), 0x000000u);  // the child's pixels stay
 }
 
+TEST_F(PaintingTest, UpdateRegionKeepsTheExactShapeOfAnInvalidatedRegion) {
+  const HWND main = MakeShownTopLevel("main", WS_POPUP, {0, 0, 200, 100});
+  HRGN shape = CreateRectRgn(0, 0, 50, 10);
+  HRGN foot = CreateRectRgn(0, 10, 10, 50);
+  CombineRgn(shape, shape, foot, RGN_OR);
+  InvalidateRgn(main, shape, FALSE);
+  HRGN update = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(GetUpdateRgn(main, update, FALSE), COMPLEXREGION);
+  EXPECT_TRUE(EqualRgn(update, shape));
+  ValidateRgn(main, foot);
+  RECT bounds;
+  EXPECT_TRUE(GetUpdateRect(main, &bounds, FALSE));
+  const RECT top{0, 0, 50, 10};
+  EXPECT_TRUE(EqualRect(&bounds, &top));
+  for (HRGN region : {shape, foot, update}) DeleteObject(region);
+}
+
+TEST_F(PaintingTest, HiddenWindowsCollectNoUpdateAndPaintWholeWhenShown) {
+  const HWND main = Make("main", WS_POPUP, {0, 0, 200, 100});
+  const RECT part{0, 0, 10, 10};
+  InvalidateRect(main, &part, TRUE);
+  RECT update;
+  EXPECT_FALSE(GetUpdateRect(main, &update, FALSE));
+  ShowWindow(main, SW_SHOWNA);
+  EXPECT_TRUE(GetUpdateRect(main, &update, FALSE));
+  const RECT whole{0, 0, 200, 100};
+  EXPECT_TRUE(EqualRect(&update, &whole));
+}
+
 }  // namespace
 }  // namespace user_test
