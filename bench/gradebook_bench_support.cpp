@@ -8,6 +8,7 @@
 
 #include "gradebook/calculation/final_grade.h"
 #include "gradebook/document/grade_book.h"
+#include "gradebook/window/geometry.h"
 #include "gradebook/window/main_window.h"
 #include "kernel/drives.h"
 
@@ -49,4 +50,11 @@ RunningGradeBook::RunningGradeBook(int clientWidth, int clientHeight) {
 RunningGradeBook::~RunningGradeBook() {
   driver.reset();
   std::filesystem::remove_all(directory);
+}
+
+// The program takes up what the bench invalidated once input wakes it; the mouse moves over a
+// spot right of the grid where it does nothing.
+void RunningGradeBook::RepaintAll() {
+  InvalidateRect(MainWindow, nullptr, TRUE);
+  driver->MouseMove(MainWindow, GridRight + 2, 2);
 }

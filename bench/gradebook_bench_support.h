@@ -12,6 +12,9 @@ struct RunningGradeBook {
   RunningGradeBook(int clientWidth, int clientHeight);
   ~RunningGradeBook();
 
+  // Invalidates the whole client area and lets the program paint it.
+  void RepaintAll();
+
   std::filesystem::path directory;
   std::unique_ptr<host::ProgramDriver> driver;
 };

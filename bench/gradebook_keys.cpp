@@ -24,7 +24,7 @@ void BM_DigitInScoreCell(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_DigitInScoreCell)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DigitInScoreCell)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Down in the last visible row scrolls the grid by one student and repaints the new row.
 void BM_DownInLastVisibleRow(benchmark::State& state) {
@@ -39,7 +39,7 @@ void BM_DownInLastVisibleRow(benchmark::State& state) {
     program.driver->Key(VK_DOWN);
   }
 }
-BENCHMARK(BM_DownInLastVisibleRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DownInLastVisibleRow)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

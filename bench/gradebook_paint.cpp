@@ -1,19 +1,15 @@
 // A full repaint of the grid of a full class on the headless backend.
 #include <benchmark/benchmark.h>
 
-#include "gradebook/window/main_window.h"
 #include "gradebook_bench_support.h"
 
 namespace {
 
 void BM_FullRepaint(benchmark::State& state) {
   RunningGradeBook program(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  for (auto _ : state) {
-    InvalidateRect(MainWindow, nullptr, TRUE);
-    program.driver->RunFor(0);
-  }
+  for (auto _ : state) program.RepaintAll();
 }
-BENCHMARK(BM_FullRepaint)->Args({1024, 768})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaint)->Args({1024, 768})->Args({1920, 1080})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -53,7 +53,7 @@ bool AllocateDocument() {
 // file, which a later save would write. The message names the file as given.
 void OpenCommandLineFile(LPCSTR commandLine) {
   const bool fits = std::strlen(commandLine) < sizeof FilePath;
-  if (fits) lstrcpy(FilePath, commandLine);
+  lstrcpy(FilePath, fits ? commandLine : "");
   if (GetFileTitle(commandLine, FileTitle, sizeof FileTitle) != 0) FileTitle[0] = '\0';
   if (!fits || !ReadGradeBookFile(Book, GRADE_BOOK_SIZE, FilePath)) ShowFileMessage("File %s cannot be read!");
   if (!fits) FileTitle[0] = '\0';

@@ -1,0 +1,99 @@
+#include <cstring>
+
+#include "gradebook/editing/current_cell.h"
+#include "gradebook/window/geometry.h"
+#include "gradebook/window/main_window.h"
+#include "markolet_fixture.h"
+
+namespace {
+
+class CellEditing : public MarkoletTest {
+ protected:
+  void SetUp() override {
+    MarkoletTest::SetUp();
+    Start(SaveDocument("CLASS.MKL", FixtureClass()));
+  }
+};
+
+TEST_F(CellEditing, StartsUnchangedAndVisitingCellsChangesNothing) {
+  EXPECT_FALSE(DocumentChanged);
+  ClickCell(1, 3);
+  ClickCell(4, 2);
+  Key(VK_DOWN);
+  Key(VK_TAB);
+  EXPECT_FALSE(DocumentChanged);
+}
+
+// The program starts in Ann's first score with its text selected, so typing replaces it.
+TEST_F(CellEditing, ScoreRecomputesItsStudentOnly) {
+  Type("5");
+  EXPECT_TRUE(DocumentChanged);
+  Key(VK_DOWN);
+  EXPECT_STREQ(Book->students[0].scores[0], "5");
+  // 5 of 20 and 10 of 10 at weight 1.5: 20 of 35 points.
+  EXPECT_STREQ(Book->students[0].final, "57");
+  EXPECT_STREQ(Book->students[1].final, "77");
+}
+
+TEST_F(CellEditing, MaxRecomputesEveryStudent) {
+  ClickCell(3, 2);
+  Type("40");
+  Key(VK_TAB);
+  EXPECT_STREQ(Book->tasks[0].max, "40");
+  EXPECT_STREQ(Book->students[0].final, "55");  // 15 of 40 and 15 of 15: 30 of 55
+  EXPECT_STREQ(Book->students[1].final, "50");
+  EXPECT_STREQ(Book->students[2].final, "");
+}
+
+TEST_F(CellEditing, NameAndInfoRecomputeNothing) {
+  ClickCell(1, 5);
+  Type("Cy");
+  ClickCell(3, 1);
+  Type("Quiz");
+  ClickCell(4, 4);
+  EXPECT_STREQ(Book->students[2].name, "Cy");
+  EXPECT_STREQ(Book->tasks[0].info, "Quiz");
+  EXPECT_STREQ(Book->students[0].final, "84");
+  EXPECT_STREQ(Book->students[1].final, "77");
+}
+
+TEST_F(CellEditing, FinalCellIsRepaintedAfterACommit) {
+  Type("5");
+  gdi::ClearTextTrace();
+  Key(VK_DOWN);
+  bool drawn = false;
+  for (const gdi::DrawnText& text : MainWindowTexts())
+    drawn |= text.text == "57" && text.x == TaskAreaLeft - 3 && text.y == StudentAreaTop + 2;
+  EXPECT_TRUE(drawn);
+}
+
+TEST_F(CellEditing, TypedScoreGoesToTheCellWhereItWasTypedAfterAScroll) {
+  ClickCell(3, 4);
+  Type("9");
+  Key(VK_NEXT);
+  ASSERT_EQ(FirstVisibleStudent, VisibleStudentRows);
+  EXPECT_STREQ(Book->students[1].scores[0], "9");
+  EXPECT_STREQ(Book->students[1].final, "45");  // 9 of 20
+  EXPECT_STREQ(Book->students[FirstVisibleStudent + 1].scores[0], "");
+  // The editor now shows the cell under it: another student's empty score.
+  EXPECT_EQ(GetWindowTextLength(CellEditor), 0);
+  EXPECT_EQ(Current(), (GridCell{3, 4, ScoreCell}));
+}
+
+using LoadedTexts = MarkoletTest;
+
+TEST_F(LoadedTexts, FieldWithoutNulIsCutAtTheFieldEnd) {
+  GradeBook book = FixtureClass();
+  std::memset(book.students[0].name, 'N', NAME_SIZE);
+  std::memset(book.students[0].scores[0], '9', SCORE_SIZE);
+  Start(SaveDocument("FULL.MKL", book));
+  ClickCell(1, 3);
+  char text[40];
+  GetWindowText(CellEditor, text, sizeof text);
+  EXPECT_EQ(std::strlen(text), static_cast<std::size_t>(NAME_SIZE - 1));
+  ClickCell(3, 3);
+  GetWindowText(CellEditor, text, sizeof text);
+  EXPECT_STREQ(text, "999");
+}
+
+}  // namespace

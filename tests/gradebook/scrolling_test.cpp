@@ -1,0 +1,86 @@
+#include "gradebook/editing/current_cell.h"
+#include "gradebook/window/geometry.h"
+#include "gradebook/window/main_window.h"
+#include "markolet_fixture.h"
+
+namespace {
+
+class Scrolling : public MarkoletTest {
+ protected:
+  void SetUp() override {
+    MarkoletTest::SetUp();
+    Start(SaveDocument("CLASS.MKL", FixtureClass()));
+    ClickCell(4, 5);
+  }
+};
+
+TEST_F(Scrolling, PageDownStopsAtTheLastPage) {
+  Scroll(WM_VSCROLL, SB_THUMBTRACK, static_cast<short>(MaxFirstStudent - 2));
+  Key(VK_NEXT);
+  EXPECT_EQ(FirstVisibleStudent, MaxFirstStudent);
+  gdi::ClearTextTrace();
+  Key(VK_NEXT);
+  EXPECT_EQ(FirstVisibleStudent, MaxFirstStudent);
+  EXPECT_TRUE(MainWindowTexts().empty());  // nothing moved, so nothing was painted
+  EXPECT_EQ(GetScrollPos(VerticalScrollBar, SB_CTL), MaxFirstStudent);
+}
+
+TEST_F(Scrolling, LineUpAtTheTopDoesNothing) {
+  gdi::ClearTextTrace();
+  Scroll(WM_VSCROLL, SB_LINEUP);
+  EXPECT_EQ(FirstVisibleStudent, 0);
+  EXPECT_TRUE(MainWindowTexts().empty());
+}
+
+TEST_F(Scrolling, GridFollowsTheThumbAndReleasingAddsNothing) {
+  Scroll(WM_VSCROLL, SB_THUMBTRACK, 7);
+  EXPECT_EQ(FirstVisibleStudent, 7);
+  Scroll(WM_VSCROLL, SB_THUMBTRACK, 9);
+  EXPECT_EQ(FirstVisibleStudent, 9);
+  Scroll(WM_VSCROLL, SB_THUMBPOSITION, 12);
+  Scroll(WM_VSCROLL, SB_ENDSCROLL);
+  EXPECT_EQ(FirstVisibleStudent, 9);
+  EXPECT_EQ(GetScrollPos(VerticalScrollBar, SB_CTL), 9);
+}
+
+TEST_F(Scrolling, ThumbBeyondTheRangeStopsAtItsEnd) {
+  Scroll(WM_HSCROLL, SB_THUMBTRACK, 200);
+  EXPECT_EQ(FirstVisibleTask, MaxFirstTask);
+  Scroll(WM_HSCROLL, SB_THUMBTRACK, -5);
+  EXPECT_EQ(FirstVisibleTask, 0);
+}
+
+TEST_F(Scrolling, EditorShowsTheCellNowUnderIt) {
+  ClickCell(3, 3);
+  Scroll(WM_VSCROLL, SB_LINEDOWN);
+  EXPECT_EQ(Current(), (GridCell{3, 3, ScoreCell}));
+  char text[8];
+  GetWindowText(CellEditor, text, sizeof text);
+  EXPECT_STREQ(text, "20");  // Bob's score, who is now in the first row
+  Scroll(WM_HSCROLL, SB_LINEDOWN);
+  GetWindowText(CellEditor, text, sizeof text);
+  EXPECT_STREQ(text, "");
+}
+
+TEST_F(Scrolling, ScrolledRowsShowTheirStudents) {
+  Scroll(WM_VSCROLL, SB_LINEDOWN);
+  Repaint();
+  bool bobFirst = false;
+  for (const gdi::DrawnText& text : MainWindowTexts())
+    bobFirst |= text.text == "Bob Baker" && text.y == StudentAreaTop + 2;
+  EXPECT_TRUE(bobFirst);
+}
+
+// The last student and task can be reached, and nothing beyond them is ever drawn.
+TEST_F(Scrolling, LastStudentAndTaskAreReachable) {
+  Key(VK_END);
+  Key(VK_END, {false, true, false});
+  Key(VK_DOWN, {true, false, false});
+  Key(VK_RIGHT, {true, false, false});
+  EXPECT_EQ(CurrentStudent(), 49);
+  EXPECT_EQ(CurrentTask(), 49);
+  Repaint();
+  for (const gdi::DrawnText& text : MainWindowTexts()) EXPECT_NE(text.text, "51");
+}
+
+}  // namespace
