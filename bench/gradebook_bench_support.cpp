@@ -8,7 +8,6 @@
 
 #include "gradebook/calculation/final_grade.h"
 #include "gradebook/document/grade_book.h"
-#include "gradebook/window/geometry.h"
 #include "gradebook/window/main_window.h"
 #include "kernel/drives.h"
 
@@ -52,9 +51,7 @@ RunningGradeBook::~RunningGradeBook() {
   std::filesystem::remove_all(directory);
 }
 
-// The program takes up what the bench invalidated once input wakes it; the mouse moves over a
-// spot right of the grid where it does nothing.
 void RunningGradeBook::RepaintAll() {
   InvalidateRect(MainWindow, nullptr, TRUE);
-  driver->MouseMove(MainWindow, GridRight + 2, 2);
+  driver->RunFor(0);
 }

@@ -112,19 +112,15 @@ void MarkoletTest::Key(UINT vk, host::Modifiers modifiers) { driver_->Key(vk, mo
 
 void MarkoletTest::Type(const char* text) { driver_->Type(text); }
 
-// Input wakes the program, which then also handles what the test posted or invalidated; the
-// mouse moves to a spot right of the grid, above the scroll bar, where it does nothing.
-void MarkoletTest::Settle() { driver_->MouseMove(MainWindow, GridRight + 2, 2); }
-
 void MarkoletTest::Scroll(UINT message, WORD code, short position) {
   PostMessage(MainWindow, message, code, MAKELONG(static_cast<WORD>(position), 0));
-  Settle();
+  driver_->RunFor(0);
 }
 
 void MarkoletTest::Repaint(const RECT* rect) {
   gdi::ClearTextTrace();
   InvalidateRect(MainWindow, rect, TRUE);
-  Settle();
+  driver_->RunFor(0);
 }
 
 std::vector<gdi::DrawnText> MarkoletTest::MainWindowTexts() const {

@@ -56,8 +56,6 @@ class MarkoletTest : public testing::Test {
   void ClickClient(int x, int y);
   void Key(UINT vk, host::Modifiers modifiers = {});
   void Type(const char* text);
-  // Lets the program handle what the test posted or invalidated.
-  void Settle();
   // Sends the main window a scroll message, as its scroll bars do, and lets it paint.
   void Scroll(UINT message, WORD code, short position = 0);
   // Repaints `rect` (the whole client area when null) with a fresh text trace.
