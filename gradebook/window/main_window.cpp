@@ -58,7 +58,7 @@ LRESULT OnControlColor(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
 LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE: return OnCreate(window, *reinterpret_cast<const CREATESTRUCT*>(lParam));
-    case WM_SIZE: OnSize(SignedWord(LOWORD(lParam)), SignedWord(HIWORD(lParam))); return 0;
+    case WM_SIZE: OnSize(wParam, SignedWord(LOWORD(lParam)), SignedWord(HIWORD(lParam))); return 0;
     case WM_SETFOCUS: SetFocus(CellEditor); return 0;
     case WM_CTLCOLOR: return OnControlColor(window, message, wParam, lParam);
     case WM_PAINT: return PaintGrid(window, message, wParam, lParam);

@@ -5,6 +5,6 @@
 
 // WM_CREATE; -1 when the document cannot be allocated (the window is then not made).
 LRESULT OnCreate(HWND window, const CREATESTRUCT& creation);
-void OnSize(int clientWidth, int clientHeight);
+void OnSize(WPARAM sizeType, int clientWidth, int clientHeight);
 LRESULT OnControlColor(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void OnDestroy();

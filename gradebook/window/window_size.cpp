@@ -22,14 +22,15 @@ void SetScrollBar(HWND scrollBar, short largestFirst, short first) {
 
 }  // namespace
 
-void OnSize(int clientWidth, int clientHeight) {
+void OnSize(WPARAM sizeType, int clientWidth, int clientHeight) {
   SetClientGeometry(clientWidth, clientHeight);
   PlaceChildren();
   SetScrollBar(VerticalScrollBar, MaxFirstStudent, FirstVisibleStudent);
   SetScrollBar(HorizontalScrollBar, MaxFirstTask, FirstVisibleTask);
   // A window that shrank past the current cell would leave the editor where no click can
-  // reach it; the nearest visible cell becomes current instead.
-  if (!CurrentCellInside() && CurrentCellText) {
+  // reach it; the nearest visible cell becomes current instead. An icon shows no cells, and
+  // the current cell is kept for when the window is restored.
+  if (sizeType != SIZE_MINIMIZED && !CurrentCellInside() && CurrentCellText) {
     ForceActivation = TRUE;
     ActivateCell();
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -76,7 +77,7 @@ TEST_F(GradeBookFile, LoadsFilesUpToTheImageSize) {
     GradeBook cleared = book;
     EXPECT_EQ(ReadGradeBookFile(&book, GRADE_BOOK_SIZE, "D:\\CLASS.MKL"), c.loaded) << c.size;
     const std::size_t covered = c.loaded ? c.size : 0;
-    EXPECT_EQ(std::memcmp(Image(book), file.data(), covered), 0) << c.size;
+    EXPECT_TRUE(std::equal(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(covered), Image(book))) << c.size;
     EXPECT_EQ(std::memcmp(Image(book) + covered, Image(cleared) + covered, GRADE_BOOK_SIZE - covered), 0) << c.size;
   }
 }
