@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gdi/gdi.h"
 #include "user/resources.h"
 #include "user/resources_icons.h"
 
@@ -158,6 +159,25 @@ TEST(ServicesResources, DeclaredIconKeepsItsPixelsAndTransparency) {
   EXPECT_EQ(image->pixels[5], RGB(0, 0, 0));
   EXPECT_FALSE(image->pixels[11].has_value()) << "a short row is transparent where it ends";
   EXPECT_EQ(LoadIcon(kProgram, "FROWN"), 0);
+}
+
+TEST(ServicesResources, DrawIconPaintsItsPixelsAndLeavesTransparentOnesAlone) {
+  const HDC dc = CreateCompatibleDC(0);
+  // In colour: a bitmap made for the memory DC itself would be monochrome.
+  const HBITMAP bitmap = CreateBitmap(8, 8, 1, 24, nullptr);
+  SelectObject(dc, bitmap);
+  PatBlt(dc, 0, 0, 8, 8, WHITENESS);
+  ASSERT_TRUE(DrawIcon(dc, 2, 1, LoadIcon(kProgram, "SMILE")));
+  const struct {
+    int x;
+    int y;
+    COLORREF color;
+  } cases[] = {{2, 1, RGB(255, 255, 255)}, {3, 1, RGB(255, 255, 0)}, {3, 2, RGB(0, 0, 0)},
+               {5, 3, RGB(255, 255, 255)}, {1, 2, RGB(255, 255, 255)}, {2, 4, RGB(255, 255, 255)}};
+  for (const auto& c : cases) EXPECT_EQ(GetPixel(dc, c.x, c.y), c.color) << c.x << ", " << c.y;
+  EXPECT_FALSE(DrawIcon(dc, 0, 0, 0x1234));
+  DeleteDC(dc);
+  DeleteObject(bitmap);
 }
 
 TEST(ServicesResources, SystemIconsAndCursorsComeFromInstanceZero) {
