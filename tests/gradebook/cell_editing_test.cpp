@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "gradebook/calculation/final_grade.h"
 #include "gradebook/editing/current_cell.h"
 #include "gradebook/window/geometry.h"
 #include "gradebook/window/main_window.h"
@@ -94,6 +95,22 @@ TEST_F(LoadedTexts, FieldWithoutNulIsCutAtTheFieldEnd) {
   ClickCell(3, 3);
   GetWindowText(CellEditor, text, sizeof text);
   EXPECT_STREQ(text, "999");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CellEditing, RecalculatingEveryoneLeavesTheLastStudentsCategoryPercentages) {
+  PutText(Book->categories[1].name, "Tests");
+  Book->categories[1].weight = 100;
+  Book->taskCategory[0] = 1;
+  PutText(Book->students[49].scores[0], "5");
+  PutText(Book->students[48].scores[0], "20");
+  RecalculateAll();
+  EXPECT_FLOAT_EQ(CategoryPercent[1], 25.0f);
+  EXPECT_STREQ(Book->students[49].final, "25");
+  EXPECT_STREQ(Book->students[48].final, "100");
 }
 
 }  // namespace

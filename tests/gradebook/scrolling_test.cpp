@@ -84,3 +84,23 @@ TEST_F(Scrolling, LastStudentAndTaskAreReachable) {
 }
 
 }  // namespace
+
+namespace {
+
+// The real scroll bar: its thumb dragged down moves the grid while it moves; letting go adds
+// nothing more.
+TEST_F(Scrolling, DraggingTheScrollBarThumbScrollsTheStudents) {
+  RECT bar;
+  GetClientRect(VerticalScrollBar, &bar);
+  const int x = bar.right / 2;
+  const int thumbTop = bar.right + 3;  // the thumb sits under the up arrow, as tall as wide
+  Driver().MouseDown(VerticalScrollBar, x, thumbTop);
+  Driver().MouseMove(VerticalScrollBar, x, thumbTop + bar.bottom / 3);
+  const short dragged = FirstVisibleStudent;
+  EXPECT_GT(dragged, 0);
+  Driver().MouseUp(VerticalScrollBar, x, thumbTop + bar.bottom / 3);
+  EXPECT_EQ(FirstVisibleStudent, dragged);
+  EXPECT_EQ(Current(), (GridCell{4, 5, ScoreCell}));
+}
+
+}  // namespace
