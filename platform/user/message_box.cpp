@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <cstring>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +67,7 @@ char MnemonicOf(const char* text) {
 struct Box {
   HWND window = 0;
   std::vector<HWND> buttons;
+  std::size_t defaultButton = 0;  // the index of the one that starts with the focus
   int escapeAnswer = 0;
   HICON icon = 0;
   POINT iconAt{};
@@ -89,7 +90,8 @@ LRESULT MessageBoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   Box& box = *found->second;
   switch (message) {
     case WM_COMMAND:
-      if (HIWORD(lParam) == BN_CLICKED && std::ranges::find(box.buttons, static_cast<HWND>(LOWORD(lParam))) != box.buttons.end()) {
+      if (HIWORD(lParam) == BN_CLICKED &&
+          std::ranges::find(box.buttons, static_cast<HWND>(LOWORD(lParam))) != box.buttons.end()) {
         box.answer = wParam;
       }
       return 0;
@@ -166,11 +168,6 @@ class DisabledWindows {
 
   std::vector<HWND> candidates_;
   std::vector<HWND> disabled_;
-};
-
-struct Metrics {
-  int charWidth;
-  int charHeight;
 };
 
 struct Layout {
@@ -281,9 +278,8 @@ bool HandleDialogKey(Box& box, const MSG& message) {
   if (message.message == WM_CHAR || message.message == WM_SYSCHAR) {
     const char typed = static_cast<char>(std::toupper(static_cast<unsigned char>(message.wParam)));
     for (HWND button : box.buttons) {
-      char label[16];
-      GetWindowText(button, label, sizeof label);
-      if (typed != '\0' && MnemonicOf(label) == typed) box.answer = GetDlgCtrlID(button);
+      const int id = GetDlgCtrlID(button);
+      if (typed != '\0' && MnemonicOf(ButtonText(id)) == typed) box.answer = id;
     }
     // The characters of the keys above, and letters that name no button, go nowhere.
     return message.wParam != ' ';
@@ -337,9 +333,10 @@ kernel::CriticalErrorAnswer AskAboutCriticalError(std::string_view message) {
 
 // Makes the box, hidden, with its text, buttons and icon in place; false (and nothing left
 // behind) when a window could not be made.
-bool BuildBox(Box& box, HWND owner, LPCSTR text, LPCSTR caption, UINT type, std::size_t defaultIndex) {
+bool BuildBox(Box& box, HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   const ButtonSet buttons = ButtonsOf(type);
   box.escapeAnswer = buttons.escapeAnswer;
+  box.defaultButton = std::min<std::size_t>((type & MB_DEFMASK) >> 8, buttons.ids.size() - 1);
   // Clipping its children keeps the buttons, which paint as soon as they take the focus, from
   // being covered when the box paints its own background afterwards.
   box.window = CreateWindowEx(WS_EX_DLGMODALFRAME, kDialogClass, caption,
@@ -353,7 +350,7 @@ bool BuildBox(Box& box, HWND owner, LPCSTR text, LPCSTR caption, UINT type, std:
   const HWND textWindow = CreateChild("static", text, SS_LEFT | SS_NOPREFIX, box.window, MESSAGE_BOX_TEXT_ID);
   bool complete = textWindow != 0;
   for (std::size_t index = 0; index < buttons.ids.size(); ++index) {
-    const DWORD kind = index == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    const DWORD kind = index == box.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
     const int id = buttons.ids[index];
     box.buttons.push_back(CreateChild("button", ButtonText(id), WS_TABSTOP | kind, box.window, id));
     complete = complete && box.buttons.back() != 0;
@@ -380,10 +377,8 @@ bool BuildBox(Box& box, HWND owner, LPCSTR text, LPCSTR caption, UINT type, std:
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   if (!EnsureDialogClass()) return 0;
   owner = TopLevelOf(owner);
-  const std::size_t defaultIndex = std::min<std::size_t>((type & MB_DEFMASK) >> 8, ButtonsOf(type).ids.size() - 1);
   Box box;
-  if (!BuildBox(box, owner, text != nullptr ? text : "", caption != nullptr ? caption : kDefaultCaption, type,
-                defaultIndex)) {
+  if (!BuildBox(box, owner, text != nullptr ? text : "", caption != nullptr ? caption : kDefaultCaption, type)) {
     return 0;
   }
 
@@ -395,7 +390,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (box.icon != 0) MessageBeep(type & MB_ICONMASK);
     ShowWindow(box.window, SW_SHOW);
     SetActiveWindow(box.window);
-    SetFocus(box.buttons[defaultIndex]);
+    SetFocus(box.buttons[box.defaultButton]);
     answer = RunModalLoop(box);
   }
   OpenBoxes().erase(box.window);
