@@ -13,10 +13,11 @@
 namespace {
 
 const char* helpFile = "";
+UINT helpCommand = HELP_CONTEXT;
 BOOL helpResult = -1;
 
 int OpenHelp(HINSTANCE, HINSTANCE, LPSTR, int) {
-  helpResult = WinHelp(0, helpFile, HELP_CONTEXT, 10);
+  helpResult = WinHelp(0, helpFile, helpCommand, 10);
   MSG message;
   while (GetMessage(&message, 0, 0, 0)) {
     TranslateMessage(&message);
@@ -88,6 +89,15 @@ TEST_F(ServicesHelp, AFileInAnotherFormatSaysSo) {
   const HWND viewer = FindWindow("HelpViewer", nullptr);
   ASSERT_NE(viewer, 0);
   EXPECT_NE(TextOf(GetWindow(viewer, GW_CHILD)).find("not in a format"), std::string::npos);
+}
+
+TEST_F(ServicesHelp, HowToUseHelpNeedsNoFile) {
+  helpFile = "H:\\MARKOLET.HLP";
+  helpCommand = HELP_HELPONHELP;
+  host::ProgramDriver driver(OpenHelp, "");
+  EXPECT_EQ(helpResult, TRUE);
+  EXPECT_NE(FindWindow("HelpViewer", "How to Use Help"), 0);
+  EXPECT_EQ(FindWindow("#32770", nullptr), 0) << "no complaint about the missing file";
 }
 
 }  // namespace
