@@ -1,6 +1,5 @@
 #include "host/program_thread.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -8,9 +7,6 @@
 namespace host {
 
 namespace {
-
-// Far longer than any step of a test takes, even under sanitizers.
-constexpr std::chrono::seconds kStepLimit{60};
 
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "ProgramDriver: %s\n", what);
@@ -70,9 +66,9 @@ void ProgramThread::Resume() {
 }
 
 void ProgramThread::WaitUntilControllersTurn(std::unique_lock<std::mutex>& lock) {
-  if (!turnChanged_.wait_for(lock, kStepLimit, [this] { return turn_ == Turn::Controller; })) {
-    Fail("the program neither waited for input nor ended within 60 s (a busy loop, or blocked outside "
-         "the message queue)");
+  if (!turnChanged_.wait_for(lock, stepLimit_, [this] { return turn_ == Turn::Controller; })) {
+    Fail("the program neither waited for input nor ended in time (a busy loop, or blocked outside the "
+         "message queue)");
   }
   if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }

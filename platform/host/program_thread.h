@@ -2,6 +2,7 @@
 // passes back and forth, so the two never run at the same time and share state without locks.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -12,7 +13,10 @@ namespace host {
 
 class ProgramThread {
  public:
-  ProgramThread() = default;
+  // Far longer than any step of a test takes, even under sanitizers.
+  static constexpr std::chrono::milliseconds kStepLimit{60'000};
+
+  explicit ProgramThread(std::chrono::milliseconds stepLimit = kStepLimit) : stepLimit_(stepLimit) {}
   // Joins a body that has ended; one that has not ends the process with a message, since a
   // thread left running would outlive what it uses.
   ~ProgramThread();
@@ -38,6 +42,7 @@ class ProgramThread {
 
   void WaitUntilControllersTurn(std::unique_lock<std::mutex>& lock);
 
+  const std::chrono::milliseconds stepLimit_;
   std::mutex mutex_;
   std::condition_variable turnChanged_;
   Turn turn_ = Turn::Controller;
