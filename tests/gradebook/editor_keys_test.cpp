@@ -132,6 +132,9 @@ TEST_F(EditorKeys, TypingPastAFieldsLimitOnlyBeeps) {
     GetWindowText(CellEditor, text, sizeof text);
     EXPECT_STREQ(text, c.kept) << c.what;
     EXPECT_EQ(Driver().BeepCount(), beeps + 1) << c.what;
+    // The editor scrolls its own long text; the grid stays.
+    EXPECT_EQ(FirstVisibleTask, 0) << c.what;
+    EXPECT_EQ(FirstVisibleStudent, 0) << c.what;
   }
 }
 
