@@ -4,7 +4,11 @@
 #include <cstring>
 
 #include "gdi/gdi.h"
+#include "user/geometry.h"
+#include "user/menu_layout.h"
+#include "user/menu_tracking.h"
 #include "user/nonclient.h"
+#include "user/user_init.h"
 #include "user/system_colors.h"
 #include "user/window_placement.h"
 
@@ -98,8 +102,42 @@ LRESULT OnSetCursor(HWND window, WPARAM wParam, LPARAM lParam) {
   return FALSE;
 }
 
-LRESULT OnSysCommand(HWND window, WPARAM command) {
+// SC_MOUSEMENU carries the screen point pressed on the bar.
+void TrackMenuFromMouse(HWND window, LPARAM lParam) {
+  const Window* found = Find(window);
+  if (found == nullptr) return;
+  const POINT origin = WindowOriginOnScreen(*found);
+  const POINT point{static_cast<std::int16_t>(LOWORD(lParam)) - origin.x, static_cast<std::int16_t>(HIWORD(lParam)) - origin.y};
+  const int item = ItemAt(MenuBarItems(*found), point);
+  if (item >= 0) TrackMenuBar(window, item, true);
+}
+
+// SC_KEYMENU carries the mnemonic typed with Alt, or 0 for Alt or F10 alone (the bar's first
+// item is selected then, with no popup open).
+void TrackMenuFromKeyboard(HWND window, LPARAM character) {
+  const Window* found = Find(window);
+  if (found == nullptr || found->menu == 0) return;
+  if (character == 0) {
+    TrackMenuBar(window, -1, false);
+    return;
+  }
+  const int item = ItemWithMnemonic(found->menu, static_cast<char>(character));
+  if (item < 0) {
+    Backend().Beep(0);
+    return;
+  }
+  const auto& entry = (*menus::Entries(found->menu))[static_cast<std::size_t>(item)];
+  if (entry.flags & MF_POPUP) {
+    TrackMenuBar(window, item, true);
+  } else {
+    PostMessage(window, WM_COMMAND, entry.id, 0);
+  }
+}
+
+LRESULT OnSysCommand(HWND window, WPARAM command, LPARAM lParam) {
   switch (command & 0xFFF0) {
+    case SC_MOUSEMENU: TrackMenuFromMouse(window, lParam); break;
+    case SC_KEYMENU: TrackMenuFromKeyboard(window, lParam); break;
     case SC_CLOSE: Send(window, WM_CLOSE, 0, 0); break;
     case SC_MINIMIZE: ShowWindow(window, SW_MINIMIZE); break;
     case SC_MAXIMIZE: ShowWindow(window, SW_SHOWMAXIMIZED); break;
@@ -111,8 +149,9 @@ LRESULT OnSysCommand(HWND window, WPARAM command) {
 
 // Clicks on the caption boxes give their system commands; a double click on the system menu
 // box closes the window, as on Windows.
-LRESULT OnNcLeftButton(HWND window, UINT message, WPARAM hitTest) {
+LRESULT OnNcLeftButton(HWND window, UINT message, WPARAM hitTest, LPARAM lParam) {
   const auto hit = static_cast<LRESULT>(static_cast<std::int16_t>(hitTest));
+  if (message == WM_NCLBUTTONDOWN && hit == HTMENU) return Send(window, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
   if (message == WM_NCLBUTTONDBLCLK && hit == HTSYSMENU) return Send(window, WM_SYSCOMMAND, SC_CLOSE, 0);
   if (message == WM_NCLBUTTONDBLCLK && hit == HTCAPTION) {
     return Send(window, WM_SYSCOMMAND, IsZoomed(window) ? SC_RESTORE : SC_MAXIMIZE, 0);
@@ -123,12 +162,32 @@ LRESULT OnNcLeftButton(HWND window, UINT message, WPARAM hitTest) {
   return 0;
 }
 
+// Alt pressed and released with no other key between enters the menu bar, as F10 does.
+bool altAlone = false;
+
+HWND FrameOf(HWND window) {
+  const Window* topLevel = TopLevelOf(window);
+  return topLevel != nullptr ? topLevel->handle : 0;
+}
+
 LRESULT OnSysKeyDown(HWND window, WPARAM key, LPARAM lParam) {
   const bool altDown = (lParam & (1L << 29)) != 0;
-  if (altDown && key == VK_F4) {
-    const Window* topLevel = TopLevelOf(window);
-    if (topLevel != nullptr) Send(topLevel->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
-  }
+  const bool repeat = (lParam & (1L << 30)) != 0;
+  altAlone = key == VK_MENU && (!repeat || altAlone);
+  if (altDown && key == VK_F4) Send(FrameOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
+  if (key == VK_F10) Send(FrameOf(window), WM_SYSCOMMAND, SC_KEYMENU, 0);
+  return 0;
+}
+
+LRESULT OnSysKeyUp(HWND window, WPARAM key) {
+  if (key == VK_MENU && altAlone) Send(FrameOf(window), WM_SYSCOMMAND, SC_KEYMENU, 0);
+  altAlone = false;
+  return 0;
+}
+
+LRESULT OnSysChar(HWND window, WPARAM character) {
+  altAlone = false;
+  if (character > ' ') Send(FrameOf(window), WM_SYSCOMMAND, SC_KEYMENU, character);
   return 0;
 }
 
@@ -173,11 +232,14 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLOR: return OnCtlColor(wParam, lParam);
     case WM_MOUSEACTIVATE: return OnMouseActivate(window, wParam, lParam);
     case WM_SETCURSOR: return OnSetCursor(window, wParam, lParam);
-    case WM_SYSCOMMAND: return OnSysCommand(window, wParam);
+    case WM_SYSCOMMAND: return OnSysCommand(window, wParam, lParam);
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONUP:
-    case WM_NCLBUTTONDBLCLK: return OnNcLeftButton(window, message, wParam);
+    case WM_NCLBUTTONDBLCLK: return OnNcLeftButton(window, message, wParam, lParam);
     case WM_SYSKEYDOWN: return OnSysKeyDown(window, wParam, lParam);
+    case WM_SYSKEYUP: return OnSysKeyUp(window, wParam);
+    case WM_SYSCHAR: return OnSysChar(window, wParam);
+    case WM_KEYDOWN: altAlone = false; return 0;
     case WM_SETREDRAW: return OnSetRedraw(window, wParam);
     case WM_CANCELMODE:
       if (GetCapture() == window) ReleaseCapture();

@@ -1,7 +1,8 @@
 // The menu bar of a top-level window: part of its non-client area, drawn by the platform on
 // every backend (a host that draws frames still leaves the menu bar to the platform).
-// Tracking the bar and its popups with mouse and keyboard is not built yet.
 #include "gdi/gdi.h"
+#include "user/menu_layout.h"
+#include "user/menu_tracking.h"
 #include "user/nonclient.h"
 #include "user/resources.h"
 #include "user/resources_menu.h"
@@ -9,36 +10,15 @@
 #include "user/window_placement.h"
 
 namespace user {
-namespace {
-
-// Items stand apart by the width of a wide character on each side, as on Windows.
-constexpr int kItemPadding = 8;
-
-}  // namespace
 
 void PaintMenuBar(HDC dc, const Window& window) {
   const RECT bar = MenuBarRect(window);
   if (RectIsEmpty(bar)) return;
-  RECT items{bar.left, bar.top, bar.right, bar.bottom - 1};
+  const RECT items{bar.left, bar.top, bar.right, bar.bottom - 1};
   FillRect(dc, &items, SystemColorBrush(COLOR_MENU));
   const RECT line{bar.left, bar.bottom - 1, bar.right, bar.bottom};
   FillRect(dc, &line, SystemColorBrush(COLOR_WINDOWFRAME));
-  const auto* entries = menus::Entries(window.menu);
-  if (entries == nullptr) return;
-  const HGDIOBJ oldFont = SelectObject(dc, GetStockObject(SYSTEM_FONT));
-  SetBkMode(dc, TRANSPARENT);
-  int x = items.left;
-  for (const menus::MenuEntry& entry : *entries) {
-    if (entry.flags & MF_SEPARATOR) continue;
-    RECT measure{0, 0, 0, 0};
-    DrawText(dc, entry.text.c_str(), -1, &measure, DT_SINGLELINE | DT_CALCRECT);
-    RECT place{x + kItemPadding, items.top, x + kItemPadding + measure.right, items.bottom};
-    const bool grayed = (entry.flags & MF_GRAYED) != 0;
-    SetTextColor(dc, GetSysColor(grayed ? COLOR_GRAYTEXT : COLOR_MENUTEXT));
-    DrawText(dc, entry.text.c_str(), -1, &place, DT_SINGLELINE | DT_VCENTER);
-    x = place.right + kItemPadding;
-  }
-  SelectObject(dc, oldFont);
+  DrawMenuBarItems(dc, window, HighlightedBarItem(window.handle));
 }
 
 HMENU MenuForNewWindow(const Window& window, HMENU given) {

@@ -2,6 +2,7 @@
 
 #include "gdi/surface_dc.h"
 #include "user/controls/builtin_controls.h"
+#include "user/menu_tracking.h"
 #include "user/message_box.h"
 
 namespace user {
@@ -13,6 +14,7 @@ void EnsureInitialised() {
   started = true;
   gdi::SetScreenSize(ScreenSize());
   controls::RegisterBuiltinControls();
+  RegisterPopupMenuClass();
   InstallCriticalErrorPrompt();
 }
 
