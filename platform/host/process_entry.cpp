@@ -11,6 +11,7 @@
 #include "host/program_ending.h"
 #include "host/sdl_backend.h"
 #include "user/styles.h"
+#include "user/user_init.h"
 
 namespace host {
 
@@ -77,6 +78,8 @@ int RunProcess(const char* programName, std::span<const std::string> arguments, 
   } else if (!InstallSdl(options, programName)) {
     return 1;
   }
+  // USER first, so that its services (the critical-error prompt) serve the program's first call.
+  user::EnsureInitialised();
   std::string commandLine = options.commandLine;
   const int exitCode = entry(kProgramInstance, 0, commandLine.data(), SW_SHOWNORMAL);
   // The backend goes before static destruction begins (it closes the display).

@@ -10,6 +10,7 @@
 #include "host/us_keyboard.h"
 #include "kernel/codepage.h"
 #include "user/user.h"
+#include "user/user_init.h"
 
 namespace host {
 
@@ -17,6 +18,14 @@ namespace {
 
 constexpr int kLeftButton = 1;
 constexpr int kLeftButtonMask = 1;
+
+// A program an earlier driver ended inside a modal loop leaves the quit message that loop passed
+// on for its outer loop; the next program must not take it as its own.
+void DropStaleQuit() {
+  MSG message;
+  while (PeekMessage(&message, 0, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
+}
 
 }  // namespace
 
@@ -27,8 +36,13 @@ class ProgramDriver::Impl {
     backend_ = backend.get();
     InstallBackend(std::move(backend));
     backend_->SetIdleHandler([this] { program_.Yield(); });
+    DropStaleQuit();
     try {
-      program_.Start([this, entry] { return entry(kProgramInstance, 0, commandLine_.data(), SW_SHOWNORMAL); });
+      program_.Start([this, entry] {
+        // USER first, so that its services (the critical-error prompt) serve the program's first call.
+        user::EnsureInitialised();
+        return entry(kProgramInstance, 0, commandLine_.data(), SW_SHOWNORMAL);
+      });
     } catch (...) {
       // The program failed before it was ever idle; no destructor will unhook the driver.
       backend_->SetIdleHandler({});

@@ -1,5 +1,8 @@
 #include "host/sdl_beep.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -26,6 +29,27 @@ std::vector<Sint16> Tone() {
   return samples;
 }
 
+// Sound libraries report a machine without a sound card on standard error by themselves; the
+// beep is a nicety, so its one attempt to find a device stays silent.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) close(nowhere);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
+
 }  // namespace
 
 SdlBeep::~SdlBeep() {
@@ -37,6 +61,7 @@ bool SdlBeep::Open() {
   if (tried_) return device_ != 0;
   tried_ = true;
   // Audio starts only at the first beep, so that programs that never beep never wait for it.
+  const QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec wanted{};
   wanted.freq = kSampleRate;

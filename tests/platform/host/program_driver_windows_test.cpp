@@ -78,6 +78,12 @@ int ProgramThatIgnoresQuit(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   return 0;
 }
 
+// Asks once and ends, without a message loop of its own.
+int ProgramThatOnlyAsks(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+  CreateMainWindow(instance, show);
+  return MessageBox(mainWindow, "Save the class?", "Test", MB_YESNO);
+}
+
 TEST(ProgramDriverWindows, ClicksAndTypingReachTheWindowInClientCoordinates) {
   host::ProgramDriver driver(TestProgram, "");
   driver.Click(mainWindow, 10, 20);
@@ -143,6 +149,12 @@ TEST(ProgramDriverWindows, AProgramThatOutlivesTheQuitMessageIsEndedThroughItsWi
   { host::ProgramDriver driver(ProgramThatIgnoresQuit, ""); }
   EXPECT_TRUE(programReturned);
   EXPECT_FALSE(IsWindow(mainWindow));
+}
+
+TEST(ProgramDriverWindows, AProgramStartsAfreshAfterOneEndedInAMessageBox) {
+  { host::ProgramDriver first(ProgramThatOnlyAsks, ""); }
+  host::ProgramDriver second(TestProgram, "");
+  EXPECT_FALSE(second.Finished());
 }
 
 }  // namespace

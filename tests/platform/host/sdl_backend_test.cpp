@@ -222,6 +222,13 @@ TEST_F(SdlBackendTest, MouseAndWindowEventsNameTheirWindow) {
   EXPECT_EQ(Translated(quit).kind, EventKind::Quit);
 }
 
+TEST_F(SdlBackendTest, ABeepPrintsNothingEvenWithoutASoundCard) {
+  testing::internal::CaptureStderr();
+  backend_->Beep(0);
+  backend_->Beep(0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(SdlBackendTest, WaitsEndWhenTheirTimeRunsOut) {
   DropPendingEvents();
   EXPECT_FALSE(backend_->NextEvent(0));
