@@ -140,8 +140,9 @@ void ClearSelection(HWND window, EditState& state) {
   AnnounceChange(window, state);
 }
 
+// A password is neither copied nor cut: it would land on the clipboard in the clear.
 void Cut(HWND window, EditState& state) {
-  if (IsReadOnly(window)) return;
+  if (IsReadOnly(window) || state.passwordChar != '\0') return;
   CopySelection(window, state);
   ClearSelection(window, state);
 }
@@ -270,12 +271,12 @@ std::size_t PositionUnder(HWND window, const EditState& state, LPARAM lParam) {
   return measured.layout().PositionAt(PointOf(lParam), state.scroll);
 }
 
-LRESULT OnButtonDown(HWND window, LPARAM lParam) {
+LRESULT OnButtonDown(HWND window, WPARAM keys, LPARAM lParam) {
   const auto state = edits.Find(window);
   if (!state) return 0;
   if (!state->focused) SetFocus(window);
   if (!IsWindow(window)) return 0;
-  state->text.MoveCaret(PositionUnder(window, *state, lParam), KeyHeld(VK_SHIFT));
+  state->text.MoveCaret(PositionUnder(window, *state, lParam), (keys & MK_SHIFT) != 0);
   state->tracking = true;
   SetCapture(window);
   ShowSelectionChange(window, *state);
@@ -616,7 +617,7 @@ LRESULT EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_KEYDOWN:
       return OnKeyDown(window, wParam);
     case WM_LBUTTONDOWN:
-      return OnButtonDown(window, lParam);
+      return OnButtonDown(window, wParam, lParam);
     case WM_LBUTTONDBLCLK:
       return OnDoubleClick(window, lParam);
     case WM_MOUSEMOVE:

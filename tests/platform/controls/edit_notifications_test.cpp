@@ -20,6 +20,7 @@ TEST(EditNotifications, UpdateComesBeforeTheNewTextIsShownAndChangeAfter) {
   EditProgram program(ES_AUTOHSCROLL);
   const HWND edit = program.edit();
   Load(edit, "ab", 2, 2);
+  program.program().Forget();
   gdi::EnableTextTrace(true);
   gdi::ClearTextTrace();
   std::vector<bool> shownAtNotification;
