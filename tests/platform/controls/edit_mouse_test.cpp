@@ -48,7 +48,7 @@ TEST(EditMouse, DragSelectsAndShiftClickExtends) {
   program.driver().MouseUp(edit, 190, 5);
   SendMessage(edit, EM_SETSEL, 0, MAKELONG(2, 2));
   // Shift+click: the anchor stays where the caret was.
-  program.driver().KeyDown(VK_SHIFT);
+  program.driver().KeyDown(VK_SHIFT, {.shift = true});
   program.driver().Click(edit, 190, 5);
   program.driver().KeyUp(VK_SHIFT);
   EXPECT_EQ(SelectionOf(edit), (Selection{2, 7}));
