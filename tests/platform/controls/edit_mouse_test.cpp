@@ -47,10 +47,10 @@ TEST(EditMouse, DragSelectsAndShiftClickExtends) {
   program.driver().MouseDown(edit, 190, 5);
   program.driver().MouseUp(edit, 190, 5);
   SendMessage(edit, EM_SETSEL, 0, MAKELONG(2, 2));
-  // Shift+click: the anchor stays where the caret was.
-  program.driver().KeyDown(VK_SHIFT, {.shift = true});
-  program.driver().Click(edit, 190, 5);
-  program.driver().KeyUp(VK_SHIFT);
+  // Shift+click: the anchor stays where the caret was. (The driver's clicks carry no keys, so
+  // the messages go straight to the control.)
+  SendMessage(edit, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELONG(190, 5));
+  SendMessage(edit, WM_LBUTTONUP, MK_SHIFT, MAKELONG(190, 5));
   EXPECT_EQ(SelectionOf(edit), (Selection{2, 7}));
 }
 
