@@ -16,7 +16,7 @@ class ScrollBarProgram {
           vertical_ = CreateWindow("scrollbar", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 300, 10, 16, 200, parent,
                                    0, 0, nullptr);
           horizontal_ = CreateWindow("scrollbar", "", WS_CHILD | WS_VISIBLE | SBS_HORZ, 10, 240, 200, 16,
-                                     parent, reinterpret_cast<HMENU>(1), 0, nullptr);
+                                     parent, static_cast<HMENU>(1), 0, nullptr);
           for (HWND bar : {vertical_, horizontal_}) {
             SetScrollRange(bar, SB_CTL, 0, 10, FALSE);
             SetScrollPos(bar, SB_CTL, 5, TRUE);
