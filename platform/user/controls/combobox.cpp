@@ -53,12 +53,12 @@ void Redraw(HWND window) {
   UpdateWindow(window);
 }
 
-// Keeps the window one field high and remembers the height asked for as the list's.
+// Keeps the window one field high and remembers the height asked for as the list's. A size
+// of exactly one field is the window's own, not a request.
 void FitToField(HWND window, ComboState& state, int askedHeight) {
-  if (state.resizing) return;
-  state.requestedHeight = askedHeight;
   const int field = FieldHeight(state);
-  if (askedHeight == field) return;
+  if (state.resizing || askedHeight == field) return;
+  state.requestedHeight = askedHeight;
   RECT client;
   GetClientRect(window, &client);
   state.resizing = true;
@@ -259,7 +259,13 @@ LRESULT OnSetFont(HWND window, WPARAM font, LPARAM redraw) {
   if (!state) return 0;
   state->font = static_cast<HFONT>(font);
   List(*state, WM_SETFONT, font, 0);
-  FitToField(window, *state, state->requestedHeight);
+  RECT client;
+  GetClientRect(window, &client);
+  if (client.bottom != FieldHeight(*state)) {
+    state->resizing = true;
+    SetWindowPos(window, 0, 0, 0, client.right, FieldHeight(*state), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    state->resizing = false;
+  }
   if (LOWORD(redraw)) Redraw(window);
   return 0;
 }

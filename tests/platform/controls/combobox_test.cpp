@@ -45,7 +45,14 @@ class ComboProgram {
   int requestedHeight() const { return requestedHeight_; }
   ControlTestProgram& program() { return program_; }
   host::ProgramDriver& driver() { return program_.driver(); }
-  std::vector<Heard> Notifications() const { return program_.Notifications(); }
+  // What the combo box said (the edit control's notifications left out).
+  std::vector<Heard> Notifications() const {
+    std::vector<Heard> mine;
+    for (const Heard& heard : program_.Notifications()) {
+      if (heard.control == combo_) mine.push_back(heard);
+    }
+    return mine;
+  }
   Heard N(WORD code) const { return Notification(code, combo_); }
   bool Dropped() const { return SendMessage(combo_, CB_GETDROPPEDSTATE, 0, 0) != FALSE; }
   int Selection() const { return static_cast<int>(SendMessage(combo_, CB_GETCURSEL, 0, 0)); }
