@@ -102,11 +102,14 @@ TEST(ComboBox, AClickOpensTheListAndAClickOnAnItemChoosesIt) {
   RECT listRect;
   GetWindowRect(program.combo(), &field);
   GetWindowRect(list, &listRect);
+  // The list fills what the height given leaves below the field, in whole items.
+  const int itemHeight = static_cast<int>(SendMessage(program.combo(), CB_GETITEMHEIGHT, 0, 0));
   EXPECT_EQ(listRect.top, field.bottom);
-  EXPECT_EQ(listRect.bottom, field.top + program.requestedHeight());
+  EXPECT_LE(listRect.bottom, field.top + program.requestedHeight());
+  EXPECT_GT(listRect.bottom + itemHeight, field.top + program.requestedHeight());
+  EXPECT_GE(listRect.bottom - listRect.top, 3 * itemHeight);
 
   program.program().Forget();
-  const int itemHeight = static_cast<int>(SendMessage(program.combo(), CB_GETITEMHEIGHT, 0, 0));
   program.driver().Click(list, 20, itemHeight + itemHeight / 2);
   EXPECT_EQ(program.Notifications(), (std::vector<Heard>{program.N(CBN_SELCHANGE), program.N(CBN_SELENDOK),
                                                          program.N(CBN_CLOSEUP)}));
