@@ -242,6 +242,15 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
   RectSet area = found->update;
   area.Intersect(RECT{0, 0, found->ClientWidth(), found->ClientHeight()});
   found->update.Clear();
+  // A window that does not clip its children paints over them, even those that painted since
+  // they were invalidated (a button drawing itself at once when it gets the focus): they paint
+  // again after it.
+  if (!(found->style & WS_CLIPCHILDREN)) {
+    for (HWND handle : found->children) {
+      Window* child = Find(handle);
+      if (child != nullptr && child->Visible()) Invalidate(*child, AreaInChild(*child, area), true, true);
+    }
+  }
   const bool erase = found->erasePending;
   found->erasePending = false;
   *paint = PAINTSTRUCT{};

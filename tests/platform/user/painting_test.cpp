@@ -83,6 +83,16 @@ TEST_F(PaintingTest, ClipChildrenKeepsTheParentsInvalidationOffItsChildren) {
   }
 }
 
+TEST_F(PaintingTest, ChildThatPaintedEarlyPaintsAgainAfterAParentThatDoesNotClipIt) {
+  const HWND main = Make("main", WS_POPUP, {0, 0, 200, 100});
+  const HWND button = Make("button", WS_CHILD | WS_VISIBLE, {10, 10, 60, 40}, main, 1);
+  ShowWindow(main, SW_SHOW);
+  UpdateWindow(button);  // as a control drawing itself when it gets the focus
+  Log().Clear();
+  Log().Pump();
+  EXPECT_TRUE(SequenceIs(Log().Messages({WM_PAINT}), {{"main", WM_PAINT, kPosted}, {"button", WM_PAINT, kPosted}}));
+}
+
 TEST_F(PaintingTest, EraseFillsTheUpdateAreaWithTheClassBrushAndSparesClippedChildren) {
   const HWND main = MakeShownTopLevel("main", WS_POPUP | WS_CLIPCHILDREN, {0, 0, 40, 30});
   Make("child", WS_CHILD | WS_VISIBLE, {10, 10, 20, 20}, main, 1);
