@@ -17,7 +17,8 @@ namespace {
 
 LRESULT OnNcCreate(HWND window, LPARAM lParam) {
   const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
-  if (create != nullptr) StoreWindowText(window, create->lpszName);
+  // A name given as a resource number carries no text.
+  if (create != nullptr) StoreWindowText(window, IS_INTRESOURCE(create->lpszName) ? nullptr : create->lpszName);
   return TRUE;
 }
 

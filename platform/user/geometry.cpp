@@ -71,8 +71,10 @@ void ExcludeSiblingsAbove(const Window& window, RectSet& area) {
 }  // namespace
 
 RectSet VisibleArea(const Window& window, bool clientOnly) {
-  if (!IsShown(window) || TopLevelOf(window.handle) == nullptr) return RectSet{};
+  const Window* topLevel = TopLevelOf(window.handle);
+  if (!IsShown(window) || topLevel == nullptr || topLevel->surface == nullptr) return RectSet{};
   RectSet area(clientOnly ? ClientRectInSurface(window) : WindowRectInSurface(window));
+  area.Intersect(RECT{0, 0, topLevel->surface->width, topLevel->surface->height});
   for (const Window* w = &window; !IsTopLevel(*w); w = Find(w->parent)) {
     const Window* parent = Find(w->parent);
     area.Intersect(ClientRectInSurface(*parent));

@@ -201,7 +201,9 @@ LRESULT DispatchMessage(const MSG* message) {
   if (message == nullptr) return 0;
   if (message->message == WM_TIMER && message->lParam != 0) {
     const auto callback = reinterpret_cast<TIMERPROC>(message->lParam);
-    callback(message->hwnd, WM_TIMER, message->wParam, GetTickCount());
+    if (IsTimerCallback(message->hwnd, message->wParam, callback)) {
+      callback(message->hwnd, WM_TIMER, message->wParam, GetTickCount());
+    }
     return 0;
   }
   Window* window = Find(message->hwnd);

@@ -58,6 +58,12 @@ void KillTimersOf(HWND window) {
   std::erase_if(All().timers, [window](const Timer& timer) { return timer.window == window; });
 }
 
+bool IsTimerCallback(HWND window, UINT id, TIMERPROC callback) {
+  return std::any_of(All().timers.begin(), All().timers.end(), [&](const Timer& timer) {
+    return timer.window == window && timer.id == id && timer.callback == callback;
+  });
+}
+
 }  // namespace user
 
 using namespace user;

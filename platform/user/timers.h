@@ -17,5 +17,8 @@ struct DueTimer {
 std::optional<DueTimer> TakeDueTimer(HWND filter, bool remove, DWORD now);
 int MillisecondsToNextTimer(DWORD now);  // -1: no timer
 void KillTimersOf(HWND window);
+// Whether `callback` is the procedure of a live timer: a WM_TIMER posted by a program with any
+// other lParam must not be called as one.
+bool IsTimerCallback(HWND window, UINT id, TIMERPROC callback);
 
 }  // namespace user

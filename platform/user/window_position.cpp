@@ -81,7 +81,12 @@ void PlaceWindow(HWND handle, const RECT& rect) {
                                 clampX(client.right - rect.left), clampY(client.bottom - rect.top)};
   window->clientInWindow.right = std::max(window->clientInWindow.right, window->clientInWindow.left);
   window->clientInWindow.bottom = std::max(window->clientInWindow.bottom, window->clientInWindow.top);
-  if (window->surface != nullptr) window->surface->Resize(width, height, gdi::PixelFromColor(GetSysColor(COLOR_WINDOW)));
+  if (window->surface != nullptr) {
+    // A window far larger than any screen keeps a surface of a size memory can hold; drawing
+    // stops at its edge.
+    window->surface->Resize(std::min(width, kMaxSurfaceSide), std::min(height, kMaxSurfaceSide),
+                            gdi::PixelFromColor(GetSysColor(COLOR_WINDOW)));
+  }
 }
 
 void ApplyPosition(HWND handle, HWND insertAfter, const RECT& target, UINT flags, bool fromHost) {

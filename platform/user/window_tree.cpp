@@ -83,7 +83,8 @@ void CollectDescendants(const Window& window, std::vector<HWND>& out) {
 }
 
 bool TextMatches(const char* wanted, const std::string& text) {
-  return wanted == nullptr || strcasecmp(wanted, text.c_str()) == 0;
+  if (wanted == nullptr) return true;
+  return !IS_INTRESOURCE(wanted) && strcasecmp(wanted, text.c_str()) == 0;
 }
 
 }  // namespace
