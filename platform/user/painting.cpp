@@ -12,18 +12,13 @@ namespace {
 
 RECT ClientBounds(const Window& window) { return RECT{0, 0, window.ClientWidth(), window.ClientHeight()}; }
 
-bool HasFrame(const Window& window) {
-  return window.clientInWindow.left != 0 || window.clientInWindow.top != 0 ||
-         window.clientInWindow.right != window.Width() || window.clientInWindow.bottom != window.Height();
-}
-
 // `area` in the parent's client coordinates, moved into the child's client coordinates; marks
 // the child's frame when the area reaches it.
 RectSet AreaInChild(Window& child, const RectSet& parentArea) {
   RectSet inChild = parentArea;
   inChild.Intersect(child.rect);
   if (inChild.Empty()) return inChild;
-  if (HasFrame(child)) {
+  if (child.HasNonClientArea()) {
     RectSet frame = inChild;
     frame.Subtract(RectOffset(child.clientInWindow, child.rect.left, child.rect.top));
     if (!frame.Empty()) child.framePending = true;
@@ -110,7 +105,7 @@ void Invalidate(Window& window, RectSet clientArea, bool erase, bool allChildren
 
 void InvalidateEntireWindow(Window& window) {
   if (!IsShown(window)) return;
-  if (HasFrame(window)) window.framePending = true;
+  if (window.HasNonClientArea()) window.framePending = true;
   Invalidate(window, RectSet(ClientBounds(window)), true, true);
 }
 

@@ -78,11 +78,7 @@ void SetSysColors(int count, const int* indices, const COLORREF* colors) {
     }
   }
   // As on Windows, every top-level window hears of it and everything is drawn again.
-  for (HWND window : AllWindows()) {
-    Window* found = Find(window);
-    if (found != nullptr && found->handle != DesktopHandle() && IsTopLevel(*found)) {
-      SendMessage(window, WM_SYSCOLORCHANGE, 0, 0);
-    }
-  }
+  const std::vector<HWND> topLevels = Desktop().children;
+  for (HWND window : topLevels) SendMessage(window, WM_SYSCOLORCHANGE, 0, 0);
   InvalidateRect(0, nullptr, TRUE);
 }

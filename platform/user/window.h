@@ -72,6 +72,10 @@ struct Window {
   int Height() const { return rect.bottom - rect.top; }
   int ClientWidth() const { return clientInWindow.right - clientInWindow.left; }
   int ClientHeight() const { return clientInWindow.bottom - clientInWindow.top; }
+  bool HasNonClientArea() const {
+    return clientInWindow.left != 0 || clientInWindow.top != 0 || clientInWindow.right != Width() ||
+           clientInWindow.bottom != Height();
+  }
 };
 
 // The window table. Find returns null for 0, stale or foreign handles.

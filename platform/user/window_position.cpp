@@ -33,11 +33,7 @@ void InvalidateAfterChange(Window& window, const RECT& oldRect, const RECT& oldC
   RectSet fresh(RECT{0, 0, placed->ClientWidth(), placed->ClientHeight()});
   fresh.Subtract(RECT{0, 0, oldClient.right - oldClient.left, oldClient.bottom - oldClient.top});
   Invalidate(*placed, fresh, true);
-  if (placed->Width() != oldRect.right - oldRect.left || placed->Height() != oldRect.bottom - oldRect.top) {
-    placed->framePending = placed->clientInWindow.left != 0 || placed->clientInWindow.top != 0 ||
-                           placed->clientInWindow.right != placed->Width() ||
-                           placed->clientInWindow.bottom != placed->Height();
-  }
+  if (placed->HasNonClientArea()) placed->framePending = true;
 }
 
 WPARAM SizeKind(const Window& window) {
