@@ -43,9 +43,14 @@ InstanceTable<EditState> edits;
 bool IsMultiline(HWND window) { return (StyleOf(window) & ES_MULTILINE) != 0; }
 bool IsReadOnly(HWND window) { return (StyleOf(window) & ES_READONLY) != 0; }
 
+constexpr int kBorderMargin = 2;
+
+// The text keeps off a border; without one it uses the whole client area, as a cell editor
+// one line high needs.
 RECT FormatRect(HWND window) {
   RECT client;
   GetClientRect(window, &client);
+  if (StyleOf(window) & WS_BORDER) InflateRect(&client, -kBorderMargin, -1);
   return client;
 }
 

@@ -485,7 +485,12 @@ LRESULT ListBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_ERASEBKGND:
       return 1;
     case WM_SIZE:
-      if (const auto state = lists.Find(window)) PlaceScrollBar(window, *state);
+      if (const auto state = lists.Find(window)) {
+        // A list that grew may now show from its first item.
+        state->top = std::min(state->top, MaxTop(window, *state));
+        PlaceScrollBar(window, *state);
+        KeepInView(window, *state, state->selected);
+      }
       InvalidateRect(window, nullptr, FALSE);
       return 0;
     case WM_LBUTTONDOWN:

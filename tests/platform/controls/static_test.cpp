@@ -1,0 +1,102 @@
+// The static control: labels drawn through DrawText with the flags of their style, at once
+// when their text changes; rectangles and frames in the system colours.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "control_test_program.h"
+#include "gdi/text_trace.h"
+#include "win16.h"
+
+namespace controls_test {
+namespace {
+
+std::optional<gdi::DrawnText> LastDrawn(HWND window) {
+  const auto& trace = gdi::TextTrace();
+  for (auto it = trace.rbegin(); it != trace.rend(); ++it) {
+    if (it->window == window) return *it;
+  }
+  return std::nullopt;
+}
+
+TEST(Static, LabelsDrawTheirTextWithTheFlagsOfTheirStyle) {
+  const struct {
+    DWORD style;
+    UINT format;
+  } cases[] = {
+      {SS_LEFT, DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS},
+      {SS_CENTER, DT_CENTER | DT_WORDBREAK | DT_EXPANDTABS},
+      {SS_RIGHT, DT_RIGHT | DT_WORDBREAK | DT_EXPANDTABS},
+      {SS_LEFTNOWORDWRAP, DT_LEFT | DT_EXPANDTABS},
+      {SS_SIMPLE, DT_LEFT | DT_SINGLELINE},
+      {SS_CENTER | SS_NOPREFIX, DT_CENTER | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX},
+  };
+  std::vector<HWND> labels;
+  ControlTestProgram program([&](HWND parent) {
+    int y = 0;
+    for (const auto& c : cases) {
+      labels.push_back(CreateWindow("static", "Final", WS_CHILD | WS_VISIBLE | c.style, 10, y += 25, 100, 20,
+                                    parent, 0, 0, nullptr));
+    }
+  });
+  gdi::EnableTextTrace(true);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    gdi::ClearTextTrace();
+    // The new text shows at once, without waiting for the queue.
+    SetWindowText(labels[i], "Final grade");
+    const auto drawn = LastDrawn(labels[i]);
+    ASSERT_TRUE(drawn.has_value()) << i;
+    EXPECT_EQ(drawn->text, "Final grade");
+    EXPECT_TRUE(drawn->fromDrawText);
+    EXPECT_EQ(drawn->format, cases[i].format) << i;
+  }
+}
+
+TEST(Static, LabelsUseTheColoursTheParentGives) {
+  HWND label = 0;
+  ControlTestProgram program([&](HWND parent) {
+    label = CreateWindow("static", "", WS_CHILD | WS_VISIBLE | SS_LEFT, 10, 10, 100, 20, parent, 0, 0, nullptr);
+  });
+  program.AnswerControlColor(CTLCOLOR_STATIC, RGB(0, 128, 0));
+  InvalidateRect(label, nullptr, TRUE);
+  program.driver().RunFor(0);
+  EXPECT_EQ(program.ScreenColor(label, 50, 10), RGB(0, 128, 0));
+}
+
+TEST(Static, RectanglesAndFramesTakeSystemColours) {
+  const struct {
+    DWORD style;
+    int color;
+    bool filled;
+  } cases[] = {
+      {SS_BLACKRECT, COLOR_WINDOWFRAME, true}, {SS_GRAYRECT, COLOR_BACKGROUND, true},
+      {SS_WHITERECT, COLOR_WINDOW, true},      {SS_BLACKFRAME, COLOR_WINDOWFRAME, false},
+      {SS_GRAYFRAME, COLOR_BACKGROUND, false}, {SS_WHITEFRAME, COLOR_WINDOW, false},
+  };
+  std::vector<HWND> shapes;
+  ControlTestProgram program([&](HWND parent) {
+    int y = 0;
+    for (const auto& c : cases) {
+      shapes.push_back(CreateWindow("static", "", WS_CHILD | WS_VISIBLE | c.style, 10, y += 30, 40, 20, parent, 0,
+                                    0, nullptr));
+    }
+  });
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    EXPECT_EQ(program.ScreenColor(shapes[i], 0, 0), GetSysColor(cases[i].color)) << i;
+    if (cases[i].filled) {
+      EXPECT_EQ(program.ScreenColor(shapes[i], 20, 10), GetSysColor(cases[i].color)) << i;
+    }
+  }
+}
+
+TEST(Static, ClicksGoThroughToTheWindowBeneath) {
+  HWND label = 0;
+  ControlTestProgram program([&](HWND parent) {
+    label = CreateWindow("static", "x", WS_CHILD | WS_VISIBLE, 10, 10, 100, 20, parent, 0, 0, nullptr);
+  });
+  EXPECT_EQ(SendMessage(label, WM_NCHITTEST, 0, 0), HTTRANSPARENT);
+  EXPECT_EQ(SendMessage(label, WM_GETDLGCODE, 0, 0), DLGC_STATIC);
+}
+
+}  // namespace
+}  // namespace controls_test
