@@ -4,9 +4,12 @@
 // WM_CLOSE), gaining the focus activation. Losing the host focus changes nothing: the program
 // keeps its active window and focus, so a cell being edited is not committed behind the
 // user's back, and WM_ACTIVATE follows when another window of the program is activated. The
-// end of the host session (a signal, the test driver ending the program) posts the quit
-// message, which also ends modal loops; asking WM_QUERYENDSESSION there could open a box that
-// no one will ever answer.
+// end of the host session (logging out, a signal, the test driver ending the program) is the
+// end-session protocol: WM_QUERYENDSESSION to each top-level window (a program may ask to save
+// there); when all agree, WM_ENDSESSION(TRUE) to each and the quit message; when one refuses,
+// WM_ENDSESSION(FALSE) and the program runs on. A session end that comes while a nested loop
+// runs (a message box, a menu, the question to save itself) cannot ask again: it posts the quit
+// message, which ends that loop as its cancel does.
 #include "user/host_input.h"
 
 #include "user/focus.h"
@@ -72,6 +75,27 @@ void OnExpose(const host::Event& event) {
   }
 }
 
+bool endingSession = false;
+
+void OnSessionEnd() {
+  if (endingSession || DispatchDepth() > 0) {
+    PostQuitMessage(0);
+    return;
+  }
+  endingSession = true;
+  const std::vector<HWND> topLevels = Desktop().children;
+  bool agreed = true;
+  for (HWND window : topLevels) {
+    if (Find(window) != nullptr && Send(window, WM_QUERYENDSESSION, 0, 0) == 0) {
+      agreed = false;
+      break;
+    }
+  }
+  for (HWND window : topLevels) Send(window, WM_ENDSESSION, agreed ? TRUE : FALSE, 0);
+  if (agreed) PostQuitMessage(0);
+  endingSession = false;
+}
+
 void HandleEvent(const host::Event& event) {
   switch (event.kind) {
     case host::EventKind::KeyDown:
@@ -86,7 +110,7 @@ void HandleEvent(const host::Event& event) {
     case host::EventKind::FocusGained: OnFocusGained(event); break;
     case host::EventKind::FocusLost: break;
     case host::EventKind::Expose: OnExpose(event); break;
-    case host::EventKind::Quit: PostQuitMessage(0); break;
+    case host::EventKind::Quit: OnSessionEnd(); break;
   }
 }
 

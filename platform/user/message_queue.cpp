@@ -21,6 +21,7 @@ namespace {
 
 struct Queue {
   std::deque<QueuedMessage> posted;
+  int dispatchDepth = 0;
   bool quitPending = false;
   int quitCode = 0;
   MSG lastRetrieved;
@@ -108,6 +109,8 @@ void DropMessagesFor(HWND window) {
 }
 
 DWORD Now() { return Backend().Milliseconds(); }
+
+int DispatchDepth() { return TheQueue().dispatchDepth; }
 
 POINT CursorPosition() { return TheQueue().cursor; }
 
@@ -197,8 +200,23 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return Send(window, message, wParam, lParam);
 }
 
+namespace {
+
+LRESULT Dispatch(const MSG* message);
+
+}  // namespace
+
 LRESULT DispatchMessage(const MSG* message) {
   if (message == nullptr) return 0;
+  ++TheQueue().dispatchDepth;
+  const LRESULT result = Dispatch(message);
+  --TheQueue().dispatchDepth;
+  return result;
+}
+
+namespace {
+
+LRESULT Dispatch(const MSG* message) {
   if (message->message == WM_TIMER && message->lParam != 0) {
     const auto callback = reinterpret_cast<TIMERPROC>(message->lParam);
     if (IsTimerCallback(message->hwnd, message->wParam, callback)) {
@@ -216,6 +234,8 @@ LRESULT DispatchMessage(const MSG* message) {
   if (window != nullptr && window->beginPaintCount == paintsBefore) DiscardPaint(*window);
   return result;
 }
+
+}  // namespace
 
 DWORD GetMessagePos() {
   const POINT pt = TheQueue().lastRetrieved.pt;

@@ -108,7 +108,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
   Window& window = AddWindow(std::move(made));
   const HWND handle = window.handle;
   if (style & WS_CHILD) {
-    LinkAt(*parentWindow, window, HWND_TOP);
+    // Children go below their siblings, so that the first made comes first in GW_HWNDNEXT
+    // order (dialog items, tab order and radio groups follow it); top-level windows go on top.
+    LinkAt(*parentWindow, window, HWND_BOTTOM);
   } else {
     // A popup or overlapped window with a parent is owned by that parent's top-level window.
     const Window* ownerTop = parentWindow != nullptr ? TopLevelOf(parent) : nullptr;

@@ -12,15 +12,15 @@ TEST_F(DestroyTest, ParentHearsWmDestroyFirstAndWmNcDestroyLast) {
   Make("b", WS_CHILD | WS_VISIBLE, {20, 0, 30, 10}, main, 2);
   Log().Clear();
   EXPECT_TRUE(DestroyWindow(main));
-  // Children were created on top of each other, so b comes first in z-order.
+  // Children in their order (creation order), each tree whole before the next.
   EXPECT_TRUE(SequenceIs(Log().Messages({WM_DESTROY, WM_NCDESTROY}),
                          {{"main", WM_DESTROY},
-                          {"b", WM_DESTROY},
-                          {"b", WM_NCDESTROY},
                           {"a", WM_DESTROY},
                           {"a1", WM_DESTROY},
                           {"a1", WM_NCDESTROY},
                           {"a", WM_NCDESTROY},
+                          {"b", WM_DESTROY},
+                          {"b", WM_NCDESTROY},
                           {"main", WM_NCDESTROY}}));
   EXPECT_FALSE(IsWindow(main));
   EXPECT_FALSE(IsWindow(a));

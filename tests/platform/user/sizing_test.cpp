@@ -68,13 +68,16 @@ TEST_F(SizingTest, ZOrderFollowsSetWindowPos) {
   const HWND main = MakeShownTopLevel("main", WS_POPUP, {0, 0, 300, 200});
   const HWND a = Make("a", WS_CHILD | WS_VISIBLE, {0, 0, 10, 10}, main, 1);
   const HWND b = Make("b", WS_CHILD | WS_VISIBLE, {0, 0, 10, 10}, main, 2);
-  EXPECT_EQ(GetWindow(main, GW_CHILD), b);
-  SetWindowPos(b, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  // New children go below their siblings: creation order is the order of GW_HWNDNEXT.
   EXPECT_EQ(GetWindow(main, GW_CHILD), a);
   EXPECT_EQ(GetWindow(a, GW_HWNDNEXT), b);
   EXPECT_EQ(ChildWindowFromPoint(main, POINT{5, 5}), a);
-  BringWindowToTop(b);
-  EXPECT_EQ(GetTopWindow(main), b);
+  SetWindowPos(a, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(GetWindow(main, GW_CHILD), b);
+  EXPECT_EQ(GetWindow(b, GW_HWNDNEXT), a);
+  EXPECT_EQ(ChildWindowFromPoint(main, POINT{5, 5}), b);
+  BringWindowToTop(a);
+  EXPECT_EQ(GetTopWindow(main), a);
 }
 
 }  // namespace
