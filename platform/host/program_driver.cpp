@@ -41,7 +41,11 @@ class ProgramDriver::Impl {
       program_.Start([this, entry] {
         // USER first, so that its services (the critical-error prompt) serve the program's first call.
         user::EnsureInitialised();
-        return entry(kProgramInstance, 0, commandLine_.data(), SW_SHOWNORMAL);
+        const int exitCode = entry(kProgramInstance, 0, commandLine_.data(), SW_SHOWNORMAL);
+        // A task that ends takes its windows with it, as it would on Windows; their WM_DESTROY
+        // frees what the program made for them, so a next program in this process starts clean.
+        DestroyTopLevelWindows();
+        return exitCode;
       });
     } catch (...) {
       // The program failed before it was ever idle; no destructor will unhook the driver.

@@ -17,8 +17,6 @@ namespace {
 
 using kernel::FailWith;
 
-constexpr UINT kCountError = static_cast<UINT>(HFILE_ERROR);
-
 template <typename Open>
 HFILE OpenThrough(LPCSTR path, Open open) {
   if (!path) return FailWith(ERROR_PATH_NOT_FOUND);

@@ -151,6 +151,11 @@ TEST(ProgramDriverWindows, AProgramThatOutlivesTheQuitMessageIsEndedThroughItsWi
   EXPECT_FALSE(IsWindow(mainWindow));
 }
 
+TEST(ProgramDriverWindows, AProgramThatEndsLeavingItsWindowTakesItAlong) {
+  { host::ProgramDriver driver(ProgramThatOnlyAsks, ""); }
+  EXPECT_FALSE(IsWindow(mainWindow));
+}
+
 TEST(ProgramDriverWindows, AProgramStartsAfreshAfterOneEndedInAMessageBox) {
   { host::ProgramDriver first(ProgramThatOnlyAsks, ""); }
   host::ProgramDriver second(TestProgram, "");
