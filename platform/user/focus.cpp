@@ -89,6 +89,14 @@ void MoveAwayFrom(HWND window) {
   if (state.focus != 0 && Within(state.focus, window)) SetFocus(0);
 }
 
+HWND EnabledPopupOf(HWND owner) {
+  for (HWND handle : Desktop().children) {
+    const Window* window = Find(handle);
+    if (window != nullptr && window->owner == owner && window->Visible() && window->Enabled()) return handle;
+  }
+  return 0;
+}
+
 }  // namespace user
 
 using namespace user;

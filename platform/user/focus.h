@@ -11,5 +11,8 @@ void Activate(HWND topLevel, UINT how);
 // Called before `window` is hidden or destroyed: the active window, the focus and the capture
 // move away from it and its descendants.
 void MoveAwayFrom(HWND window);
+// The visible, enabled window that `owner` owns (its modal box), or 0: a disabled owner hands
+// the activation on to it.
+HWND EnabledPopupOf(HWND owner);
 
 }  // namespace user

@@ -27,15 +27,6 @@ Window* HostWindow(const host::Event& event) {
   return window != nullptr && IsTopLevel(*window) ? window : nullptr;
 }
 
-// A disabled window (the owner of a modal box) gives the activation to its enabled popup.
-HWND EnabledPopupOf(HWND owner) {
-  for (HWND handle : Desktop().children) {
-    const Window* window = Find(handle);
-    if (window != nullptr && window->owner == owner && window->Visible() && window->Enabled()) return handle;
-  }
-  return 0;
-}
-
 void OnResize(const host::Event& event) {
   const Window* window = HostWindow(event);
   if (window == nullptr) return;

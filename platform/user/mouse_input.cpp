@@ -59,13 +59,7 @@ bool ActivateOnPress(HWND target, LRESULT hit, UINT message) {
 
 void RefuseDisabledOwner(HWND owner) {
   Backend().Beep(0);
-  for (HWND handle : Desktop().children) {
-    const Window* popup = Find(handle);
-    if (popup != nullptr && popup->owner == owner && popup->Visible() && popup->Enabled()) {
-      Activate(handle, WA_ACTIVE);
-      return;
-    }
-  }
+  if (const HWND popup = EnabledPopupOf(owner); popup != 0) Activate(popup, WA_ACTIVE);
 }
 
 bool UsesDoubleClicks(HWND window) {

@@ -69,5 +69,24 @@ TEST_F(ScrollWindowTest, ScrollingTheWholeClientAreaMovesTheChildren) {
   EXPECT_EQ(rect.top, 40);
 }
 
+TEST_F(ScrollWindowTest, ScrollDCMovesThePixelsAndReportsWhatItUncovered) {
+  const HWND main = MakeStriped();
+  HDC dc = GetDC(main);
+  const RECT area{0, 20, 100, 80};
+  RECT uncovered;
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_TRUE(ScrollDC(dc, 0, 10, &area, &area, region, &uncovered));
+  ReleaseDC(main, dc);
+  Log().Pump();
+  const RECT strip{0, 20, 100, 30};
+  EXPECT_TRUE(EqualRect(&uncovered, &strip));
+  RECT box;
+  GetRgnBox(region, &box);
+  EXPECT_TRUE(EqualRect(&box, &strip));
+  DeleteObject(region);
+  EXPECT_EQ(BlueAt(50, 40), 30);  // row 30 moved down to 40
+  EXPECT_EQ(BlueAt(50, 85), 85);  // below the rectangle nothing moved
+}
+
 }  // namespace
 }  // namespace user_test
