@@ -22,7 +22,5 @@ import -window root "$work/screenshot.png"
 colours=$(colour_count "$work/screenshot.png")
 [ "$colours" -gt 2 ] || fail "the screenshot is blank ($colours colours)"
 echo "window $window, screenshot $work/screenshot.png with $colours colours"
-kill "$PROGRAM_PID"
-wait "$PROGRAM_PID" 2>/dev/null || true
-PROGRAM_PID=
+stop_program
 cmp -s "$sample" "$work/ALGEBRA.MKL" || fail "opening the class changed its file"

@@ -36,12 +36,6 @@ open_window() {
     fail "no window for $2; log: $(cat "$work/markolet.log")"
 }
 
-close_window() {
-  kill "$PROGRAM_PID"
-  wait "$PROGRAM_PID" 2>/dev/null || true
-  PROGRAM_PID=
-}
-
 # The number, name and final columns from the top of the window down to the third student:
 # the system font gives CharWidth 8 and LineHeight 16, so the final column ends at x 336 and the
 # third student row at y 147 below the menu bar.
@@ -66,12 +60,12 @@ keys Up; text 5; keys Left; text 10                   # Ben's scores
 keys Right Right                                      # leave the last cell: it is committed
 sleep 0.5
 import -window "$window" "$work/typed.png"
-close_window
+stop_program
 
 open_window "$work/EXPECTED.MKL" 'EXPECTED\.MKL'
 sleep 0.5
 import -window "$window" "$work/expected.png"
-close_window
+stop_program
 
 student_columns "$work/typed.png" "$work/typed-students.png"
 student_columns "$work/expected.png" "$work/expected-students.png"

@@ -21,6 +21,17 @@ stop_virtual_display() {
   wait 2>/dev/null || true
 }
 
+# Ends the program started last: a session end first, as at logout, then, should it still be
+# running after a few seconds (a question on the screen), for good.
+stop_program() {
+  kill "$PROGRAM_PID" 2>/dev/null || true
+  local waited=0
+  while kill -0 "$PROGRAM_PID" 2>/dev/null && [ $waited -lt 30 ]; do sleep 0.1; waited=$((waited + 1)); done
+  kill -9 "$PROGRAM_PID" 2>/dev/null || true
+  wait "$PROGRAM_PID" 2>/dev/null || true
+  PROGRAM_PID=
+}
+
 # Fails the test with a message.
 fail() {
   echo "FAIL: $*" >&2
