@@ -183,7 +183,7 @@ LRESULT OnChar(HWND window, WPARAM code) {
     if (multiline) ReplaceAsUser(window, *state, "\r\n");
   } else if (code == '\t') {
     if (multiline) ReplaceAsUser(window, *state, "\t");
-  } else if (static_cast<unsigned char>(c) >= 0x20) {
+  } else if (static_cast<unsigned char>(c) >= 0x20 && code != 0x7F) {  // Ctrl+Backspace types 0x7F
     const char typed = Typed(window, c);
     ReplaceAsUser(window, *state, std::string_view(&typed, 1));
   }

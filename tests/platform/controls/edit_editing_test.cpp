@@ -1,6 +1,7 @@
 // Editing as tables: a text and selection, a key or typed text, the text and selection after.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "edit_test_support.h"
@@ -131,6 +132,12 @@ TEST(EditEditing, ReplaceSelAndLineQueries) {
   EXPECT_EQ(SendMessage(edit, EM_LINEFROMCHAR, 8, 0), 2);
   EXPECT_EQ(SendMessage(edit, EM_LINEINDEX, 7, 0), -1);
   EXPECT_EQ(SendMessage(edit, WM_GETTEXTLENGTH, 0, 0), 20);
+  // EM_GETLINE: the buffer's first word gives its size; the line comes without a NUL.
+  char line[8] = {};
+  const WORD size = 5;
+  std::memcpy(line, &size, sizeof size);
+  EXPECT_EQ(SendMessage(edit, EM_GETLINE, 2, reinterpret_cast<LPARAM>(line)), 5);
+  EXPECT_EQ(std::string(line, 5), "and a");
 }
 
 }  // namespace

@@ -89,6 +89,33 @@ TEST(Static, RectanglesAndFramesTakeSystemColours) {
   }
 }
 
+TEST(Static, AnIconControlTakesTheIconsSizeAndShowsIt) {
+  HWND icon = 0;
+  ControlTestProgram program([&](HWND parent) {
+    icon = CreateWindow("static", "", WS_CHILD | WS_VISIBLE | SS_ICON, 10, 10, 100, 5, parent, 0, 0, nullptr);
+  });
+  RECT size;
+  GetClientRect(icon, &size);
+  EXPECT_EQ(size.right, GetSystemMetrics(SM_CXICON));
+  EXPECT_EQ(size.bottom, GetSystemMetrics(SM_CYICON));
+  const HICON hand = LoadIcon(0, IDI_HAND);
+  ASSERT_NE(hand, 0);
+  const gdi::Surface before = program.driver().Screen();
+  EXPECT_EQ(SendMessage(icon, STM_SETICON, hand, 0), 0);
+  EXPECT_EQ(SendMessage(icon, STM_GETICON, 0, 0), hand);
+  program.driver().RunFor(0);
+  const gdi::Surface& after = program.driver().Screen();
+  POINT origin{0, 0};
+  ClientToScreen(icon, &origin);
+  int changed = 0;
+  for (int y = 0; y < size.bottom; ++y) {
+    for (int x = origin.x; x < origin.x + size.right; ++x) {
+      changed += after.At(x, origin.y + y) != before.At(x, origin.y + y);
+    }
+  }
+  EXPECT_GT(changed, 0);
+}
+
 TEST(Static, ClicksGoThroughToTheWindowBeneath) {
   HWND label = 0;
   ControlTestProgram program([&](HWND parent) {
