@@ -11,6 +11,7 @@
 
 #include "gdi/gdi.h"
 #include "user/controls/ansi_case.h"
+#include "user/controls/child_scroll_bar.h"
 #include "user/controls/control_procs.h"
 #include "user/controls/control_support.h"
 #include "user/controls/controls.h"
@@ -36,6 +37,7 @@ struct EditState {
   bool modified = false;
   bool focused = false;
   bool tracking = false;  // a mouse selection is being dragged
+  ChildScrollBar scrollBar;
 };
 
 InstanceTable<EditState> edits;
@@ -45,11 +47,18 @@ bool IsReadOnly(HWND window) { return (StyleOf(window) & ES_READONLY) != 0; }
 
 constexpr int kBorderMargin = 2;
 
+// A multi-line control that does not scroll sideways wraps its lines to its width.
+bool Wraps(HWND window) {
+  const DWORD style = StyleOf(window);
+  return (style & ES_MULTILINE) && !(style & ES_AUTOHSCROLL);
+}
+
 // The text keeps off a border; without one it uses the whole client area, as a cell editor
 // one line high needs.
-RECT FormatRect(HWND window) {
+RECT FormatRect(HWND window, const EditState& state) {
   RECT client;
   GetClientRect(window, &client);
+  client.right -= state.scrollBar.Width();
   if (StyleOf(window) & WS_BORDER) InflateRect(&client, -kBorderMargin, -1);
   return client;
 }
@@ -58,7 +67,8 @@ RECT FormatRect(HWND window) {
 class Measured {
  public:
   Measured(HWND window, const EditState& state)
-      : dc_(window, state.font), layout_(dc_.get(), FormatRect(window), state.text, state.passwordChar) {}
+      : dc_(window, state.font),
+        layout_(dc_.get(), FormatRect(window, state), state.text, state.passwordChar, Wraps(window)) {}
   const EditLayout& layout() const { return layout_; }
 
  private:
@@ -77,13 +87,23 @@ void KeepCaretInView(HWND window, EditState& state) {
   const DWORD style = StyleOf(window);
   const bool multiline = (style & ES_MULTILINE) != 0;
   const Measured measured(window, state);
-  measured.layout().KeepInView(state.text.Caret(), state.scroll,
-                               multiline || (style & ES_AUTOHSCROLL) != 0, multiline);
+  measured.layout().KeepInView(state.text.Caret(), state.scroll, (style & ES_AUTOHSCROLL) != 0, multiline);
+}
+
+void UpdateScrollBar(HWND window, const EditState& state) {
+  if (!state.scrollBar.Exists()) return;
+  const Measured measured(window, state);
+  const EditLayout& layout = measured.layout();
+  const std::size_t lines = layout.LineCount();
+  const std::size_t visible = layout.VisibleLines();
+  const int maximum = lines > visible ? static_cast<int>(lines - visible) : 0;
+  state.scrollBar.Update(window, true, maximum, static_cast<int>(state.scroll.topLine));
 }
 
 void Redraw(HWND window) {
   InvalidateRect(window, nullptr, FALSE);
   UpdateWindow(window);
+  if (const auto state = edits.Find(window)) UpdateScrollBar(window, *state);
 }
 
 void ShowSelectionChange(HWND window, EditState& state) {
@@ -109,7 +129,7 @@ bool TextFits(HWND window, const EditState& state) {
   const Measured measured(window, state);
   const EditLayout& layout = measured.layout();
   if (style & ES_MULTILINE) {
-    return (style & ES_AUTOVSCROLL) || state.text.LineCount() <= layout.VisibleLines();
+    return (style & ES_AUTOVSCROLL) || layout.LineCount() <= layout.VisibleLines();
   }
   if (style & ES_AUTOHSCROLL) return true;
   const RECT& format = layout.Format();
@@ -203,23 +223,23 @@ std::size_t MotionTarget(HWND window, const EditState& state, WPARAM key, bool c
     case VK_RIGHT:
       if (collapse) return text.SelectionEnd();
       return control ? text.NextWordStart(caret) : text.NextPosition(caret);
-    case VK_HOME:
-      return multiline && !control ? text.LineStart(text.LineOf(caret)) : 0;
-    case VK_END: {
-      if (!multiline || control) return text.Length();
-      const std::size_t line = text.LineOf(caret);
-      return text.LineStart(line) + text.LineLength(line);
-    }
     default:
       break;
   }
-  // Up, Down, Page Up and Page Down move between lines, keeping the caret's x.
+  if (!multiline || control) {
+    if (key == VK_HOME) return 0;
+    if (key == VK_END) return text.Length();
+  }
   const Measured measured(window, state);
   const EditLayout& layout = measured.layout();
-  const long line = static_cast<long>(text.LineOf(caret));
+  const std::size_t current = layout.LineOf(caret);
+  if (key == VK_HOME) return layout.Line(current).start;
+  if (key == VK_END) return layout.LineEnd(current);
+  // Up, Down, Page Up and Page Down move between lines, keeping the caret's x.
+  const auto line = static_cast<long>(current);
   const long page = static_cast<long>(layout.VisibleLines());
   const long step = key == VK_UP ? -1 : key == VK_DOWN ? 1 : key == VK_PRIOR ? -page : page;
-  const long target = std::clamp(line + step, 0L, static_cast<long>(text.LineCount()) - 1);
+  const long target = std::clamp(line + step, 0L, static_cast<long>(layout.LineCount()) - 1);
   return layout.PositionInLine(static_cast<std::size_t>(target), layout.XOf(caret));
 }
 
@@ -356,7 +376,7 @@ LRESULT OnPaint(HWND window) {
     GetClientRect(window, &client);
     FillRect(dc, &client, brush);
     if (!IsWindowEnabled(window)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-    const EditLayout layout(dc, FormatRect(window), state->text, state->passwordChar);
+    const EditLayout layout(dc, FormatRect(window, *state), state->text, state->passwordChar, Wraps(window));
     layout.Paint(state->scroll, state->focused || (StyleOf(window) & ES_NOHIDESEL));
   }
   EndPaint(window, &paint);
@@ -428,18 +448,15 @@ LRESULT OnReplaceSel(HWND window, LPARAM lParam) {
   return 0;
 }
 
-void ScrollLines(EditState& state, long lines) {
-  const long last = static_cast<long>(state.text.LineCount()) - 1;
+void ScrollLines(HWND window, EditState& state, long lines) {
+  const Measured measured(window, state);
+  const long last = static_cast<long>(measured.layout().LineCount()) - 1;
   state.scroll.topLine = static_cast<std::size_t>(std::clamp(static_cast<long>(state.scroll.topLine) + lines, 0L, last));
 }
 
 void ScrollPixels(HWND window, EditState& state, int pixels) {
   const Measured measured(window, state);
-  int widest = 0;
-  for (std::size_t line = 0; line < state.text.LineCount(); ++line) {
-    widest = std::max(widest, measured.layout().LineWidth(line));
-  }
-  state.scroll.x = std::clamp(state.scroll.x + pixels, 0, widest);
+  state.scroll.x = std::clamp(state.scroll.x + pixels, 0, measured.layout().WidestLine());
 }
 
 // A scroll request from the parent or a scroll bar: the parent hears of it first.
@@ -468,7 +485,7 @@ LRESULT OnScroll(HWND window, UINT message, WPARAM code, LPARAM lParam) {
     default: return 0;
   }
   if (vertical) {
-    ScrollLines(*state, delta);
+    ScrollLines(window, *state, delta);
   } else {
     ScrollPixels(window, *state, static_cast<int>(delta));
   }
@@ -481,7 +498,7 @@ LRESULT OnScroll(HWND window, UINT message, WPARAM code, LPARAM lParam) {
 LRESULT OnLineScroll(HWND window, LPARAM lParam) {
   const auto state = edits.Find(window);
   if (!state || !IsMultiline(window)) return FALSE;
-  ScrollLines(*state, static_cast<short>(LOWORD(lParam)));
+  ScrollLines(window, *state, static_cast<short>(LOWORD(lParam)));
   const int characters = static_cast<short>(HIWORD(lParam));
   {
     const Measured measured(window, *state);
@@ -492,36 +509,36 @@ LRESULT OnLineScroll(HWND window, LPARAM lParam) {
   return TRUE;
 }
 
-std::size_t LineOrCaretLine(const EditState& state, WPARAM value) {
-  return value == 0xFFFF ? state.text.LineOf(state.text.Caret()) : value;
-}
-
+// Line numbers and positions count the lines as shown, wrapped ones included.
 LRESULT OnLineQuery(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const auto state = edits.Find(window);
   if (!state) return 0;
   const EditText& text = state->text;
+  const Measured measured(window, *state);
+  const EditLayout& layout = measured.layout();
+  const std::size_t caretLine = layout.LineOf(text.Caret());
   switch (message) {
     case EM_GETLINECOUNT:
-      return static_cast<LRESULT>(text.LineCount());
+      return static_cast<LRESULT>(layout.LineCount());
     case EM_LINEINDEX: {
-      const std::size_t line = LineOrCaretLine(*state, wParam);
-      return line < text.LineCount() ? static_cast<LRESULT>(text.LineStart(line)) : -1;
+      const std::size_t line = wParam == 0xFFFF ? caretLine : wParam;
+      return line < layout.LineCount() ? static_cast<LRESULT>(layout.Line(line).start) : -1;
     }
     case EM_LINEFROMCHAR:
-      return static_cast<LRESULT>(wParam == 0xFFFF ? text.LineOf(text.Caret()) : text.LineOf(wParam));
+      return static_cast<LRESULT>(wParam == 0xFFFF ? caretLine : layout.LineOf(wParam));
     case EM_LINELENGTH:
-      return static_cast<LRESULT>(text.LineLength(text.LineOf(wParam == 0xFFFF ? text.Caret() : wParam)));
+      return static_cast<LRESULT>(layout.Line(wParam == 0xFFFF ? caretLine : layout.LineOf(wParam)).length);
     case EM_GETFIRSTVISIBLELINE:
       return static_cast<LRESULT>(state->scroll.topLine);
     case EM_GETLINE: {
       // The buffer's first word holds its size; the line is copied without a NUL.
       auto* buffer = reinterpret_cast<char*>(lParam);
-      if (buffer == nullptr || wParam >= text.LineCount()) return 0;
+      if (buffer == nullptr || wParam >= layout.LineCount()) return 0;
       WORD size = 0;
       std::memcpy(&size, buffer, sizeof size);
-      const std::string_view line = text.LineText(wParam);
-      const std::size_t count = std::min<std::size_t>(line.size(), size);
-      std::memcpy(buffer, line.data(), count);
+      const EditLine& line = layout.Line(wParam);
+      const std::size_t count = std::min<std::size_t>(line.length, size);
+      std::memcpy(buffer, text.Text().data() + line.start, count);
       return static_cast<LRESULT>(count);
     }
     default:
@@ -535,6 +552,8 @@ LRESULT OnCreate(HWND window, LPARAM lParam) {
   const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
   if ((create->style & ES_PASSWORD) && !(create->style & ES_MULTILINE)) state->passwordChar = '*';
   if (create->lpszName != nullptr) state->text.SetText(create->lpszName);
+  state->scrollBar.Create(window);
+  UpdateScrollBar(window, *state);
   return 0;
 }
 
@@ -587,7 +606,8 @@ LRESULT OnStateMessage(HWND window, UINT message, WPARAM wParam) {
 }
 
 LRESULT OnGetRect(HWND window, LPARAM lParam) {
-  if (auto* rect = reinterpret_cast<RECT*>(lParam)) *rect = FormatRect(window);
+  const auto state = edits.Find(window);
+  if (auto* rect = reinterpret_cast<RECT*>(lParam); state && rect != nullptr) *rect = FormatRect(window, *state);
   return 0;
 }
 
@@ -595,9 +615,11 @@ LRESULT OnGetRect(HWND window, LPARAM lParam) {
 
 LRESULT EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_NCCREATE:
-      edits.Create(window);
+    case WM_NCCREATE: {
+      const auto state = edits.Create(window);
+      state->scrollBar.TakeStyle(window, reinterpret_cast<const CREATESTRUCT*>(lParam)->style);
       break;
+    }
     case WM_NCDESTROY:
       edits.Destroy(window);
       break;
@@ -608,6 +630,7 @@ LRESULT EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_ERASEBKGND:
       return 1;
     case WM_SIZE:
+      if (const auto state = edits.Find(window)) UpdateScrollBar(window, *state);
       InvalidateRect(window, nullptr, FALSE);
       return 0;
     case WM_ENABLE:

@@ -1,9 +1,14 @@
-// Where an edit control's text lies on the screen: the pixel place of each character, the
-// character under a point, and the painting of the visible lines with the selection.
+// Where an edit control's text lies on the screen: its lines (broken at line breaks and, in a
+// multi-line control without horizontal scrolling, wrapped at blanks to the width), the pixel
+// place of each character, the character under a point, and the painting of the visible lines
+// with the selection.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "types.h"
 #include "user/controls/edit_text.h"
@@ -15,19 +20,32 @@ struct EditScroll {
   std::size_t topLine = 0;  // the first line shown
 };
 
+struct EditLine {
+  std::size_t start = 0;
+  std::size_t length = 0;  // without its line break; a wrapped line keeps its trailing blanks
+};
+
 class EditLayout {
  public:
   // `dc` has the control's font selected; `format` is the rectangle the text is shown in.
-  EditLayout(HDC dc, const RECT& format, const EditText& text, char passwordChar);
+  EditLayout(HDC dc, const RECT& format, const EditText& text, char passwordChar, bool wrap);
 
   int LineHeight() const { return lineHeight_; }
   int AverageCharWidth() const { return averageWidth_; }
   const RECT& Format() const { return format_; }
   std::size_t VisibleLines() const;
 
+  std::size_t LineCount() const { return lines_.size(); }
+  const EditLine& Line(std::size_t line) const { return lines_[line]; }
+  // The line that shows `position`; a position where a wrapped line breaks starts the next.
+  std::size_t LineOf(std::size_t position) const;
+  // The last position the caret can take on a line: before its line break, or before the
+  // last character of a wrapped line (the position after it starts the next line).
+  std::size_t LineEnd(std::size_t line) const;
   // What a line shows (the password character in place of each character, if there is one).
   std::string DisplayLine(std::size_t line) const;
   int LineWidth(std::size_t line) const;
+  int WidestLine() const;
   // The x of a position within its line, from the line's start, unscrolled.
   int XOf(std::size_t position) const;
   // The client point where the caret stands before `position`.
@@ -45,12 +63,19 @@ class EditLayout {
   void Paint(const EditScroll& scroll, bool showSelection) const;
 
  private:
+  int Width(std::string_view shown) const;
+  bool Wrapped(std::size_t line) const;
+  void BreakLines(bool wrap);
+  void WrapLine(std::size_t start, std::size_t end);
+
   HDC dc_;
   RECT format_;
   const EditText& text_;
   char passwordChar_;
   int lineHeight_ = 0;
   int averageWidth_ = 0;
+  std::array<int, 256> widths_{};
+  std::vector<EditLine> lines_;
 };
 
 }  // namespace controls

@@ -131,40 +131,4 @@ std::pair<std::size_t, std::size_t> EditText::WordAround(std::size_t position) c
   return {start, end};
 }
 
-std::size_t EditText::LineCount() const {
-  std::size_t lines = 1;
-  for (std::size_t at = text_.find("\r\n"); at != std::string::npos; at = text_.find("\r\n", at + 2)) {
-    ++lines;
-  }
-  return lines;
-}
-
-std::size_t EditText::LineOf(std::size_t position) const {
-  position = Clamp(position);
-  std::size_t line = 0;
-  for (std::size_t at = text_.find("\r\n"); at != std::string::npos && at < position;
-       at = text_.find("\r\n", at + 2)) {
-    ++line;
-  }
-  return line;
-}
-
-std::size_t EditText::LineStart(std::size_t line) const {
-  std::size_t start = 0;
-  for (; line > 0; --line) {
-    const std::size_t at = text_.find("\r\n", start);
-    if (at == std::string::npos) return text_.size();
-    start = at + 2;
-  }
-  return start;
-}
-
-std::size_t EditText::LineLength(std::size_t line) const { return LineText(line).size(); }
-
-std::string_view EditText::LineText(std::size_t line) const {
-  const std::size_t start = LineStart(line);
-  const std::size_t end = std::min(text_.find("\r\n", start), text_.size());
-  return std::string_view(text_).substr(start, end - start);
-}
-
 }  // namespace controls

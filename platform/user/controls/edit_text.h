@@ -50,11 +50,6 @@ class EditText {
   // The word (or run of blanks) that holds the character at `position`.
   std::pair<std::size_t, std::size_t> WordAround(std::size_t position) const;
 
-  std::size_t LineCount() const;
-  std::size_t LineOf(std::size_t position) const;
-  std::size_t LineStart(std::size_t line) const;
-  std::size_t LineLength(std::size_t line) const;  // without its line break
-  std::string_view LineText(std::size_t line) const;
 
  private:
   std::size_t Clamp(std::size_t position) const;

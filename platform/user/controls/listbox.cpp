@@ -1,11 +1,11 @@
 // The "listbox" class: a list of texts with one selected, sorted or in the order given.
 //
-// A list box made with WS_VSCROLL carries its scroll bar as a child "scrollbar" control at
-// its right edge, shown while there are more items than fit.
+// A list box made with WS_VSCROLL shows its scroll bar while there are more items than fit.
 #include <algorithm>
 #include <cstring>
 
 #include "gdi/gdi.h"
+#include "user/controls/child_scroll_bar.h"
 #include "user/controls/combo_list.h"
 #include "user/controls/control_drawing.h"
 #include "user/controls/control_procs.h"
@@ -29,8 +29,7 @@ struct ListBoxState {
   HFONT font = 0;
   bool focused = false;
   bool tracking = false;
-  bool wantsScrollBar = false;
-  HWND scrollBar = 0;
+  ChildScrollBar scrollBar;
   HWND combo = 0;  // the combo box this list drops down for
 };
 
@@ -48,7 +47,7 @@ int ItemHeight(HWND window, const ListBoxState& state) {
 RECT ItemArea(HWND window, const ListBoxState& state) {
   RECT client;
   GetClientRect(window, &client);
-  if (state.scrollBar != 0 && IsWindowVisible(state.scrollBar)) client.right -= GetSystemMetrics(SM_CXVSCROLL);
+  client.right -= state.scrollBar.Width();
   return client;
 }
 
@@ -67,23 +66,18 @@ void Redraw(HWND window) {
 }
 
 void PlaceScrollBar(HWND window, ListBoxState& state) {
-  if (state.scrollBar == 0) return;
+  if (!state.scrollBar.Exists()) return;
   RECT client;
   GetClientRect(window, &client);
-  const int width = GetSystemMetrics(SM_CXVSCROLL);
-  MoveWindow(state.scrollBar, client.right - width, 0, width, client.bottom, TRUE);
-  const int itemHeight = ItemHeight(window, state);
-  const bool needed = state.items.Count() * itemHeight > client.bottom;
-  ShowWindow(state.scrollBar, needed ? SW_SHOWNA : SW_HIDE);
-  SetScrollRange(state.scrollBar, SB_CTL, 0, MaxTop(window, state), FALSE);
-  SetScrollPos(state.scrollBar, SB_CTL, state.top, TRUE);
+  const bool needed = state.items.Count() * ItemHeight(window, state) > client.bottom;
+  state.scrollBar.Update(window, needed, needed ? MaxTop(window, state) : 0, state.top);
 }
 
 void SetTop(HWND window, ListBoxState& state, int top) {
   top = std::clamp(top, 0, MaxTop(window, state));
   if (top == state.top) return;
   state.top = top;
-  if (state.scrollBar != 0) SetScrollPos(state.scrollBar, SB_CTL, top, TRUE);
+  PlaceScrollBar(window, state);
   Redraw(window);
 }
 
@@ -178,7 +172,7 @@ int NearestItem(HWND window, const ListBoxState& state, POINT point) {
 }
 
 bool OnScrollBar(const ListBoxState& state, HWND window, POINT point) {
-  if (state.scrollBar == 0 || !IsWindowVisible(state.scrollBar)) return false;
+  if (state.scrollBar.Width() == 0) return false;
   RECT client;
   GetClientRect(window, &client);
   return PtInRect(&client, point) && point.x >= ItemArea(window, state).right;
@@ -188,8 +182,8 @@ bool OnScrollBar(const ListBoxState& state, HWND window, POINT point) {
 // hands it back when it has done (SB_ENDSCROLL).
 void PassPressToScrollBar(HWND window, const ListBoxState& state, POINT point) {
   ReleaseCapture();
-  MapWindowPoints(window, state.scrollBar, &point, 1);
-  SendMessage(state.scrollBar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELONG(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+  MapWindowPoints(window, state.scrollBar.handle(), &point, 1);
+  SendMessage(state.scrollBar.handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELONG(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
 }
 
 LRESULT OnComboButtonDown(HWND window, ListBoxState& state, POINT point) {
@@ -435,23 +429,15 @@ LRESULT OnNcCreate(HWND window, LPARAM lParam) {
   const auto state = lists.Create(window);
   const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
   state->items.SetSorted((create->style & LBS_SORT) != 0);
-  // The scroll bar is a child of ours, not part of the frame.
-  if (create->style & WS_VSCROLL) {
-    state->wantsScrollBar = true;
-    SetWindowLong(window, GWL_STYLE, static_cast<LONG_PTR>(StyleOf(window) & ~WS_VSCROLL));
-  }
+  state->scrollBar.TakeStyle(window, create->style);
   return DefWindowProc(window, WM_NCCREATE, 0, lParam);
 }
 
 LRESULT OnCreate(HWND window) {
   const auto state = lists.Find(window);
   if (!state) return -1;
-  if (state->wantsScrollBar) {
-    SetWindowPos(window, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    state->scrollBar = CreateWindow("scrollbar", "", WS_CHILD | SBS_VERT, 0, 0, 0, 0, window, 0,
-                                    static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE)), nullptr);
-    PlaceScrollBar(window, *state);
-  }
+  state->scrollBar.Create(window);
+  PlaceScrollBar(window, *state);
   return 0;
 }
 
