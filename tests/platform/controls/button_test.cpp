@@ -55,6 +55,23 @@ TEST(Button, AutomaticCheckBoxesChangeBeforeTheParentHears) {
   EXPECT_EQ(CheckOf(check), BST_CHECKED);
 }
 
+TEST(Button, AnAutomaticRadioButtonClearsTheOthersOfItsGroup) {
+  HWND radios[4] = {};
+  ControlTestProgram program([&](HWND parent) {
+    radios[0] = MakeButton(parent, "One", BS_AUTORADIOBUTTON | WS_GROUP, 1, 10);
+    radios[1] = MakeButton(parent, "Two", BS_AUTORADIOBUTTON, 2, 40);
+    radios[2] = MakeButton(parent, "Three", BS_AUTORADIOBUTTON, 3, 70);
+    radios[3] = MakeButton(parent, "Other group", BS_AUTORADIOBUTTON | WS_GROUP, 4, 100);
+  });
+  SendMessage(radios[0], BM_SETCHECK, 1, 0);
+  SendMessage(radios[3], BM_SETCHECK, 1, 0);
+  program.driver().Click(radios[2], 5, 5);
+  EXPECT_EQ(CheckOf(radios[0]), BST_UNCHECKED);
+  EXPECT_EQ(CheckOf(radios[1]), BST_UNCHECKED);
+  EXPECT_EQ(CheckOf(radios[2]), BST_CHECKED);
+  EXPECT_EQ(CheckOf(radios[3]), BST_CHECKED);
+}
+
 TEST(Button, DialogCodesNameTheKind) {
   const struct {
     DWORD style;
