@@ -207,35 +207,22 @@ LRESULT WithState(HWND window, void (*action)(HWND, ButtonState&, WPARAM), WPARA
 
 LRESULT ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_NCCREATE:
-      buttons.Create(window);
-      break;
-    case WM_NCDESTROY:
-      buttons.Destroy(window);
-      break;
-    case WM_PAINT:
-      return OnPaint(window);
-    case WM_ERASEBKGND:
-      return 1;
+    case WM_NCCREATE: buttons.Create(window); break;
+    case WM_NCDESTROY: buttons.Destroy(window); break;
+    case WM_PAINT: return OnPaint(window);
+    case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      return OnButtonDown(window);
-    case WM_MOUSEMOVE:
-      return OnMouseMove(window, lParam);
-    case WM_LBUTTONUP:
-      return OnButtonUp(window, lParam);
-    case WM_KEYDOWN:
-      return OnKeyDown(window, wParam);
-    case WM_KEYUP:
-      return OnKeyUp(window, wParam);
-    case WM_SETFOCUS:
-      return OnFocus(window, true);
-    case WM_KILLFOCUS:
-      return OnFocus(window, false);
+    case WM_LBUTTONDBLCLK: return OnButtonDown(window);
+    case WM_MOUSEMOVE: return OnMouseMove(window, lParam);
+    case WM_LBUTTONUP: return OnButtonUp(window, lParam);
+    case WM_KEYDOWN: return OnKeyDown(window, wParam);
+    case WM_KEYUP: return OnKeyUp(window, wParam);
+    case WM_SETFOCUS: return OnFocus(window, true);
+    case WM_KILLFOCUS: return OnFocus(window, false);
     case WM_CANCELMODE:
-      return WithState(window, [](HWND w, ButtonState& s, WPARAM) { CancelPress(w, s); }, 0);
-    case WM_GETDLGCODE:
-      return OnGetDlgCode(window);
+      return WithState(
+          window, [](HWND w, ButtonState& s, WPARAM) { CancelPress(w, s); }, 0);
+    case WM_GETDLGCODE: return OnGetDlgCode(window);
     case WM_NCHITTEST:
       if (TypeOf(window) == BS_GROUPBOX) return HTTRANSPARENT;
       break;
@@ -244,20 +231,22 @@ LRESULT ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
       return state ? static_cast<LRESULT>(state->check) : 0;
     }
     case BM_SETCHECK:
-      return WithState(window, [](HWND w, ButtonState& s, WPARAM check) { SetCheck(w, s, check); }, wParam);
-    case BM_GETSTATE:
-      return OnGetState(window);
+      return WithState(
+          window, [](HWND w, ButtonState& s, WPARAM check) { SetCheck(w, s, check); }, wParam);
+    case BM_GETSTATE: return OnGetState(window);
     case BM_SETSTATE:
-      return WithState(window, [](HWND w, ButtonState& s, WPARAM on) { SetPushed(w, s, on != 0); }, wParam);
-    case BM_SETSTYLE:
-      return OnSetStyle(window, wParam, lParam);
+      return WithState(
+          window, [](HWND w, ButtonState& s, WPARAM on) { SetPushed(w, s, on != 0); }, wParam);
+    case BM_SETSTYLE: return OnSetStyle(window, wParam, lParam);
     case WM_SETTEXT: {
       const LRESULT result = DefWindowProc(window, message, wParam, lParam);
       Redraw(window);
       return result;
     }
     case WM_ENABLE:
-      if (!wParam) WithState(window, [](HWND w, ButtonState& s, WPARAM) { CancelPress(w, s); }, 0);
+      if (!wParam)
+        WithState(
+            window, [](HWND w, ButtonState& s, WPARAM) { CancelPress(w, s); }, 0);
       Redraw(window);
       return 0;
     case WM_SETFONT:
@@ -268,8 +257,7 @@ LRESULT ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
       const auto state = buttons.Find(window);
       return state ? state->font : 0;
     }
-    default:
-      break;
+    default: break;
   }
   return DefWindowProc(window, message, wParam, lParam);
 }

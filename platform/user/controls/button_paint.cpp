@@ -29,8 +29,7 @@ void DrawLabel(HDC dc, const ButtonLook& look, RECT rect, UINT format) {
 void DrawFocus(HDC dc, const ButtonLook& look, const RECT& rect, UINT format) {
   if (!look.focused || look.text.empty()) return;
   RECT measured = rect;
-  DrawText(dc, look.text.c_str(), static_cast<int>(look.text.size()), &measured,
-           DT_CALCRECT | DT_SINGLELINE);
+  DrawText(dc, look.text.c_str(), static_cast<int>(look.text.size()), &measured, DT_CALCRECT | DT_SINGLELINE);
   const int width = measured.right - measured.left;
   const int height = measured.bottom - measured.top;
   RECT focus;
@@ -135,8 +134,7 @@ void PaintGroupBox(HWND window, HDC dc, const RECT& client, const ButtonLook& lo
   if (look.text.empty()) return;
   RECT caption{client.left + 8, client.top, client.right - 8, client.top + lineHeight};
   RECT measured = caption;
-  DrawText(dc, look.text.c_str(), static_cast<int>(look.text.size()), &measured,
-           DT_CALCRECT | DT_SINGLELINE);
+  DrawText(dc, look.text.c_str(), static_cast<int>(look.text.size()), &measured, DT_CALCRECT | DT_SINGLELINE);
   caption.right = std::min(caption.right, measured.right + 2);
   caption.left -= 2;
   FillRect(dc, &caption, background);
@@ -155,12 +153,8 @@ void PaintButton(HWND window, HDC dc, const ButtonLook& look) {
       FillRect(dc, &client, ControlColor(window, dc, CTLCOLOR_BTN));
       PaintPushButton(dc, client, look);
       break;
-    case BS_GROUPBOX:
-      PaintGroupBox(window, dc, client, look);
-      break;
-    default:
-      PaintCheckOrRadio(window, dc, client, look);
-      break;
+    case BS_GROUPBOX: PaintGroupBox(window, dc, client, look); break;
+    default: PaintCheckOrRadio(window, dc, client, look); break;
   }
 }
 

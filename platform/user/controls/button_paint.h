@@ -9,8 +9,8 @@ namespace controls {
 
 struct ButtonLook {
   DWORD style = 0;
-  UINT check = 0;        // BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE
-  bool pushed = false;   // held down by the mouse or the space bar
+  UINT check = 0;       // BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE
+  bool pushed = false;  // held down by the mouse or the space bar
   bool focused = false;
   bool enabled = true;
   std::string text;

@@ -17,7 +17,8 @@ bool ChildScrollBar::TakeStyle(HWND window, DWORD createStyle) {
 void ChildScrollBar::Create(HWND window) {
   if (!wanted_ || bar_ != 0) return;
   // The frame was measured with the scroll bar styles; measure it again without them.
-  SetWindowPos(window, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  SetWindowPos(window, 0, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   bar_ = CreateWindow("scrollbar", "", WS_CHILD | SBS_VERT, 0, 0, 0, 0, window, 0,
                       static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE)), nullptr);
 }

@@ -164,8 +164,10 @@ int KeyTarget(const ComboState& state, WPARAM key) {
   const int from = Selection(state);
   const int page = ListPage(state);
   switch (key) {
-    case VK_UP: case VK_LEFT: return from < 0 ? 0 : std::max(0, from - 1);
-    case VK_DOWN: case VK_RIGHT: return from < 0 ? 0 : std::min(count - 1, from + 1);
+    case VK_UP:
+    case VK_LEFT: return from < 0 ? 0 : std::max(0, from - 1);
+    case VK_DOWN:
+    case VK_RIGHT: return from < 0 ? 0 : std::min(count - 1, from + 1);
     case VK_HOME: return 0;
     case VK_END: return count - 1;
     case VK_PRIOR: return std::max(0, from - page);
@@ -263,7 +265,8 @@ LRESULT OnSetFont(HWND window, WPARAM font, LPARAM redraw) {
   GetClientRect(window, &client);
   if (client.bottom != FieldHeight(*state)) {
     state->resizing = true;
-    SetWindowPos(window, 0, 0, 0, client.right, FieldHeight(*state), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, 0, 0, 0, client.right, FieldHeight(*state),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     state->resizing = false;
   }
   if (LOWORD(redraw)) Redraw(window);
@@ -328,12 +331,9 @@ LRESULT OnComboMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         CloseUp(window, *state, false);
       }
       return TRUE;
-    case CB_GETDROPPEDSTATE:
-      return state->dropped ? TRUE : FALSE;
-    case CB_GETDROPPEDCONTROLRECT:
-      return OnGetDroppedRect(window, *state, lParam);
-    default:
-      break;
+    case CB_GETDROPPEDSTATE: return state->dropped ? TRUE : FALSE;
+    case CB_GETDROPPEDCONTROLRECT: return OnGetDroppedRect(window, *state, lParam);
+    default: break;
   }
   const UINT listMessage = ListMessageFor(message);
   if (listMessage == 0) return CB_ERR;
@@ -377,56 +377,34 @@ void ComboListEvent(HWND combo, ListEvent event) {
 
 LRESULT ComboBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_NCCREATE:
-      combos.Create(window);
-      break;
-    case WM_NCDESTROY:
-      combos.Destroy(window);
-      break;
-    case WM_CREATE:
-      return OnCreate(window, lParam);
-    case WM_DESTROY:
-      return OnDestroy(window);
-    case WM_SIZE:
-      return OnSize(window, lParam);
-    case WM_PAINT:
-      return OnPaint(window);
-    case WM_ERASEBKGND:
-      return 1;
+    case WM_NCCREATE: combos.Create(window); break;
+    case WM_NCDESTROY: combos.Destroy(window); break;
+    case WM_CREATE: return OnCreate(window, lParam);
+    case WM_DESTROY: return OnDestroy(window);
+    case WM_SIZE: return OnSize(window, lParam);
+    case WM_PAINT: return OnPaint(window);
+    case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      return OnButtonDown(window);
-    case WM_KEYDOWN:
-      return OnKeyDown(window, wParam);
-    case WM_SYSKEYDOWN:
-      return OnSysKeyDown(window, wParam, lParam);
-    case WM_CHAR:
-      return OnChar(window, wParam);
-    case WM_SETFOCUS:
-      return OnFocus(window, true);
-    case WM_KILLFOCUS:
-      return OnFocus(window, false);
-    case WM_SHOWWINDOW:
-      OnHidden(window, wParam);
-      break;
-    case WM_ENABLE:
-      return OnEnable(window, wParam);
-    case WM_SETFONT:
-      return OnSetFont(window, wParam, lParam);
+    case WM_LBUTTONDBLCLK: return OnButtonDown(window);
+    case WM_KEYDOWN: return OnKeyDown(window, wParam);
+    case WM_SYSKEYDOWN: return OnSysKeyDown(window, wParam, lParam);
+    case WM_CHAR: return OnChar(window, wParam);
+    case WM_SETFOCUS: return OnFocus(window, true);
+    case WM_KILLFOCUS: return OnFocus(window, false);
+    case WM_SHOWWINDOW: OnHidden(window, wParam); break;
+    case WM_ENABLE: return OnEnable(window, wParam);
+    case WM_SETFONT: return OnSetFont(window, wParam, lParam);
     case WM_GETFONT: {
       const auto state = combos.Find(window);
       return state ? state->font : 0;
     }
-    case WM_GETTEXT:
-      return OnGetText(window, wParam, lParam);
+    case WM_GETTEXT: return OnGetText(window, wParam, lParam);
     case WM_GETTEXTLENGTH: {
       const auto state = combos.Find(window);
       return state ? static_cast<LRESULT>(ItemText(*state, Selection(*state)).size()) : 0;
     }
-    case WM_SETTEXT:
-      return CB_ERR;  // a drop-down list shows only its items
-    case WM_GETDLGCODE:
-      return OnGetDlgCode(window);
+    case WM_SETTEXT: return CB_ERR;  // a drop-down list shows only its items
+    case WM_GETDLGCODE: return OnGetDlgCode(window);
     default:
       if (message >= CB_GETEDITSEL && message <= CB_FINDSTRINGEXACT) {
         return OnComboMessage(window, message, wParam, lParam);

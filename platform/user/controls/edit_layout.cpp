@@ -133,7 +133,8 @@ std::size_t EditLayout::PositionInLine(std::size_t line, int x) const {
 
 std::size_t EditLayout::PositionAt(POINT point, const EditScroll& scroll) const {
   const long row = point.y < format_.top ? -1 : (point.y - format_.top) / lineHeight_;
-  const long line = std::clamp(static_cast<long>(scroll.topLine) + row, 0L, static_cast<long>(lines_.size()) - 1);
+  const long line =
+      std::clamp(static_cast<long>(scroll.topLine) + row, 0L, static_cast<long>(lines_.size()) - 1);
   return PositionInLine(static_cast<std::size_t>(line), point.x - format_.left + scroll.x);
 }
 

@@ -19,8 +19,7 @@ std::string_view EditText::SelectedText() const {
 
 std::size_t EditText::Clamp(std::size_t position) const {
   position = std::min(position, text_.size());
-  if (position > 0 && position < text_.size() && text_[position - 1] == '\r' &&
-      text_[position] == '\n') {
+  if (position > 0 && position < text_.size() && text_[position - 1] == '\r' && text_[position] == '\n') {
     --position;
   }
   return position;
@@ -121,9 +120,7 @@ std::pair<std::size_t, std::size_t> EditText::WordAround(std::size_t position) c
   if (position >= text_.size()) return {position, position};
   const bool word = IsWordCharacter(text_[position]);
   if (!word && (text_[position] == '\r' || text_[position] == '\n')) return {position, position};
-  const auto same = [&](char c) {
-    return IsWordCharacter(c) == word && c != '\r' && c != '\n';
-  };
+  const auto same = [&](char c) { return IsWordCharacter(c) == word && c != '\r' && c != '\n'; };
   std::size_t start = position;
   std::size_t end = position;
   while (start > 0 && same(text_[start - 1])) --start;

@@ -50,7 +50,6 @@ class EditText {
   // The word (or run of blanks) that holds the character at `position`.
   std::pair<std::size_t, std::size_t> WordAround(std::size_t position) const;
 
-
  private:
   std::size_t Clamp(std::size_t position) const;
   void EraseSelection();

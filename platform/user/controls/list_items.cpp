@@ -20,9 +20,9 @@ int CompareIgnoringCase(std::string_view a, std::string_view b) {
 int ListItems::Add(std::string_view text) {
   auto place = items_.end();
   if (sorted_) {
-    place = std::upper_bound(items_.begin(), items_.end(), text, [](std::string_view t, const ListItem& item) {
-      return CompareIgnoringCase(t, item.text) < 0;
-    });
+    place = std::upper_bound(
+        items_.begin(), items_.end(), text,
+        [](std::string_view t, const ListItem& item) { return CompareIgnoringCase(t, item.text) < 0; });
   }
   const auto inserted = items_.insert(place, ListItem{std::string(text), 0});
   return static_cast<int>(inserted - items_.begin());

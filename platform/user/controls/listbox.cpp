@@ -183,7 +183,8 @@ bool OnScrollBar(const ListBoxState& state, HWND window, POINT point) {
 void PassPressToScrollBar(HWND window, const ListBoxState& state, POINT point) {
   ReleaseCapture();
   MapWindowPoints(window, state.scrollBar.handle(), &point, 1);
-  SendMessage(state.scrollBar.handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELONG(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+  SendMessage(state.scrollBar.handle(), WM_LBUTTONDOWN, MK_LBUTTON,
+              MAKELONG(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
 }
 
 LRESULT OnComboButtonDown(HWND window, ListBoxState& state, POINT point) {
@@ -262,8 +263,10 @@ int KeyTarget(HWND window, const ListBoxState& state, WPARAM key) {
   const int page = std::max(1, VisibleItems(window, state) - 1);
   const int from = state.selected;
   switch (key) {
-    case VK_UP: case VK_LEFT: return from < 0 ? 0 : std::max(0, from - 1);
-    case VK_DOWN: case VK_RIGHT: return from < 0 ? 0 : std::min(last, from + 1);
+    case VK_UP:
+    case VK_LEFT: return from < 0 ? 0 : std::max(0, from - 1);
+    case VK_DOWN:
+    case VK_RIGHT: return from < 0 ? 0 : std::min(last, from + 1);
     case VK_HOME: return 0;
     case VK_END: return last;
     case VK_PRIOR: return std::max(0, from - page);
@@ -380,18 +383,15 @@ LRESULT OnListMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       Select(window, *state, items.Valid(index) ? index : -1);
       return items.Valid(index) ? index : LB_ERR;
     }
-    case LB_GETCURSEL:
-      return state->selected;
-    case LB_GETCOUNT:
-      return items.Count();
-    case LB_GETTEXT:
-      return CopyText(*state, wParam, lParam);
+    case LB_GETCURSEL: return state->selected;
+    case LB_GETCOUNT: return items.Count();
+    case LB_GETTEXT: return CopyText(*state, wParam, lParam);
     case LB_GETTEXTLEN:
-      return items.Valid(SignedIndex(wParam)) ? static_cast<LRESULT>(items.At(SignedIndex(wParam)).text.size()) : LB_ERR;
-    case LB_FINDSTRING:
-      return items.FindPrefix(SignedIndex(wParam), TextOf(lParam));
-    case LB_FINDSTRINGEXACT:
-      return items.FindExact(SignedIndex(wParam), TextOf(lParam));
+      return items.Valid(SignedIndex(wParam))
+                 ? static_cast<LRESULT>(items.At(SignedIndex(wParam)).text.size())
+                 : LB_ERR;
+    case LB_FINDSTRING: return items.FindPrefix(SignedIndex(wParam), TextOf(lParam));
+    case LB_FINDSTRINGEXACT: return items.FindExact(SignedIndex(wParam), TextOf(lParam));
     case LB_SELECTSTRING: {
       const int found = items.FindPrefix(SignedIndex(wParam), TextOf(lParam));
       if (found >= 0) Select(window, *state, found);
@@ -401,10 +401,8 @@ LRESULT OnListMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       if (!items.Valid(SignedIndex(wParam))) return LB_ERR;
       SetTop(window, *state, SignedIndex(wParam));
       return LB_OKAY;
-    case LB_GETTOPINDEX:
-      return state->top;
-    case LB_GETITEMHEIGHT:
-      return ItemHeight(window, *state);
+    case LB_GETTOPINDEX: return state->top;
+    case LB_GETITEMHEIGHT: return ItemHeight(window, *state);
     case LB_GETITEMRECT: {
       auto* rect = reinterpret_cast<RECT*>(lParam);
       if (rect == nullptr || !items.Valid(SignedIndex(wParam))) return LB_ERR;
@@ -420,8 +418,7 @@ LRESULT OnListMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       if (!items.Valid(SignedIndex(wParam))) return LB_ERR;
       items.At(SignedIndex(wParam)).data = lParam;
       return LB_OKAY;
-    default:
-      return LB_ERR;
+    default: return LB_ERR;
   }
 }
 
@@ -459,17 +456,11 @@ int ListItemHeight(HWND list) {
 
 LRESULT ListBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_NCCREATE:
-      return OnNcCreate(window, lParam);
-    case WM_NCDESTROY:
-      lists.Destroy(window);
-      break;
-    case WM_CREATE:
-      return OnCreate(window);
-    case WM_PAINT:
-      return OnPaint(window);
-    case WM_ERASEBKGND:
-      return 1;
+    case WM_NCCREATE: return OnNcCreate(window, lParam);
+    case WM_NCDESTROY: lists.Destroy(window); break;
+    case WM_CREATE: return OnCreate(window);
+    case WM_PAINT: return OnPaint(window);
+    case WM_ERASEBKGND: return 1;
     case WM_SIZE:
       if (const auto state = lists.Find(window)) {
         // A list that grew may now show from its first item.
@@ -479,30 +470,19 @@ LRESULT ListBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       }
       InvalidateRect(window, nullptr, FALSE);
       return 0;
-    case WM_LBUTTONDOWN:
-      return OnButtonDown(window, lParam);
-    case WM_LBUTTONDBLCLK:
-      return OnDoubleClick(window, lParam);
-    case WM_MOUSEMOVE:
-      return OnMouseMove(window, lParam);
-    case WM_LBUTTONUP:
-      return OnButtonUp(window, lParam);
+    case WM_LBUTTONDOWN: return OnButtonDown(window, lParam);
+    case WM_LBUTTONDBLCLK: return OnDoubleClick(window, lParam);
+    case WM_MOUSEMOVE: return OnMouseMove(window, lParam);
+    case WM_LBUTTONUP: return OnButtonUp(window, lParam);
     case WM_MOUSEACTIVATE:
       if (const auto state = lists.Find(window); state && state->combo != 0) return MA_NOACTIVATE;
       break;
-    case WM_KEYDOWN:
-      return OnKeyDown(window, wParam);
-    case WM_CHAR:
-      return OnChar(window, wParam);
-    case WM_SETFOCUS:
-      return OnFocus(window, true);
-    case WM_KILLFOCUS:
-      return OnFocus(window, false);
-    case WM_VSCROLL:
-      return OnScroll(window, wParam, lParam);
-    case WM_ENABLE:
-      Redraw(window);
-      return 0;
+    case WM_KEYDOWN: return OnKeyDown(window, wParam);
+    case WM_CHAR: return OnChar(window, wParam);
+    case WM_SETFOCUS: return OnFocus(window, true);
+    case WM_KILLFOCUS: return OnFocus(window, false);
+    case WM_VSCROLL: return OnScroll(window, wParam, lParam);
+    case WM_ENABLE: Redraw(window); return 0;
     case WM_SETFONT:
       if (const auto state = lists.Find(window)) {
         state->font = static_cast<HFONT>(wParam);
@@ -514,16 +494,26 @@ LRESULT ListBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       const auto state = lists.Find(window);
       return state ? state->font : 0;
     }
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case LB_ADDSTRING: case LB_INSERTSTRING: case LB_DELETESTRING: case LB_RESETCONTENT:
-    case LB_SETCURSEL: case LB_GETCURSEL: case LB_GETCOUNT: case LB_GETTEXT: case LB_GETTEXTLEN:
-    case LB_FINDSTRING: case LB_FINDSTRINGEXACT: case LB_SELECTSTRING: case LB_SETTOPINDEX:
-    case LB_GETTOPINDEX: case LB_GETITEMHEIGHT: case LB_GETITEMRECT: case LB_GETITEMDATA:
-    case LB_SETITEMDATA:
-      return OnListMessage(window, message, wParam, lParam);
-    default:
-      break;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+    case LB_DELETESTRING:
+    case LB_RESETCONTENT:
+    case LB_SETCURSEL:
+    case LB_GETCURSEL:
+    case LB_GETCOUNT:
+    case LB_GETTEXT:
+    case LB_GETTEXTLEN:
+    case LB_FINDSTRING:
+    case LB_FINDSTRINGEXACT:
+    case LB_SELECTSTRING:
+    case LB_SETTOPINDEX:
+    case LB_GETTOPINDEX:
+    case LB_GETITEMHEIGHT:
+    case LB_GETITEMRECT:
+    case LB_GETITEMDATA:
+    case LB_SETITEMDATA: return OnListMessage(window, message, wParam, lParam);
+    default: break;
   }
   return DefWindowProc(window, message, wParam, lParam);
 }

@@ -23,7 +23,7 @@ constexpr UINT kFirstRepeatMs = 400;
 constexpr UINT kRepeatMs = 50;
 
 struct ScrollBarState {
-  ScrollRange range;  // a new control's range is empty: 0 to 0
+  ScrollRange range;                   // a new control's range is empty: 0 to 0
   ScrollPart held = ScrollPart::None;  // the part the mouse button went down on
   bool overHeld = false;               // the mouse is still on that part
   POINT mouse{};
@@ -209,8 +209,10 @@ LRESULT OnKeyDown(HWND window, WPARAM key) {
   const auto state = scrollBars.Find(window);
   if (!state || !Active(window, *state)) return 0;
   switch (key) {
-    case VK_UP: case VK_LEFT: Report(window, SB_LINEUP); break;
-    case VK_DOWN: case VK_RIGHT: Report(window, SB_LINEDOWN); break;
+    case VK_UP:
+    case VK_LEFT: Report(window, SB_LINEUP); break;
+    case VK_DOWN:
+    case VK_RIGHT: Report(window, SB_LINEDOWN); break;
     case VK_PRIOR: Report(window, SB_PAGEUP); break;
     case VK_NEXT: Report(window, SB_PAGEDOWN); break;
     case VK_HOME: Report(window, SB_TOP); break;
@@ -224,10 +226,14 @@ LRESULT OnKeyUp(HWND window, WPARAM key) {
   const auto state = scrollBars.Find(window);
   if (!state || !Active(window, *state)) return 0;
   switch (key) {
-    case VK_UP: case VK_LEFT: case VK_DOWN: case VK_RIGHT:
-    case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END:
-      Report(window, SB_ENDSCROLL);
-      break;
+    case VK_UP:
+    case VK_LEFT:
+    case VK_DOWN:
+    case VK_RIGHT:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_HOME:
+    case VK_END: Report(window, SB_ENDSCROLL); break;
     default: break;
   }
   return 0;
@@ -241,41 +247,25 @@ std::shared_ptr<ScrollBarState> ControlState(HWND window, int bar) {
 
 LRESULT ScrollBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_NCCREATE:
-      scrollBars.Create(window);
-      break;
-    case WM_NCDESTROY:
-      scrollBars.Destroy(window);
-      break;
-    case WM_PAINT:
-      return OnPaint(window);
-    case WM_ERASEBKGND:
-      return 1;
+    case WM_NCCREATE: scrollBars.Create(window); break;
+    case WM_NCDESTROY: scrollBars.Destroy(window); break;
+    case WM_PAINT: return OnPaint(window);
+    case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      return OnButtonDown(window, lParam);
-    case WM_MOUSEMOVE:
-      return OnMouseMove(window, lParam);
-    case WM_LBUTTONUP:
-      return OnButtonUp(window, lParam);
-    case WM_TIMER:
-      return OnTimer(window, wParam);
+    case WM_LBUTTONDBLCLK: return OnButtonDown(window, lParam);
+    case WM_MOUSEMOVE: return OnMouseMove(window, lParam);
+    case WM_LBUTTONUP: return OnButtonUp(window, lParam);
+    case WM_TIMER: return OnTimer(window, wParam);
     case WM_CANCELMODE:
-    case WM_KILLFOCUS:
-      return OnCancel(window);
-    case WM_KEYDOWN:
-      return OnKeyDown(window, wParam);
-    case WM_KEYUP:
-      return OnKeyUp(window, wParam);
+    case WM_KILLFOCUS: return OnCancel(window);
+    case WM_KEYDOWN: return OnKeyDown(window, wParam);
+    case WM_KEYUP: return OnKeyUp(window, wParam);
     case WM_ENABLE:
       if (!wParam) OnCancel(window);
       Redraw(window);
       return 0;
-    case WM_SIZE:
-      InvalidateRect(window, nullptr, FALSE);
-      return 0;
-    default:
-      break;
+    case WM_SIZE: InvalidateRect(window, nullptr, FALSE); return 0;
+    default: break;
   }
   return DefWindowProc(window, message, wParam, lParam);
 }

@@ -9,9 +9,7 @@ ScrollBarGeometry::ScrollBarGeometry(int length, int buttonLength)
       arrow_(std::min(std::max(0, buttonLength), length_ / 2)),
       thumb_(length_ - 2 * arrow_ >= buttonLength ? buttonLength : 0) {}
 
-bool ScrollBarGeometry::HasThumb(const ScrollRange& range) const {
-  return thumb_ > 0 && !range.Empty();
-}
+bool ScrollBarGeometry::HasThumb(const ScrollRange& range) const { return thumb_ > 0 && !range.Empty(); }
 
 int ScrollBarGeometry::ThumbOffset(const ScrollRange& range) const {
   if (range.Empty()) return arrow_;

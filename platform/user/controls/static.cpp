@@ -143,37 +143,20 @@ LRESULT OnGetFont(HWND window) {
 
 LRESULT StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_NCCREATE:
-      statics.Create(window);
-      break;
-    case WM_NCDESTROY:
-      statics.Destroy(window);
-      break;
-    case WM_CREATE:
-      return OnCreate(window, lParam);
-    case WM_PAINT:
-      return OnPaint(window);
-    case WM_ERASEBKGND:
-      return 1;  // the paint fills the whole control
-    case WM_SETTEXT:
-      return OnSetText(window, lParam);
-    case WM_ENABLE:
-      Repaint(window);
-      return 0;
-    case WM_SETFONT:
-      return OnSetFont(window, wParam, lParam);
-    case WM_GETFONT:
-      return OnGetFont(window);
-    case STM_SETICON:
-      return OnSetIcon(window, wParam);
-    case STM_GETICON:
-      return OnGetIcon(window);
-    case WM_NCHITTEST:
-      return HTTRANSPARENT;  // clicks on a label reach the window beneath it
-    case WM_GETDLGCODE:
-      return DLGC_STATIC;
-    default:
-      break;
+    case WM_NCCREATE: statics.Create(window); break;
+    case WM_NCDESTROY: statics.Destroy(window); break;
+    case WM_CREATE: return OnCreate(window, lParam);
+    case WM_PAINT: return OnPaint(window);
+    case WM_ERASEBKGND: return 1;  // the paint fills the whole control
+    case WM_SETTEXT: return OnSetText(window, lParam);
+    case WM_ENABLE: Repaint(window); return 0;
+    case WM_SETFONT: return OnSetFont(window, wParam, lParam);
+    case WM_GETFONT: return OnGetFont(window);
+    case STM_SETICON: return OnSetIcon(window, wParam);
+    case STM_GETICON: return OnGetIcon(window);
+    case WM_NCHITTEST: return HTTRANSPARENT;  // clicks on a label reach the window beneath it
+    case WM_GETDLGCODE: return DLGC_STATIC;
+    default: break;
   }
   return DefWindowProc(window, message, wParam, lParam);
 }

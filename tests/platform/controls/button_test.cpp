@@ -17,7 +17,8 @@ LRESULT CheckOf(HWND button) { return SendMessage(button, BM_GETCHECK, 0, 0); }
 
 TEST(Button, AClickIsAReleaseInsideAfterAPressInside) {
   HWND button = 0;
-  ControlTestProgram program([&](HWND parent) { button = MakeButton(parent, "OK", BS_DEFPUSHBUTTON, 1, 10); });
+  ControlTestProgram program(
+      [&](HWND parent) { button = MakeButton(parent, "OK", BS_DEFPUSHBUTTON, 1, 10); });
   program.Forget();
   program.driver().MouseDown(button, 10, 10);
   EXPECT_TRUE(SendMessage(button, BM_GETSTATE, 0, 0) & BST_PUSHED);
@@ -77,8 +78,10 @@ TEST(Button, DialogCodesNameTheKind) {
     DWORD style;
     LRESULT code;
   } cases[] = {
-      {BS_PUSHBUTTON, DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON}, {BS_DEFPUSHBUTTON, DLGC_BUTTON | DLGC_DEFPUSHBUTTON},
-      {BS_AUTORADIOBUTTON, DLGC_BUTTON | DLGC_RADIOBUTTON}, {BS_CHECKBOX, DLGC_BUTTON},
+      {BS_PUSHBUTTON, DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON},
+      {BS_DEFPUSHBUTTON, DLGC_BUTTON | DLGC_DEFPUSHBUTTON},
+      {BS_AUTORADIOBUTTON, DLGC_BUTTON | DLGC_RADIOBUTTON},
+      {BS_CHECKBOX, DLGC_BUTTON},
       {BS_GROUPBOX, DLGC_STATIC},
   };
   HWND button = 0;

@@ -33,8 +33,8 @@ class ComboProgram {
             SendMessage(combo_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
           }
           SendMessage(combo_, CB_SETCURSEL, 0, 0);
-          edit_ = CreateWindow("edit", "", WS_CHILD | WS_VISIBLE, 200, 10, 100, 20, parent, static_cast<HMENU>(3),
-                               0, nullptr);
+          edit_ = CreateWindow("edit", "", WS_CHILD | WS_VISIBLE, 200, 10, 100, 20, parent,
+                               static_cast<HMENU>(3), 0, nullptr);
           SetFocus(edit_);
         }) {
     program_.Forget();
@@ -111,8 +111,8 @@ TEST(ComboBox, AClickOpensTheListAndAClickOnAnItemChoosesIt) {
 
   program.program().Forget();
   program.driver().Click(list, 20, itemHeight + itemHeight / 2);
-  EXPECT_EQ(program.Notifications(), (std::vector<Heard>{program.N(CBN_SELCHANGE), program.N(CBN_SELENDOK),
-                                                         program.N(CBN_CLOSEUP)}));
+  EXPECT_EQ(program.Notifications(),
+            (std::vector<Heard>{program.N(CBN_SELCHANGE), program.N(CBN_SELENDOK), program.N(CBN_CLOSEUP)}));
   EXPECT_EQ(program.Selection(), 1);
   EXPECT_FALSE(program.Dropped());
   EXPECT_FALSE(IsWindowVisible(list));
@@ -129,15 +129,15 @@ TEST(ComboBox, EachWayOfClosingTheList) {
     host::Modifiers modifiers;
     bool accepted;
   } cases[] = {
-      {"escape", VK_ESCAPE, {}, false}, {"enter", VK_RETURN, {}, true},
-      {"F4", VK_F4, {}, true},          {"alt+up", VK_UP, kAlt, true},
-      {"alt+down", VK_DOWN, kAlt, true},
+      {"escape", VK_ESCAPE, {}, false}, {"enter", VK_RETURN, {}, true},    {"F4", VK_F4, {}, true},
+      {"alt+up", VK_UP, kAlt, true},    {"alt+down", VK_DOWN, kAlt, true},
   };
   for (const auto& c : cases) {
     program.OpenWithKeys();
     program.driver().Key(c.key, c.modifiers);
-    EXPECT_EQ(program.Notifications(),
-              (std::vector<Heard>{program.N(c.accepted ? CBN_SELENDOK : CBN_SELENDCANCEL), program.N(CBN_CLOSEUP)}))
+    EXPECT_EQ(
+        program.Notifications(),
+        (std::vector<Heard>{program.N(c.accepted ? CBN_SELENDOK : CBN_SELENDCANCEL), program.N(CBN_CLOSEUP)}))
         << c.name;
     EXPECT_FALSE(program.Dropped()) << c.name;
   }
@@ -175,8 +175,8 @@ TEST(ComboBox, KeysChooseWithTheListClosedOrOpen) {
     int selection;
     bool changes;
   } cases[] = {
-      {VK_DOWN, 1, true}, {VK_END, 2, true}, {VK_DOWN, 2, false}, {VK_HOME, 0, true}, {'T', 2, true},
-      {VK_UP, 1, true},
+      {VK_DOWN, 1, true}, {VK_END, 2, true}, {VK_DOWN, 2, false},
+      {VK_HOME, 0, true}, {'T', 2, true},    {VK_UP, 1, true},
   };
   for (bool open : {false, true}) {
     if (open) program.driver().Key(VK_F4);

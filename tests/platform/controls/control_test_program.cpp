@@ -28,20 +28,14 @@ LRESULT OnControlColor(HWND window, WPARAM dc, LPARAM lParam) {
 
 LRESULT ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_COMMAND:
-      Hear(Notification(HIWORD(lParam), LOWORD(lParam)));
-      return 0;
+    case WM_COMMAND: Hear(Notification(HIWORD(lParam), LOWORD(lParam))); return 0;
     case WM_HSCROLL:
     case WM_VSCROLL:
       Hear(Scroll(message, wParam, static_cast<short>(LOWORD(lParam)), HIWORD(lParam)));
       return 0;
-    case WM_CTLCOLOR:
-      return OnControlColor(window, wParam, lParam);
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
-    default:
-      return DefWindowProc(window, message, wParam, lParam);
+    case WM_CTLCOLOR: return OnControlColor(window, wParam, lParam);
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProc(window, message, wParam, lParam);
   }
 }
 

@@ -40,47 +40,57 @@ void RunCases(DWORD style, const std::vector<EditingCase>& cases) {
 }
 
 TEST(EditEditing, SingleLineKeysAndTyping) {
-  RunCases(ES_LEFT | ES_AUTOHSCROLL, {
-      {"typing appends at the caret", "abc", 3, 3, "d", 0, kNone, "abcd", {4, 4}},
-      {"typing inserts in the middle", "ac", 1, 1, "b", 0, kNone, "abc", {2, 2}},
-      {"typing replaces the selection", "abc", 0, 3, "x", 0, kNone, "x", {1, 1}},
-      {"backspace deletes before the caret", "abc", 3, 3, "", VK_BACK, kNone, "ab", {2, 2}},
-      {"backspace at the start does nothing", "abc", 0, 0, "", VK_BACK, kNone, "abc", {0, 0}},
-      {"backspace deletes the selection", "abcd", 1, 3, "", VK_BACK, kNone, "ad", {1, 1}},
-      {"delete deletes after the caret", "abc", 1, 1, "", VK_DELETE, kNone, "ac", {1, 1}},
-      {"delete at the end does nothing", "abc", 3, 3, "", VK_DELETE, kNone, "abc", {3, 3}},
-      {"delete deletes the selection", "abc", 2, 1, "", VK_DELETE, kNone, "ac", {1, 1}},
-      {"left moves one back", "abc", 2, 2, "", VK_LEFT, kNone, "abc", {1, 1}},
-      {"left ends a selection at its start", "abc", 1, 3, "", VK_LEFT, kNone, "abc", {1, 1}},
-      {"right ends a selection at its end", "abc", 0, 2, "", VK_RIGHT, kNone, "abc", {2, 2}},
-      {"shift left extends", "abc", 2, 2, "", VK_LEFT, kShift, "abc", {1, 2}},
-      {"shift home selects to the start", "abc", 3, 3, "", VK_HOME, kShift, "abc", {0, 3}},
-      {"shift end selects to the end", "abc", 1, 1, "", VK_END, kShift, "abc", {1, 3}},
-      {"home", "abc", 2, 2, "", VK_HOME, kNone, "abc", {0, 0}},
-      {"end", "abc", 0, 0, "", VK_END, kNone, "abc", {3, 3}},
-      {"ctrl left goes to the word's start", "abc def", 7, 7, "", VK_LEFT, kCtrl, "abc def", {4, 4}},
-      {"ctrl left from a word's start goes to the previous word", "abc def", 4, 4, "", VK_LEFT, kCtrl,
-       "abc def", {0, 0}},
-      {"ctrl right goes to the next word", "abc def", 1, 1, "", VK_RIGHT, kCtrl, "abc def", {4, 4}},
-      {"up is left on one line", "abc", 2, 2, "", VK_UP, kNone, "abc", {1, 1}},
-      {"down is right on one line", "abc", 2, 2, "", VK_DOWN, kNone, "abc", {3, 3}},
-      {"enter types nothing on one line", "abc", 3, 3, "\r", 0, kNone, "abc", {3, 3}},
-  });
+  RunCases(ES_LEFT | ES_AUTOHSCROLL,
+           {
+               {"typing appends at the caret", "abc", 3, 3, "d", 0, kNone, "abcd", {4, 4}},
+               {"typing inserts in the middle", "ac", 1, 1, "b", 0, kNone, "abc", {2, 2}},
+               {"typing replaces the selection", "abc", 0, 3, "x", 0, kNone, "x", {1, 1}},
+               {"backspace deletes before the caret", "abc", 3, 3, "", VK_BACK, kNone, "ab", {2, 2}},
+               {"backspace at the start does nothing", "abc", 0, 0, "", VK_BACK, kNone, "abc", {0, 0}},
+               {"backspace deletes the selection", "abcd", 1, 3, "", VK_BACK, kNone, "ad", {1, 1}},
+               {"delete deletes after the caret", "abc", 1, 1, "", VK_DELETE, kNone, "ac", {1, 1}},
+               {"delete at the end does nothing", "abc", 3, 3, "", VK_DELETE, kNone, "abc", {3, 3}},
+               {"delete deletes the selection", "abc", 2, 1, "", VK_DELETE, kNone, "ac", {1, 1}},
+               {"left moves one back", "abc", 2, 2, "", VK_LEFT, kNone, "abc", {1, 1}},
+               {"left ends a selection at its start", "abc", 1, 3, "", VK_LEFT, kNone, "abc", {1, 1}},
+               {"right ends a selection at its end", "abc", 0, 2, "", VK_RIGHT, kNone, "abc", {2, 2}},
+               {"shift left extends", "abc", 2, 2, "", VK_LEFT, kShift, "abc", {1, 2}},
+               {"shift home selects to the start", "abc", 3, 3, "", VK_HOME, kShift, "abc", {0, 3}},
+               {"shift end selects to the end", "abc", 1, 1, "", VK_END, kShift, "abc", {1, 3}},
+               {"home", "abc", 2, 2, "", VK_HOME, kNone, "abc", {0, 0}},
+               {"end", "abc", 0, 0, "", VK_END, kNone, "abc", {3, 3}},
+               {"ctrl left goes to the word's start", "abc def", 7, 7, "", VK_LEFT, kCtrl, "abc def", {4, 4}},
+               {"ctrl left from a word's start goes to the previous word",
+                "abc def",
+                4,
+                4,
+                "",
+                VK_LEFT,
+                kCtrl,
+                "abc def",
+                {0, 0}},
+               {"ctrl right goes to the next word", "abc def", 1, 1, "", VK_RIGHT, kCtrl, "abc def", {4, 4}},
+               {"up is left on one line", "abc", 2, 2, "", VK_UP, kNone, "abc", {1, 1}},
+               {"down is right on one line", "abc", 2, 2, "", VK_DOWN, kNone, "abc", {3, 3}},
+               {"enter types nothing on one line", "abc", 3, 3, "\r", 0, kNone, "abc", {3, 3}},
+           });
 }
 
 TEST(EditEditing, MultiLineKeys) {
-  RunCases(ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL, {
-      {"enter breaks the line", "ab", 2, 2, "\r", 0, kNone, "ab\r\n", {4, 4}},
-      {"backspace joins lines", "ab\r\ncd", 4, 4, "", VK_BACK, kNone, "abcd", {2, 2}},
-      {"delete joins lines", "ab\r\ncd", 2, 2, "", VK_DELETE, kNone, "abcd", {2, 2}},
-      {"left steps over a line break", "ab\r\ncd", 4, 4, "", VK_LEFT, kNone, "ab\r\ncd", {2, 2}},
-      {"home goes to the line's start", "ab\r\ncd", 6, 6, "", VK_HOME, kNone, "ab\r\ncd", {4, 4}},
-      {"ctrl home goes to the text's start", "ab\r\ncd", 6, 6, "", VK_HOME, kCtrl, "ab\r\ncd", {0, 0}},
-      {"end goes to the line's end", "ab\r\ncd", 0, 0, "", VK_END, kNone, "ab\r\ncd", {2, 2}},
-      {"down keeps the column", "ab\r\nab", 1, 1, "", VK_DOWN, kNone, "ab\r\nab", {5, 5}},
-      {"up keeps the column", "ab\r\nab", 5, 5, "", VK_UP, kNone, "ab\r\nab", {1, 1}},
-      {"shift down selects to the next line", "ab\r\nab", 0, 0, "", VK_DOWN, kShift, "ab\r\nab", {0, 4}},
-  });
+  RunCases(
+      ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL,
+      {
+          {"enter breaks the line", "ab", 2, 2, "\r", 0, kNone, "ab\r\n", {4, 4}},
+          {"backspace joins lines", "ab\r\ncd", 4, 4, "", VK_BACK, kNone, "abcd", {2, 2}},
+          {"delete joins lines", "ab\r\ncd", 2, 2, "", VK_DELETE, kNone, "abcd", {2, 2}},
+          {"left steps over a line break", "ab\r\ncd", 4, 4, "", VK_LEFT, kNone, "ab\r\ncd", {2, 2}},
+          {"home goes to the line's start", "ab\r\ncd", 6, 6, "", VK_HOME, kNone, "ab\r\ncd", {4, 4}},
+          {"ctrl home goes to the text's start", "ab\r\ncd", 6, 6, "", VK_HOME, kCtrl, "ab\r\ncd", {0, 0}},
+          {"end goes to the line's end", "ab\r\ncd", 0, 0, "", VK_END, kNone, "ab\r\ncd", {2, 2}},
+          {"down keeps the column", "ab\r\nab", 1, 1, "", VK_DOWN, kNone, "ab\r\nab", {5, 5}},
+          {"up keeps the column", "ab\r\nab", 5, 5, "", VK_UP, kNone, "ab\r\nab", {1, 1}},
+          {"shift down selects to the next line", "ab\r\nab", 0, 0, "", VK_DOWN, kShift, "ab\r\nab", {0, 4}},
+      });
 }
 
 TEST(EditEditing, CaseStylesConvertWhatIsTyped) {
@@ -104,7 +114,10 @@ TEST(EditEditing, SetSelTakesAnchorAndCaretAndGetSelOrdersThem) {
     int anchor, caret;
     Selection expected;
   } cases[] = {
-      {1, 3, {1, 3}}, {3, 1, {1, 3}}, {0, 0xFFFF, {0, 5}}, {2, 400, {2, 5}},
+      {1, 3, {1, 3}},
+      {3, 1, {1, 3}},
+      {0, 0xFFFF, {0, 5}},
+      {2, 400, {2, 5}},
   };
   for (const auto& c : cases) {
     Load(edit, "hello", c.anchor, c.caret);

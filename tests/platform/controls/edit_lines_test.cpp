@@ -18,7 +18,8 @@ int WidthOf(HWND edit, const std::string& text) {
 
 std::string LineAt(const std::string& text, HWND edit, int line) {
   const auto start = static_cast<std::size_t>(SendMessage(edit, EM_LINEINDEX, static_cast<WPARAM>(line), 0));
-  const auto length = static_cast<std::size_t>(SendMessage(edit, EM_LINELENGTH, static_cast<WPARAM>(start), 0));
+  const auto length =
+      static_cast<std::size_t>(SendMessage(edit, EM_LINELENGTH, static_cast<WPARAM>(start), 0));
   return text.substr(start, length);
 }
 

@@ -13,7 +13,8 @@ constexpr DWORD kCellEditorStyle = ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROL
 
 bool TraceShows(const std::string& text) {
   const auto& trace = gdi::TextTrace();
-  return std::any_of(trace.begin(), trace.end(), [&](const gdi::DrawnText& drawn) { return drawn.text == text; });
+  return std::any_of(trace.begin(), trace.end(),
+                     [&](const gdi::DrawnText& drawn) { return drawn.text == text; });
 }
 
 TEST(EditNotifications, UpdateComesBeforeTheNewTextIsShownAndChangeAfter) {
@@ -92,8 +93,8 @@ TEST(EditNotifications, EachScrollMessageIsReportedOnce) {
     WORD code;
     WORD notification;
   } cases[] = {
-      {WM_VSCROLL, SB_LINEUP, EN_VSCROLL},   {WM_VSCROLL, SB_LINEDOWN, EN_VSCROLL},
-      {WM_VSCROLL, SB_PAGEUP, EN_VSCROLL},   {WM_HSCROLL, SB_LINELEFT, EN_HSCROLL},
+      {WM_VSCROLL, SB_LINEUP, EN_VSCROLL},    {WM_VSCROLL, SB_LINEDOWN, EN_VSCROLL},
+      {WM_VSCROLL, SB_PAGEUP, EN_VSCROLL},    {WM_HSCROLL, SB_LINELEFT, EN_HSCROLL},
       {WM_HSCROLL, SB_LINERIGHT, EN_HSCROLL}, {WM_HSCROLL, SB_PAGERIGHT, EN_HSCROLL},
   };
   for (const auto& c : cases) {

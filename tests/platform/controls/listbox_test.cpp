@@ -70,9 +70,12 @@ TEST(ListBox, SortedItemsAndSearchesIgnoreCase) {
     const char* text;
     LRESULT expected;
   } searches[] = {
-      {LB_FINDSTRING, kFromStart, "AP", 0},   {LB_FINDSTRING, 0, "ap", 2},
-      {LB_FINDSTRING, 2, "ap", 0},            {LB_FINDSTRING, kFromStart, "kiwi", LB_ERR},
-      {LB_FINDSTRINGEXACT, kFromStart, "FIG", 3}, {LB_FINDSTRINGEXACT, kFromStart, "fi", LB_ERR},
+      {LB_FINDSTRING, kFromStart, "AP", 0},
+      {LB_FINDSTRING, 0, "ap", 2},
+      {LB_FINDSTRING, 2, "ap", 0},
+      {LB_FINDSTRING, kFromStart, "kiwi", LB_ERR},
+      {LB_FINDSTRINGEXACT, kFromStart, "FIG", 3},
+      {LB_FINDSTRINGEXACT, kFromStart, "fi", LB_ERR},
   };
   for (const auto& s : searches) {
     EXPECT_EQ(program.Send(s.message, s.after, s.text), s.expected) << s.text << " after " << s.after;
@@ -103,16 +106,17 @@ TEST(ListBox, KeysSelectAndNotify) {
     UINT key;
     int selection;
   } cases[] = {
-      {VK_DOWN, 0}, {VK_DOWN, 1}, {VK_END, 7}, {VK_UP, 6}, {VK_HOME, 0}, {VK_NEXT, 4},
-      {VK_PRIOR, 0}, {'C', 2},    {'C', 3},    {'C', 2},  {'Z', 2},
+      {VK_DOWN, 0},  {VK_DOWN, 1}, {VK_END, 7}, {VK_UP, 6}, {VK_HOME, 0}, {VK_NEXT, 4},
+      {VK_PRIOR, 0}, {'C', 2},     {'C', 3},    {'C', 2},   {'Z', 2},
   };
   for (const auto& c : cases) {
     const int before = program.Selection();
     program.program().Forget();
     program.driver().Key(c.key);
     EXPECT_EQ(program.Selection(), c.selection) << c.key;
-    const auto expected = before == c.selection ? std::vector<Heard>{}
-                                                : std::vector<Heard>{Notification(LBN_SELCHANGE, program.list())};
+    const auto expected = before == c.selection
+                              ? std::vector<Heard>{}
+                              : std::vector<Heard>{Notification(LBN_SELCHANGE, program.list())};
     EXPECT_EQ(program.program().Notifications(), expected) << c.key;
   }
   // The end of the list was brought into view and the start again.
@@ -130,7 +134,8 @@ TEST(ListBox, ClicksSelectAndDoubleClicksAreReported) {
   program.driver().DoubleClick(program.list(), 20, 2 * program.itemHeight() + middle);
   EXPECT_EQ(program.Selection(), 2);
   EXPECT_EQ(program.program().Notifications(),
-            (std::vector<Heard>{Notification(LBN_SELCHANGE, program.list()), Notification(LBN_SELCHANGE, program.list()),
+            (std::vector<Heard>{Notification(LBN_SELCHANGE, program.list()),
+                                Notification(LBN_SELCHANGE, program.list()),
                                 Notification(LBN_DBLCLK, program.list())}));
   // A click below the last item selects nothing.
   program.driver().Click(program.list(), 20, 4 * program.itemHeight() + middle);

@@ -34,9 +34,9 @@ TEST(ScrollBarGeometry, PartsAlongTheBar) {
     int offset;
     ScrollPart part;
   } cases[] = {
-      {-1, ScrollPart::None},   {0, ScrollPart::LineUp},    {15, ScrollPart::LineUp},
-      {16, ScrollPart::PageUp}, {41, ScrollPart::PageUp},   {42, ScrollPart::Thumb},
-      {57, ScrollPart::Thumb},  {58, ScrollPart::PageDown}, {83, ScrollPart::PageDown},
+      {-1, ScrollPart::None},     {0, ScrollPart::LineUp},    {15, ScrollPart::LineUp},
+      {16, ScrollPart::PageUp},   {41, ScrollPart::PageUp},   {42, ScrollPart::Thumb},
+      {57, ScrollPart::Thumb},    {58, ScrollPart::PageDown}, {83, ScrollPart::PageDown},
       {84, ScrollPart::LineDown}, {99, ScrollPart::LineDown}, {100, ScrollPart::None},
   };
   for (const auto& c : cases) EXPECT_EQ(kBar.PartAt(range, c.offset), c.part) << c.offset;

@@ -13,8 +13,8 @@ class ScrollBarProgram {
  public:
   ScrollBarProgram()
       : program_([this](HWND parent) {
-          vertical_ = CreateWindow("scrollbar", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 300, 10, 16, 200, parent,
-                                   0, 0, nullptr);
+          vertical_ = CreateWindow("scrollbar", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 300, 10, 16, 200,
+                                   parent, 0, 0, nullptr);
           horizontal_ = CreateWindow("scrollbar", "", WS_CHILD | WS_VISIBLE | SBS_HORZ, 10, 240, 200, 16,
                                      parent, static_cast<HMENU>(1), 0, nullptr);
           for (HWND bar : {vertical_, horizontal_}) {
@@ -44,17 +44,17 @@ TEST(ScrollBarMouse, EachPartAsksForItsScrollAndEndsWithEndScroll) {
     UINT message;
     WORD code;
   } cases[] = {
-      {true, 8, 8, WM_VSCROLL, SB_LINEUP},      {true, 8, 190, WM_VSCROLL, SB_LINEDOWN},
-      {true, 8, 50, WM_VSCROLL, SB_PAGEUP},     {true, 8, 150, WM_VSCROLL, SB_PAGEDOWN},
-      {false, 8, 8, WM_HSCROLL, SB_LINELEFT},   {false, 190, 8, WM_HSCROLL, SB_LINERIGHT},
-      {false, 50, 8, WM_HSCROLL, SB_PAGELEFT},  {false, 150, 8, WM_HSCROLL, SB_PAGERIGHT},
+      {true, 8, 8, WM_VSCROLL, SB_LINEUP},     {true, 8, 190, WM_VSCROLL, SB_LINEDOWN},
+      {true, 8, 50, WM_VSCROLL, SB_PAGEUP},    {true, 8, 150, WM_VSCROLL, SB_PAGEDOWN},
+      {false, 8, 8, WM_HSCROLL, SB_LINELEFT},  {false, 190, 8, WM_HSCROLL, SB_LINERIGHT},
+      {false, 50, 8, WM_HSCROLL, SB_PAGELEFT}, {false, 150, 8, WM_HSCROLL, SB_PAGERIGHT},
   };
   for (const auto& c : cases) {
     const HWND bar = c.vertical ? program.vertical() : program.horizontal();
     program.program().Forget();
     program.driver().Click(bar, c.x, c.y);
-    EXPECT_EQ(program.program().heard(),
-              (std::vector<Heard>{Scroll(c.message, c.code, 0, bar), Scroll(c.message, SB_ENDSCROLL, 0, bar)}))
+    EXPECT_EQ(program.program().heard(), (std::vector<Heard>{Scroll(c.message, c.code, 0, bar),
+                                                             Scroll(c.message, SB_ENDSCROLL, 0, bar)}))
         << c.x << ", " << c.y;
     EXPECT_EQ(GetCapture(), 0);
   }
@@ -70,9 +70,9 @@ TEST(ScrollBarMouse, AHeldArrowRepeatsAfterADelayWhileTheMouseStaysOnIt) {
   EXPECT_EQ(program.program().heard().size(), 1u);  // the first repeat waits about 400 ms
   program.driver().RunFor(40);
   EXPECT_EQ(program.program().heard().size(), 2u);
-  program.driver().RunFor(150);                      // then one about every 50 ms
+  program.driver().RunFor(150);  // then one about every 50 ms
   EXPECT_EQ(program.program().heard().size(), 5u);
-  program.driver().MouseMove(bar, 60, 8);            // off the arrow: the repeats pause
+  program.driver().MouseMove(bar, 60, 8);  // off the arrow: the repeats pause
   program.driver().RunFor(300);
   EXPECT_EQ(program.program().heard().size(), 5u);
   program.driver().MouseUp(bar, 60, 8);

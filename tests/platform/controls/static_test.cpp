@@ -55,7 +55,8 @@ TEST(Static, LabelsDrawTheirTextWithTheFlagsOfTheirStyle) {
 TEST(Static, LabelsUseTheColoursTheParentGives) {
   HWND label = 0;
   ControlTestProgram program([&](HWND parent) {
-    label = CreateWindow("static", "", WS_CHILD | WS_VISIBLE | SS_LEFT, 10, 10, 100, 20, parent, 0, 0, nullptr);
+    label =
+        CreateWindow("static", "", WS_CHILD | WS_VISIBLE | SS_LEFT, 10, 10, 100, 20, parent, 0, 0, nullptr);
   });
   program.AnswerControlColor(CTLCOLOR_STATIC, RGB(0, 128, 0));
   InvalidateRect(label, nullptr, TRUE);
@@ -77,8 +78,8 @@ TEST(Static, RectanglesAndFramesTakeSystemColours) {
   ControlTestProgram program([&](HWND parent) {
     int y = 0;
     for (const auto& c : cases) {
-      shapes.push_back(CreateWindow("static", "", WS_CHILD | WS_VISIBLE | c.style, 10, y += 30, 40, 20, parent, 0,
-                                    0, nullptr));
+      shapes.push_back(CreateWindow("static", "", WS_CHILD | WS_VISIBLE | c.style, 10, y += 30, 40, 20,
+                                    parent, 0, 0, nullptr));
     }
   });
   for (std::size_t i = 0; i < shapes.size(); ++i) {

@@ -1,0 +1,149 @@
+#include "user/controls/edit_control.h"
+
+#include "gdi/gdi.h"
+#include "user/controls/controls.h"
+#include "user/controls/edit_clipboard.h"
+#include "user/controls/instance_table.h"
+#include "user/user.h"
+
+namespace controls::edit {
+
+namespace {
+
+constexpr int kBorderMargin = 2;
+
+InstanceTable<EditState> edits;
+
+}  // namespace
+
+std::shared_ptr<EditState> CreateEditState(HWND window) { return edits.Create(window); }
+std::shared_ptr<EditState> FindEditState(HWND window) { return edits.Find(window); }
+void DestroyEditState(HWND window) { edits.Destroy(window); }
+
+bool IsMultiline(HWND window) { return (StyleOf(window) & ES_MULTILINE) != 0; }
+bool IsReadOnly(HWND window) { return (StyleOf(window) & ES_READONLY) != 0; }
+
+bool Wraps(HWND window) {
+  const DWORD style = StyleOf(window);
+  return (style & ES_MULTILINE) && !(style & ES_AUTOHSCROLL);
+}
+
+// The text keeps off a border; without one it uses the whole client area, as a cell editor
+// one line high needs.
+RECT FormatRect(HWND window, const EditState& state) {
+  RECT client;
+  GetClientRect(window, &client);
+  client.right -= state.scrollBar.Width();
+  if (StyleOf(window) & WS_BORDER) InflateRect(&client, -kBorderMargin, -1);
+  return client;
+}
+
+void PlaceCaret(HWND window, const EditState& state) {
+  if (!state.focused) return;
+  const MeasuredEdit measured(window, state);
+  const POINT point = measured.layout().PointOf(state.text.Caret(), state.scroll);
+  SetCaretPos(point.x, point.y);
+}
+
+void KeepCaretInView(HWND window, EditState& state) {
+  const DWORD style = StyleOf(window);
+  const bool multiline = (style & ES_MULTILINE) != 0;
+  const MeasuredEdit measured(window, state);
+  measured.layout().KeepInView(state.text.Caret(), state.scroll, (style & ES_AUTOHSCROLL) != 0, multiline);
+}
+
+void UpdateScrollBar(HWND window, const EditState& state) {
+  if (!state.scrollBar.Exists()) return;
+  const MeasuredEdit measured(window, state);
+  const EditLayout& layout = measured.layout();
+  const std::size_t lines = layout.LineCount();
+  const std::size_t visible = layout.VisibleLines();
+  const int maximum = lines > visible ? static_cast<int>(lines - visible) : 0;
+  state.scrollBar.Update(window, true, maximum, static_cast<int>(state.scroll.topLine));
+}
+
+void Redraw(HWND window) {
+  InvalidateRect(window, nullptr, FALSE);
+  UpdateWindow(window);
+  if (const auto state = FindEditState(window)) UpdateScrollBar(window, *state);
+}
+
+void ShowSelectionChange(HWND window, EditState& state) {
+  KeepCaretInView(window, state);
+  Redraw(window);
+  PlaceCaret(window, state);
+}
+
+void AnnounceChange(HWND window, EditState& state) {
+  state.modified = true;
+  KeepCaretInView(window, state);
+  // The grade book marks its cell edited on EN_UPDATE, before the new text is drawn.
+  NotifyParent(window, EN_UPDATE);
+  if (!IsWindow(window)) return;
+  Redraw(window);
+  PlaceCaret(window, state);
+  NotifyParent(window, EN_CHANGE);
+}
+
+// Without automatic scrolling a control takes no more text than it can show.
+namespace {
+
+bool TextFits(HWND window, const EditState& state) {
+  const DWORD style = StyleOf(window);
+  const MeasuredEdit measured(window, state);
+  const EditLayout& layout = measured.layout();
+  if (style & ES_MULTILINE) {
+    return (style & ES_AUTOVSCROLL) || layout.LineCount() <= layout.VisibleLines();
+  }
+  if (style & ES_AUTOHSCROLL) return true;
+  const RECT& format = layout.Format();
+  return layout.LineWidth(0) <= format.right - format.left;
+}
+
+}  // namespace
+
+void ReplaceAsUser(HWND window, EditState& state, std::string_view insertion) {
+  const EditText before = state.text;
+  EditText::Insertion result = state.text.ReplaceSelection(insertion, state.limit);
+  std::size_t kept = insertion.size();
+  while (!TextFits(window, state) && kept > 0) {
+    state.text = before;
+    result = state.text.ReplaceSelection(insertion.substr(0, --kept), state.limit);
+    result.cut = true;
+  }
+  if (result.cut) NotifyParent(window, EN_MAXTEXT);
+  if (!IsWindow(window)) return;
+  if (result.changed) AnnounceChange(window, state);
+}
+
+namespace {
+
+std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
+
+}  // namespace
+
+void CopySelection(HWND window, const EditState& state) {
+  if (state.passwordChar != '\0' || !state.text.HasSelection()) return;
+  CopyTextToClipboard(window, state.text.SelectedText());
+}
+
+void ClearSelection(HWND window, EditState& state) {
+  if (IsReadOnly(window) || !state.text.HasSelection()) return;
+  state.text.DeleteForward();
+  AnnounceChange(window, state);
+}
+
+// A password is neither copied nor cut: it would land on the clipboard in the clear.
+void Cut(HWND window, EditState& state) {
+  if (IsReadOnly(window) || state.passwordChar != '\0') return;
+  CopySelection(window, state);
+  ClearSelection(window, state);
+}
+
+void Paste(HWND window, EditState& state) {
+  if (IsReadOnly(window)) return;
+  const std::string pasted = TextFromClipboard(window);
+  ReplaceAsUser(window, state, IsMultiline(window) ? std::string_view(pasted) : FirstLine(pasted));
+}
+
+}  // namespace controls::edit
