@@ -23,9 +23,10 @@ void ChildScrollBar::Create(HWND window) {
                       static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE)), nullptr);
 }
 
-int ChildScrollBar::Width() const {
-  return bar_ != 0 && IsWindowVisible(bar_) ? GetSystemMetrics(SM_CXVSCROLL) : 0;
-}
+// Its own visibility, not IsWindowVisible: a dropped-down list lays itself out while hidden.
+bool ChildScrollBar::Shown() const { return bar_ != 0 && (StyleOf(bar_) & WS_VISIBLE) != 0; }
+
+int ChildScrollBar::Width() const { return Shown() ? GetSystemMetrics(SM_CXVSCROLL) : 0; }
 
 void ChildScrollBar::Update(HWND window, bool shown, int maximum, int position) const {
   if (bar_ == 0) return;
@@ -39,7 +40,7 @@ void ChildScrollBar::Update(HWND window, bool shown, int maximum, int position) 
   if (corner.x != client.right - width || corner.y != 0 || placed.bottom - placed.top != client.bottom) {
     MoveWindow(bar_, client.right - width, 0, width, client.bottom, TRUE);
   }
-  if ((IsWindowVisible(bar_) != FALSE) != shown) ShowWindow(bar_, shown ? SW_SHOWNA : SW_HIDE);
+  if (Shown() != shown) ShowWindow(bar_, shown ? SW_SHOWNA : SW_HIDE);
   int minimum = 0;
   int oldMaximum = 0;
   GetScrollRange(bar_, SB_CTL, &minimum, &oldMaximum);

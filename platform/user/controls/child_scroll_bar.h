@@ -23,6 +23,8 @@ class ChildScrollBar {
   void Update(HWND window, bool shown, int maximum, int position) const;
 
  private:
+  bool Shown() const;
+
   bool wanted_ = false;
   HWND bar_ = 0;
 };

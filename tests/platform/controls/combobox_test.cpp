@@ -240,6 +240,20 @@ TEST(ComboBox, SelectionAndItemMessages) {
   EXPECT_TRUE(program.Notifications().empty());
 }
 
+TEST(ComboBox, TheDroppedListHasAScrollBarOnlyWhenItsItemsDoNotFit) {
+  ComboProgram program;
+  program.OpenWithKeys();
+  const HWND bar = GetWindow(program.List(), GW_CHILD);
+  ASSERT_NE(bar, 0);
+  EXPECT_FALSE(IsWindowVisible(bar));
+  program.driver().Key(VK_ESCAPE);
+  for (const char* item : {"Essay", "Lab", "Oral", "Project"}) {
+    SendMessage(program.combo(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+  }
+  program.OpenWithKeys();
+  EXPECT_TRUE(IsWindowVisible(bar));
+}
+
 TEST(ComboBox, ADisabledComboBoxDoesNotOpen) {
   ComboProgram program;
   EnableWindow(program.combo(), FALSE);
