@@ -1,0 +1,52 @@
+# Sourced by the grade book's end-to-end tests that enter a class: starts the program on a
+# virtual display and compares what it shows with a class opened from a file.
+# The caller sets $markolet and $work.
+
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+rm -rf "$work" && mkdir -p "$work/home"
+export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config"
+
+# Starts the grade book on a file and waits for its window, whose id it leaves in $window.
+open_window() {
+  "$markolet" "$1" >>"$work/markolet.log" 2>&1 &
+  PROGRAM_PID=$!
+  window=$(timeout 20 xdotool search --sync --name "^Markolet - $2\$" | head -n1) ||
+    fail "no window for $2; log: $(cat "$work/markolet.log")"
+}
+
+# Starts the grade book on a new, empty class CLASS.MKL and gives its window the focus.
+open_empty_class() {
+  : >"$work/CLASS.MKL"
+  open_window "$work/CLASS.MKL" 'CLASS\.MKL'
+  xdotool windowfocus --sync "$window"
+  sleep 0.5
+}
+
+keys() { xdotool key --delay 80 "$@"; }
+text() { xdotool type --delay 80 "$1"; }
+
+# The number, name and final columns from the top of the window down to the third student:
+# the system font gives CharWidth 8 and LineHeight 16, so the final column ends at x 336 and the
+# third student row at y 147 below the menu bar.
+student_columns() {
+  convert "$1" -crop 336x170+0+0 +repage "$2"
+}
+
+# Takes a picture of the entered class, ends the program, and fails unless the names and final
+# grades look exactly like those of the class EXPECTED.MKL (written by the caller) opened.
+expect_class_shown_as_expected() {
+  sleep 0.5
+  import -window "$window" "$work/entered.png"
+  stop_program
+  open_window "$work/EXPECTED.MKL" 'EXPECTED\.MKL'
+  sleep 0.5
+  import -window "$window" "$work/expected.png"
+  stop_program
+  student_columns "$work/entered.png" "$work/entered-students.png"
+  student_columns "$work/expected.png" "$work/expected-students.png"
+  local differing
+  differing=$(compare -metric AE "$work/entered-students.png" "$work/expected-students.png" \
+    "$work/difference.png" 2>&1 || true)
+  [ "$differing" = "0" ] || fail "the entered class shows other names or grades ($differing pixels differ; see $work)"
+  echo "the entered class matches: $work/entered.png"
+}
