@@ -77,7 +77,12 @@ ControlTestProgram::ControlTestProgram(std::function<void(HWND parent)> createCo
   driver_ = std::make_unique<host::ProgramDriver>(TestProgram, "");
 }
 
-ControlTestProgram::~ControlTestProgram() = default;
+// The program's windows are destroyed as it ends, and their notifications must no longer
+// reach an observer whose test has already returned.
+ControlTestProgram::~ControlTestProgram() {
+  observer = nullptr;
+  driver_.reset();
+}
 
 HWND ControlTestProgram::parent() const { return parentWindow; }
 
