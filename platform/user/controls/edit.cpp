@@ -127,6 +127,7 @@ LRESULT OnSetText(HWND window, LPARAM lParam) {
   state->text.SetText(text != nullptr ? text : "");
   state->scroll = EditScroll{};
   state->modified = false;
+  ForgetUndo(*state);
   if (IsMultiline(window)) {
     Redraw(window);
     PlaceCaret(window, *state);
@@ -271,9 +272,21 @@ LRESULT OnStateMessage(HWND window, UINT message, WPARAM wParam) {
     case WM_COPY: CopySelection(window, *state); return 0;
     case WM_PASTE: Paste(window, *state); return 0;
     case WM_CLEAR: ClearSelection(window, *state); return 0;
+    case WM_UNDO:
+    case EM_UNDO: return Undo(window, *state) ? TRUE : FALSE;
+    case EM_CANUNDO: return state->undo ? TRUE : FALSE;
+    case EM_EMPTYUNDOBUFFER: ForgetUndo(*state); return 0;
     case WM_CANCELMODE: EndTracking(*state); return 0;
     default: return 0;
   }
+}
+
+// Alt+Backspace is the older key for undo; its character is consumed with it.
+LRESULT OnSysKey(HWND window, UINT message, WPARAM key, LPARAM lParam) {
+  if (key != VK_BACK) return DefWindowProc(window, message, key, lParam);
+  const auto state = FindEditState(window);
+  if (state && message == WM_SYSKEYDOWN) Undo(window, *state);
+  return 0;
 }
 
 LRESULT OnGetRect(HWND window, LPARAM lParam) {
@@ -305,6 +318,8 @@ LRESULT EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_KILLFOCUS: return OnKillFocus(window);
     case WM_CHAR: return OnChar(window, wParam);
     case WM_KEYDOWN: return OnKeyDown(window, wParam);
+    case WM_SYSKEYDOWN:
+    case WM_SYSCHAR: return OnSysKey(window, message, wParam, lParam);
     case WM_LBUTTONDOWN: return OnButtonDown(window, wParam, lParam);
     case WM_LBUTTONDBLCLK: return OnDoubleClick(window, lParam);
     case WM_MOUSEMOVE: return OnMouseMove(window, lParam);
@@ -338,6 +353,10 @@ LRESULT EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_COPY:
     case WM_PASTE:
     case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    case EM_CANUNDO:
+    case EM_EMPTYUNDOBUFFER:
     case WM_CANCELMODE: return OnStateMessage(window, message, wParam);
     default: break;
   }

@@ -100,9 +100,16 @@ bool TextFits(HWND window, const EditState& state) {
   return layout.LineWidth(0) <= format.right - format.left;
 }
 
+void Remember(EditState& state, const EditText& before, bool typing) {
+  const bool continuesRun =
+      typing && state.undo && state.typingEnd == before.Caret() && !before.HasSelection();
+  if (!continuesRun) state.undo = before;
+  state.typingEnd = typing ? std::optional(state.text.Caret()) : std::nullopt;
+}
+
 }  // namespace
 
-void ReplaceAsUser(HWND window, EditState& state, std::string_view insertion) {
+void ReplaceAsUser(HWND window, EditState& state, std::string_view insertion, bool typing) {
   const EditText before = state.text;
   EditText::Insertion result = state.text.ReplaceSelection(insertion, state.limit);
   std::size_t kept = insertion.size();
@@ -113,7 +120,30 @@ void ReplaceAsUser(HWND window, EditState& state, std::string_view insertion) {
   }
   if (result.cut) NotifyParent(window, EN_MAXTEXT);
   if (!IsWindow(window)) return;
-  if (result.changed) AnnounceChange(window, state);
+  if (!result.changed) return;
+  Remember(state, before, typing);
+  AnnounceChange(window, state);
+}
+
+void DeleteAsUser(HWND window, EditState& state, bool forward) {
+  if (IsReadOnly(window)) return;
+  const EditText before = state.text;
+  if (!(forward ? state.text.DeleteForward() : state.text.DeleteBackward())) return;
+  Remember(state, before, false);
+  AnnounceChange(window, state);
+}
+
+bool Undo(HWND window, EditState& state) {
+  if (!state.undo || IsReadOnly(window)) return false;
+  std::swap(*state.undo, state.text);
+  state.typingEnd.reset();
+  AnnounceChange(window, state);
+  return true;
+}
+
+void ForgetUndo(EditState& state) {
+  state.undo.reset();
+  state.typingEnd.reset();
 }
 
 namespace {
@@ -128,9 +158,7 @@ void CopySelection(HWND window, const EditState& state) {
 }
 
 void ClearSelection(HWND window, EditState& state) {
-  if (IsReadOnly(window) || !state.text.HasSelection()) return;
-  state.text.DeleteForward();
-  AnnounceChange(window, state);
+  if (state.text.HasSelection()) DeleteAsUser(window, state, true);
 }
 
 // A password is neither copied nor cut: it would land on the clipboard in the clear.

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "types.h"
@@ -27,6 +28,10 @@ struct EditState {
   bool focused = false;
   bool tracking = false;  // a mouse selection is being dragged
   ChildScrollBar scrollBar;
+  // One step of undo: the text before the last change, a run of typing counting as one
+  // change; undoing again redoes.
+  std::optional<EditText> undo;
+  std::optional<std::size_t> typingEnd;  // where the run of typing that `undo` began has got to
 };
 
 std::shared_ptr<EditState> CreateEditState(HWND window);
@@ -62,8 +67,13 @@ void ShowSelectionChange(HWND window, EditState& state);
 // The text changed: EN_UPDATE, the drawing, EN_CHANGE.
 void AnnounceChange(HWND window, EditState& state);
 // Replaces the selection with as much of `insertion` as the limit and the control's size
-// allow, and tells the parent what happened.
-void ReplaceAsUser(HWND window, EditState& state, std::string_view insertion);
+// allow, and tells the parent what happened. `typing` joins it to a run of typing for undo.
+void ReplaceAsUser(HWND window, EditState& state, std::string_view insertion, bool typing = false);
+// Backspace and Delete: the selection, or the character before or after the caret.
+void DeleteAsUser(HWND window, EditState& state, bool forward);
+// Puts back the text of before the last change; false when there is nothing to undo.
+bool Undo(HWND window, EditState& state);
+void ForgetUndo(EditState& state);
 
 void CopySelection(HWND window, const EditState& state);
 void ClearSelection(HWND window, EditState& state);

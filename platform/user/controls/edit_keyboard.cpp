@@ -28,18 +28,19 @@ LRESULT OnChar(HWND window, WPARAM code) {
     case 0x03: CopySelection(window, *state); return 0;  // Ctrl+C
     case 0x16: Paste(window, *state); return 0;          // Ctrl+V
     case 0x18: Cut(window, *state); return 0;            // Ctrl+X
+    case 0x1A: Undo(window, *state); return 0;           // Ctrl+Z
     default: break;
   }
   if (IsReadOnly(window)) return 0;
   if (code == VK_BACK) {
-    if (state->text.DeleteBackward()) AnnounceChange(window, *state);
+    DeleteAsUser(window, *state, false);
   } else if (code == '\r' || code == '\n') {
     if (multiline) ReplaceAsUser(window, *state, "\r\n");
   } else if (code == '\t') {
     if (multiline) ReplaceAsUser(window, *state, "\t");
   } else if (static_cast<unsigned char>(c) >= 0x20 && code != 0x7F) {  // Ctrl+Backspace types 0x7F
     const char typed = Typed(window, c);
-    ReplaceAsUser(window, *state, std::string_view(&typed, 1));
+    ReplaceAsUser(window, *state, std::string_view(&typed, 1), true);
   }
   return 0;
 }
@@ -118,8 +119,8 @@ LRESULT OnKeyDown(HWND window, WPARAM key) {
   } else if (key == VK_DELETE) {
     if (shift) {
       Cut(window, *state);
-    } else if (!IsReadOnly(window) && state->text.DeleteForward()) {
-      AnnounceChange(window, *state);
+    } else {
+      DeleteAsUser(window, *state, true);
     }
   } else if (key == VK_INSERT) {
     if (control) CopySelection(window, *state);

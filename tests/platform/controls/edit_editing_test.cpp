@@ -107,6 +107,34 @@ TEST(EditEditing, ReadOnlyRefusesTyping) {
   EXPECT_EQ(TextOf(program.edit()), "abc");
 }
 
+TEST(EditEditing, UndoTakesBackARunOfTypingOrOneChangeAndRedoes) {
+  EditProgram program(ES_AUTOHSCROLL);
+  const HWND edit = program.edit();
+  Load(edit, "x", 1, 1);
+  EXPECT_EQ(SendMessage(edit, EM_CANUNDO, 0, 0), FALSE);
+  program.driver().Type("abc");
+  EXPECT_EQ(SendMessage(edit, EM_CANUNDO, 0, 0), TRUE);
+  program.driver().Key('Z', kCtrl);
+  EXPECT_EQ(TextOf(edit), "x");
+  program.driver().Key('Z', kCtrl);
+  EXPECT_EQ(TextOf(edit), "xabc");
+
+  program.driver().Key(VK_BACK);
+  program.driver().Key(VK_BACK, {.alt = true});
+  EXPECT_EQ(TextOf(edit), "xabc");
+  Load(edit, "xabc", 0, 2);
+  SendMessage(edit, WM_CLEAR, 0, 0);
+  EXPECT_EQ(SendMessage(edit, EM_UNDO, 0, 0), TRUE);
+  EXPECT_EQ(TextOf(edit), "xabc");
+
+  // Text set by the program cannot be undone, nor can anything once the buffer is emptied.
+  SetWindowText(edit, "new");
+  EXPECT_EQ(SendMessage(edit, EM_CANUNDO, 0, 0), FALSE);
+  program.driver().Type("d");
+  SendMessage(edit, EM_EMPTYUNDOBUFFER, 0, 0);
+  EXPECT_EQ(SendMessage(edit, EM_UNDO, 0, 0), FALSE);
+}
+
 TEST(EditEditing, SetSelTakesAnchorAndCaretAndGetSelOrdersThem) {
   EditProgram program(ES_AUTOHSCROLL);
   const HWND edit = program.edit();
