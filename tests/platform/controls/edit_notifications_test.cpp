@@ -112,7 +112,14 @@ TEST(EditNotifications, ScrollingThatFollowsTheCaretReportsNothing) {
   Load(edit, std::string(200, 'w'), 0, 0);
   program.program().Forget();
   program.driver().Key(VK_END);
+  // The end of the text came into view: the caret is inside the control.
+  POINT caret;
+  GetCaretPos(&caret);
+  EXPECT_GT(caret.x, 100);
+  EXPECT_LT(caret.x, 200);
   program.driver().Key(VK_HOME);
+  GetCaretPos(&caret);
+  EXPECT_EQ(caret.x, 0);
   EXPECT_TRUE(program.program().Notifications().empty());
 }
 
