@@ -1,6 +1,7 @@
 #include "user/controls/edit_control.h"
 
 #include "gdi/gdi.h"
+#include "user/controls/ansi_case.h"
 #include "user/controls/controls.h"
 #include "user/controls/edit_clipboard.h"
 #include "user/controls/instance_table.h"
@@ -152,6 +153,14 @@ std::string_view FirstLine(std::string_view text) { return text.substr(0, text.f
 
 }  // namespace
 
+std::string InCaseOfStyle(HWND window, std::string text) {
+  const DWORD style = StyleOf(window);
+  if (style & (ES_UPPERCASE | ES_LOWERCASE)) {
+    for (char& c : text) c = (style & ES_UPPERCASE) ? AnsiUpper(c) : AnsiLower(c);
+  }
+  return text;
+}
+
 void CopySelection(HWND window, const EditState& state) {
   if (state.passwordChar != '\0' || !state.text.HasSelection()) return;
   CopyTextToClipboard(window, state.text.SelectedText());
@@ -170,7 +179,7 @@ void Cut(HWND window, EditState& state) {
 
 void Paste(HWND window, EditState& state) {
   if (IsReadOnly(window)) return;
-  const std::string pasted = TextFromClipboard(window);
+  const std::string pasted = InCaseOfStyle(window, TextFromClipboard(window));
   ReplaceAsUser(window, state, IsMultiline(window) ? std::string_view(pasted) : FirstLine(pasted));
 }
 

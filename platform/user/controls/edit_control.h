@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "types.h"
@@ -74,6 +75,9 @@ void DeleteAsUser(HWND window, EditState& state, bool forward);
 // Puts back the text of before the last change; false when there is nothing to undo.
 bool Undo(HWND window, EditState& state);
 void ForgetUndo(EditState& state);
+
+// The case styles apply to what the user types and pastes.
+std::string InCaseOfStyle(HWND window, std::string text);
 
 void CopySelection(HWND window, const EditState& state);
 void ClearSelection(HWND window, EditState& state);

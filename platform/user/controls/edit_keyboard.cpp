@@ -1,23 +1,11 @@
 // The edit control's keyboard: typed characters, caret motion, deleting and the clipboard keys.
 #include <algorithm>
 
-#include "user/controls/ansi_case.h"
 #include "user/controls/controls.h"
 #include "user/controls/edit_control.h"
 #include "user/user.h"
 
 namespace controls::edit {
-
-namespace {
-
-char Typed(HWND window, char c) {
-  const DWORD style = StyleOf(window);
-  if (style & ES_UPPERCASE) return AnsiUpper(c);
-  if (style & ES_LOWERCASE) return AnsiLower(c);
-  return c;
-}
-
-}  // namespace
 
 LRESULT OnChar(HWND window, WPARAM code) {
   const auto state = FindEditState(window);
@@ -39,8 +27,7 @@ LRESULT OnChar(HWND window, WPARAM code) {
   } else if (code == '\t') {
     if (multiline) ReplaceAsUser(window, *state, "\t");
   } else if (static_cast<unsigned char>(c) >= 0x20 && code != 0x7F) {  // Ctrl+Backspace types 0x7F
-    const char typed = Typed(window, c);
-    ReplaceAsUser(window, *state, std::string_view(&typed, 1), true);
+    ReplaceAsUser(window, *state, InCaseOfStyle(window, std::string(1, c)), true);
   }
   return 0;
 }

@@ -93,10 +93,15 @@ TEST(EditEditing, MultiLineKeys) {
       });
 }
 
-TEST(EditEditing, CaseStylesConvertWhatIsTyped) {
+TEST(EditEditing, CaseStylesConvertWhatIsTypedAndPasted) {
   EditProgram upper(ES_UPPERCASE | ES_AUTOHSCROLL);
   upper.driver().Type("ab\xE9");
   EXPECT_EQ(TextOf(upper.edit()), "AB\xC9");
+  Load(upper.edit(), "x", 0, 1);
+  SendMessage(upper.edit(), WM_COPY, 0, 0);
+  SetWindowText(upper.edit(), "");
+  SendMessage(upper.edit(), WM_PASTE, 0, 0);
+  EXPECT_EQ(TextOf(upper.edit()), "X");
 }
 
 TEST(EditEditing, ReadOnlyRefusesTyping) {
