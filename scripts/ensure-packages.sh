@@ -6,7 +6,7 @@ PROJECT_PACKAGES=(
   libsdl2-dev libfreetype-dev libpng-dev
   xfonts-100dpi xfonts-75dpi
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick python3
   clang libclang-rt-14-dev
 )
 
