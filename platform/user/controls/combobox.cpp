@@ -1,5 +1,5 @@
-// The "combobox" class, drop-down list kind: a field showing the chosen item and a list
-// that drops down below it.
+// The "combobox" class: a field showing the chosen item (or, CBS_DROPDOWN, an edit field) and
+// a list that drops down below it.
 //
 // The height a program gives the combo box, at creation or in a move, is that of the field
 // and the dropped-down list together; the window itself is only one field high, so that
@@ -15,6 +15,7 @@
 
 #include "gdi/gdi.h"
 #include "user/controls/combo_list.h"
+#include "user/controls/combobox_edit.h"
 #include "user/controls/combobox_paint.h"
 #include "user/controls/control_procs.h"
 #include "user/controls/control_support.h"
@@ -36,6 +37,8 @@ struct ComboState {
   bool focused = false;
   bool droppedByMouse = false;  // the button is drawn pressed while the mouse opened the list
   bool resizing = false;
+  HWND edit = 0;             // CBS_DROPDOWN: the edit field
+  bool settingEdit = false;  // the field is being set to the selection, not edited
 };
 
 InstanceTable<ComboState> combos;
@@ -75,13 +78,42 @@ std::string ItemText(const ComboState& state, int index) {
   return text;
 }
 
+// The edit field fills the field left of the button, inside the frame.
+void PlaceEdit(HWND window, const ComboState& state) {
+  if (state.edit == 0) return;
+  RECT client;
+  GetClientRect(window, &client);
+  const RECT button = ComboButtonRect(client);
+  MoveWindow(state.edit, 2, 2, button.left - 3, client.bottom - 4, TRUE);
+}
+
+// Shows the selection in the field: drawn, or written into the edit field all selected.
+void ShowSelection(HWND window, ComboState& state) {
+  if (state.edit == 0) {
+    Redraw(window);
+    return;
+  }
+  state.settingEdit = true;
+  SetWindowText(state.edit, ItemText(state, Selection(state)).c_str());
+  SendMessage(state.edit, EM_SETSEL, 0, MAKELONG(0, 0xFFFF));
+  state.settingEdit = false;
+}
+
+std::string EditText(const ComboState& state) {
+  std::string text(static_cast<std::size_t>(GetWindowTextLength(state.edit)) + 1, '\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowText(state.edit, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
 LRESULT OnPaint(HWND window) {
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(window, &paint);
   if (const auto state = combos.Find(window)) {
     if (state->font != 0) SelectObject(dc, state->font);
     ComboFieldLook look;
-    look.text = ItemText(*state, Selection(*state));
+    look.showsText = state->edit == 0;
+    if (look.showsText) look.text = ItemText(*state, Selection(*state));
     look.focused = state->focused && !state->dropped;
     look.enabled = IsWindowEnabled(window) != FALSE;
     look.buttonPressed = state->dropped && state->droppedByMouse;
@@ -112,7 +144,12 @@ void DropDown(HWND window, ComboState& state, bool byMouse) {
   if (!IsWindow(window)) return;
   state.dropped = true;
   state.droppedByMouse = byMouse;
-  List(state, LB_SETCURSEL, static_cast<WPARAM>(Selection(state)));
+  // An edit field's text chooses the item the list opens at.
+  const int shown = state.edit == 0
+                        ? Selection(state)
+                        : static_cast<int>(List(state, LB_FINDSTRING, static_cast<WPARAM>(-1),
+                                                reinterpret_cast<LPARAM>(EditText(state).c_str())));
+  List(state, LB_SETCURSEL, static_cast<WPARAM>(shown));
   PlaceList(window, state);
   UpdateWindow(state.list);
   SetCapture(state.list);
@@ -123,6 +160,8 @@ void CloseUp(HWND window, ComboState& state, bool accepted) {
   if (!state.dropped) return;
   state.dropped = false;
   if (GetCapture() == state.list) ReleaseCapture();
+  // The list may have opened at the item an edit field's text started; a choice puts it there.
+  if (accepted && state.edit != 0 && Selection(state) >= 0) ShowSelection(window, state);
   NotifyParent(window, accepted ? CBN_SELENDOK : CBN_SELENDCANCEL);
   if (!IsWindow(window)) return;
   ShowWindow(state.list, SW_HIDE);
@@ -134,7 +173,7 @@ void CloseUp(HWND window, ComboState& state, bool accepted) {
 void SelectByUser(HWND window, ComboState& state, int index) {
   if (index < 0 || index >= static_cast<int>(List(state, LB_GETCOUNT)) || index == Selection(state)) return;
   List(state, LB_SETCURSEL, static_cast<WPARAM>(index));
-  Redraw(window);
+  ShowSelection(window, state);
   NotifyParent(window, CBN_SELCHANGE);
 }
 
@@ -219,14 +258,42 @@ LRESULT OnChar(HWND window, WPARAM code) {
   return 0;
 }
 
+// The focus came to the combo box or its edit field, or left them.
+void FocusChanged(HWND window, ComboState& state, bool gained) {
+  state.focused = gained;
+  if (!gained) CloseUp(window, state, false);
+  if (!IsWindow(window)) return;
+  if (gained && state.edit != 0) SendMessage(state.edit, EM_SETSEL, 0, MAKELONG(0, 0xFFFF));
+  Redraw(window);
+  NotifyParent(window, gained ? CBN_SETFOCUS : CBN_KILLFOCUS);
+}
+
+// With an edit field the focus passes on to it, and the field's notifications tell the rest.
 LRESULT OnFocus(HWND window, bool gained) {
   const auto state = combos.Find(window);
   if (!state) return 0;
-  state->focused = gained;
-  if (!gained) CloseUp(window, *state, false);
-  if (!IsWindow(window)) return 0;
-  Redraw(window);
-  NotifyParent(window, gained ? CBN_SETFOCUS : CBN_KILLFOCUS);
+  if (state->edit == 0) {
+    FocusChanged(window, *state, gained);
+  } else if (gained) {
+    SetFocus(state->edit);
+  }
+  return 0;
+}
+
+LRESULT OnEditNotification(HWND window, WPARAM id, LPARAM lParam) {
+  const auto state = combos.Find(window);
+  if (!state || state->edit == 0 || id != kComboEditId) return 0;
+  switch (HIWORD(lParam)) {
+    case EN_SETFOCUS: FocusChanged(window, *state, true); break;
+    case EN_KILLFOCUS: FocusChanged(window, *state, false); break;
+    case EN_UPDATE:
+      if (!state->settingEdit) NotifyParent(window, CBN_EDITUPDATE);
+      break;
+    case EN_CHANGE:
+      if (!state->settingEdit) NotifyParent(window, CBN_EDITCHANGE);
+      break;
+    default: break;
+  }
   return 0;
 }
 
@@ -238,7 +305,11 @@ LRESULT OnCreate(HWND window, LPARAM lParam) {
   state->list = CreateWindow("listbox", "", listStyle, 0, 0, 0, 0, window, 0, create->hInstance, nullptr);
   if (state->list == 0) return -1;
   AttachListToCombo(state->list, window);
+  const DWORD kind = create->style & 0x03;
+  if (kind == CBS_DROPDOWN || kind == CBS_SIMPLE)
+    state->edit = CreateComboEdit(window, create->style, create->hInstance);
   FitToField(window, *state, create->cy);
+  PlaceEdit(window, *state);
   return 0;
 }
 
@@ -251,7 +322,10 @@ LRESULT OnDestroy(HWND window) {
 }
 
 LRESULT OnSize(HWND window, LPARAM lParam) {
-  if (const auto state = combos.Find(window)) FitToField(window, *state, HIWORD(lParam));
+  if (const auto state = combos.Find(window)) {
+    FitToField(window, *state, HIWORD(lParam));
+    PlaceEdit(window, *state);
+  }
   InvalidateRect(window, nullptr, FALSE);
   return 0;
 }
@@ -261,6 +335,7 @@ LRESULT OnSetFont(HWND window, WPARAM font, LPARAM redraw) {
   if (!state) return 0;
   state->font = static_cast<HFONT>(font);
   List(*state, WM_SETFONT, font, 0);
+  if (state->edit != 0) SendMessage(state->edit, WM_SETFONT, font, 0);
   RECT client;
   GetClientRect(window, &client);
   if (client.bottom != FieldHeight(*state)) {
@@ -269,6 +344,7 @@ LRESULT OnSetFont(HWND window, WPARAM font, LPARAM redraw) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     state->resizing = false;
   }
+  PlaceEdit(window, *state);
   if (LOWORD(redraw)) Redraw(window);
   return 0;
 }
@@ -277,6 +353,7 @@ LRESULT OnGetText(HWND window, WPARAM bufferSize, LPARAM buffer) {
   const auto state = combos.Find(window);
   auto* out = reinterpret_cast<char*>(buffer);
   if (!state || out == nullptr || bufferSize == 0) return 0;
+  if (state->edit != 0) return SendMessage(state->edit, WM_GETTEXT, bufferSize, buffer);
   const std::string text = ItemText(*state, Selection(*state));
   const std::size_t count = std::min<std::size_t>(text.size(), bufferSize - 1);
   std::memcpy(out, text.data(), count);
@@ -315,9 +392,18 @@ UINT ListMessageFor(UINT message) {
   }
 }
 
-bool ChangesField(UINT message) {
-  return message == CB_SETCURSEL || message == CB_SELECTSTRING || message == CB_DELETESTRING ||
-         message == CB_RESETCONTENT || message == CB_INSERTSTRING || message == CB_ADDSTRING;
+bool ChangesSelection(UINT message) {
+  return message == CB_SETCURSEL || message == CB_SELECTSTRING || message == CB_RESETCONTENT;
+}
+
+// The edit field's messages, CB_ERR for a combo box without one.
+LRESULT OnEditFieldMessage(const ComboState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (state.edit == 0) return CB_ERR;
+  switch (message) {
+    case CB_LIMITTEXT: SendMessage(state.edit, EM_LIMITTEXT, wParam, 0); return TRUE;
+    case CB_GETEDITSEL: return SendMessage(state.edit, EM_GETSEL, 0, 0);
+    default: SendMessage(state.edit, EM_SETSEL, 0, lParam); return TRUE;
+  }
 }
 
 LRESULT OnComboMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -335,10 +421,17 @@ LRESULT OnComboMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case CB_GETDROPPEDCONTROLRECT: return OnGetDroppedRect(window, *state, lParam);
     default: break;
   }
+  if (message == CB_LIMITTEXT || message == CB_GETEDITSEL || message == CB_SETEDITSEL) {
+    return OnEditFieldMessage(*state, message, wParam, lParam);
+  }
   const UINT listMessage = ListMessageFor(message);
   if (listMessage == 0) return CB_ERR;
   const LRESULT result = List(*state, listMessage, wParam, lParam);
-  if (ChangesField(message)) Redraw(window);
+  if (ChangesSelection(message)) {
+    ShowSelection(window, *state);
+  } else {
+    Redraw(window);
+  }
   return result;
 }
 
@@ -358,8 +451,23 @@ LRESULT OnHidden(HWND window, WPARAM shown) {
 LRESULT OnEnable(HWND window, WPARAM enabled) {
   const auto state = combos.Find(window);
   if (state && !enabled) CloseUp(window, *state, false);
+  if (state && state->edit != 0) EnableWindow(state->edit, enabled != 0);
   Redraw(window);
   return 0;
+}
+
+LRESULT OnSetText(HWND window, LPARAM lParam) {
+  const auto state = combos.Find(window);
+  if (!state || state->edit == 0) return CB_ERR;  // a drop-down list shows only its items
+  SendMessage(state->edit, WM_SETTEXT, 0, lParam);
+  return TRUE;
+}
+
+LRESULT OnGetTextLength(HWND window) {
+  const auto state = combos.Find(window);
+  if (!state) return 0;
+  if (state->edit != 0) return GetWindowTextLength(state->edit);
+  return static_cast<LRESULT>(ItemText(*state, Selection(*state)).size());
 }
 
 }  // namespace
@@ -399,11 +507,9 @@ LRESULT ComboBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       return state ? state->font : 0;
     }
     case WM_GETTEXT: return OnGetText(window, wParam, lParam);
-    case WM_GETTEXTLENGTH: {
-      const auto state = combos.Find(window);
-      return state ? static_cast<LRESULT>(ItemText(*state, Selection(*state)).size()) : 0;
-    }
-    case WM_SETTEXT: return CB_ERR;  // a drop-down list shows only its items
+    case WM_GETTEXTLENGTH: return OnGetTextLength(window);
+    case WM_SETTEXT: return OnSetText(window, lParam);
+    case WM_COMMAND: return OnEditNotification(window, wParam, lParam);
     case WM_GETDLGCODE: return OnGetDlgCode(window);
     default:
       if (message >= CB_GETEDITSEL && message <= CB_FINDSTRINGEXACT) {

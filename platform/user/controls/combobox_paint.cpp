@@ -27,6 +27,23 @@ void PaintButton(HDC dc, RECT rect, const ComboFieldLook& look) {
   FillSolid(dc, {centre - half + 1, barTop, centre + half, barTop + 2}, ink);
 }
 
+// The chosen item's text, highlighted while the combo box has the focus.
+void PaintText(HDC dc, const RECT& text, const ComboFieldLook& look) {
+  if (look.focused) {
+    FillSystemColor(dc, text, COLOR_HIGHLIGHT);
+    SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
+  } else if (!look.enabled) {
+    SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+  }
+  SetBkMode(dc, TRANSPARENT);
+  RECT inner = text;
+  inner.left += kTextMargin;
+  DrawText(dc, look.text.c_str(), static_cast<int>(look.text.size()), &inner,
+           DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  if (look.focused) DrawFocusRect(dc, &text);
+}
+
 }  // namespace
 
 RECT ComboButtonRect(const RECT& client) {
@@ -44,19 +61,7 @@ void PaintComboField(HWND window, HDC dc, const ComboFieldLook& look) {
   FillRect(dc, &field, ControlColor(window, dc, CTLCOLOR_LISTBOX));
   RECT text = field;
   InflateRect(&text, -1, -1);
-  if (look.focused) {
-    FillSystemColor(dc, text, COLOR_HIGHLIGHT);
-    SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-    SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
-  } else if (!look.enabled) {
-    SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-  }
-  SetBkMode(dc, TRANSPARENT);
-  RECT inner = text;
-  inner.left += kTextMargin;
-  DrawText(dc, look.text.c_str(), static_cast<int>(look.text.size()), &inner,
-           DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  if (look.focused) DrawFocusRect(dc, &text);
+  if (look.showsText) PaintText(dc, text, look);
   PaintButton(dc, button, look);
 }
 

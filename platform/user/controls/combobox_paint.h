@@ -9,6 +9,7 @@
 namespace controls {
 
 struct ComboFieldLook {
+  bool showsText = true;  // false: an edit field shows the text
   std::string text;
   bool focused = false;
   bool enabled = true;
