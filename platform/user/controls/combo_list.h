@@ -8,6 +8,8 @@
 namespace controls {
 
 void AttachListToCombo(HWND list, HWND combo);
+// The list shown below a simple combo box's edit field leaves the focus in the field.
+void ListTakesNoFocus(HWND list);
 // The item under the mouse in a dropped-down list, or -1.
 int ListHotItem(HWND list);
 int ListItemHeight(HWND list);

@@ -1,5 +1,5 @@
-// The "combobox" class: a field showing the chosen item (or, CBS_DROPDOWN, an edit field) and
-// a list that drops down below it.
+// The "combobox" class: a field showing the chosen item (or, CBS_DROPDOWN and CBS_SIMPLE, an
+// edit field) and a list that drops down below it (CBS_SIMPLE: that is always shown below it).
 //
 // The height a program gives the combo box, at creation or in a move, is that of the field
 // and the dropped-down list together; the window itself is only one field high, so that
@@ -37,7 +37,8 @@ struct ComboState {
   bool focused = false;
   bool droppedByMouse = false;  // the button is drawn pressed while the mouse opened the list
   bool resizing = false;
-  HWND edit = 0;             // CBS_DROPDOWN: the edit field
+  bool simple = false;       // CBS_SIMPLE
+  HWND edit = 0;             // CBS_DROPDOWN, CBS_SIMPLE: the edit field
   bool settingEdit = false;  // the field is being set to the selection, not edited
 };
 
@@ -60,7 +61,7 @@ void Redraw(HWND window) {
 // of exactly one field is the window's own, not a request.
 void FitToField(HWND window, ComboState& state, int askedHeight) {
   const int field = FieldHeight(state);
-  if (state.resizing || askedHeight == field) return;
+  if (state.simple || state.resizing || askedHeight == field) return;
   state.requestedHeight = askedHeight;
   RECT client;
   GetClientRect(window, &client);
@@ -78,13 +79,16 @@ std::string ItemText(const ComboState& state, int index) {
   return text;
 }
 
-// The edit field fills the field left of the button, inside the frame.
-void PlaceEdit(HWND window, const ComboState& state) {
+// The edit field fills the field left of the button, inside the frame; a simple combo box
+// has no button, and its list below the field.
+void PlaceChildren(HWND window, const ComboState& state) {
   if (state.edit == 0) return;
   RECT client;
   GetClientRect(window, &client);
-  const RECT button = ComboButtonRect(client);
-  MoveWindow(state.edit, 2, 2, button.left - 3, client.bottom - 4, TRUE);
+  const int field = FieldHeight(state);
+  const int right = state.simple ? client.right - 1 : ComboButtonRect(client).left;
+  MoveWindow(state.edit, 2, 2, right - 3, field - 4, TRUE);
+  if (state.simple) MoveWindow(state.list, 0, field, client.right, std::max(0, client.bottom - field), TRUE);
 }
 
 // Shows the selection in the field: drawn, or written into the edit field all selected.
@@ -113,6 +117,8 @@ LRESULT OnPaint(HWND window) {
     if (state->font != 0) SelectObject(dc, state->font);
     ComboFieldLook look;
     look.showsText = state->edit == 0;
+    look.hasButton = !state->simple;
+    look.height = FieldHeight(*state);
     if (look.showsText) look.text = ItemText(*state, Selection(*state));
     look.focused = state->focused && !state->dropped;
     look.enabled = IsWindowEnabled(window) != FALSE;
@@ -139,7 +145,7 @@ void PlaceList(HWND window, const ComboState& state) {
 }
 
 void DropDown(HWND window, ComboState& state, bool byMouse) {
-  if (state.dropped || !IsWindowEnabled(window)) return;
+  if (state.simple || state.dropped || !IsWindowEnabled(window)) return;
   NotifyParent(window, CBN_DROPDOWN);
   if (!IsWindow(window)) return;
   state.dropped = true;
@@ -280,9 +286,24 @@ LRESULT OnFocus(HWND window, bool gained) {
   return 0;
 }
 
-LRESULT OnEditNotification(HWND window, WPARAM id, LPARAM lParam) {
+// A simple combo box's list tells of the user's choices; the combo box passes them on.
+void OnListNotification(HWND window, ComboState& state, WORD code) {
+  if (code == LBN_SELCHANGE) {
+    ShowSelection(window, state);
+    NotifyParent(window, CBN_SELCHANGE);
+  } else if (code == LBN_DBLCLK) {
+    NotifyParent(window, CBN_DBLCLK);
+  }
+}
+
+LRESULT OnChildNotification(HWND window, WPARAM id, LPARAM lParam) {
   const auto state = combos.Find(window);
-  if (!state || state->edit == 0 || id != kComboEditId) return 0;
+  if (!state || state->edit == 0) return 0;
+  if (id == kComboListId) {
+    OnListNotification(window, *state, HIWORD(lParam));
+    return 0;
+  }
+  if (id != kComboEditId) return 0;
   switch (HIWORD(lParam)) {
     case EN_SETFOCUS: FocusChanged(window, *state, true); break;
     case EN_KILLFOCUS: FocusChanged(window, *state, false); break;
@@ -301,15 +322,25 @@ LRESULT OnCreate(HWND window, LPARAM lParam) {
   const auto state = combos.Find(window);
   if (!state) return -1;
   const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
-  const DWORD listStyle = WS_POPUP | WS_BORDER | WS_VSCROLL | ((create->style & CBS_SORT) ? LBS_SORT : 0);
-  state->list = CreateWindow("listbox", "", listStyle, 0, 0, 0, 0, window, 0, create->hInstance, nullptr);
-  if (state->list == 0) return -1;
-  AttachListToCombo(state->list, window);
   const DWORD kind = create->style & 0x03;
-  if (kind == CBS_DROPDOWN || kind == CBS_SIMPLE)
+  state->simple = kind == CBS_SIMPLE;
+  const DWORD sorted = (create->style & CBS_SORT) ? LBS_SORT : 0;
+  const DWORD listStyle = state->simple ? WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | sorted
+                                        : WS_POPUP | WS_BORDER | WS_VSCROLL | sorted;
+  const HMENU listId = state->simple ? static_cast<HMENU>(kComboListId) : 0;
+  state->list =
+      CreateWindow("listbox", "", listStyle, 0, 0, 0, 0, window, listId, create->hInstance, nullptr);
+  if (state->list == 0) return -1;
+  if (state->simple) {
+    ListTakesNoFocus(state->list);
+  } else {
+    AttachListToCombo(state->list, window);
+  }
+  if (kind == CBS_DROPDOWN || kind == CBS_SIMPLE) {
     state->edit = CreateComboEdit(window, create->style, create->hInstance);
+  }
   FitToField(window, *state, create->cy);
-  PlaceEdit(window, *state);
+  PlaceChildren(window, *state);
   return 0;
 }
 
@@ -324,7 +355,7 @@ LRESULT OnDestroy(HWND window) {
 LRESULT OnSize(HWND window, LPARAM lParam) {
   if (const auto state = combos.Find(window)) {
     FitToField(window, *state, HIWORD(lParam));
-    PlaceEdit(window, *state);
+    PlaceChildren(window, *state);
   }
   InvalidateRect(window, nullptr, FALSE);
   return 0;
@@ -338,13 +369,13 @@ LRESULT OnSetFont(HWND window, WPARAM font, LPARAM redraw) {
   if (state->edit != 0) SendMessage(state->edit, WM_SETFONT, font, 0);
   RECT client;
   GetClientRect(window, &client);
-  if (client.bottom != FieldHeight(*state)) {
+  if (!state->simple && client.bottom != FieldHeight(*state)) {
     state->resizing = true;
     SetWindowPos(window, 0, 0, 0, client.right, FieldHeight(*state),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     state->resizing = false;
   }
-  PlaceEdit(window, *state);
+  PlaceChildren(window, *state);
   if (LOWORD(redraw)) Redraw(window);
   return 0;
 }
@@ -509,7 +540,7 @@ LRESULT ComboBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_GETTEXT: return OnGetText(window, wParam, lParam);
     case WM_GETTEXTLENGTH: return OnGetTextLength(window);
     case WM_SETTEXT: return OnSetText(window, lParam);
-    case WM_COMMAND: return OnEditNotification(window, wParam, lParam);
+    case WM_COMMAND: return OnChildNotification(window, wParam, lParam);
     case WM_GETDLGCODE: return OnGetDlgCode(window);
     default:
       if (message >= CB_GETEDITSEL && message <= CB_FINDSTRINGEXACT) {

@@ -54,15 +54,16 @@ RECT ComboButtonRect(const RECT& client) {
 void PaintComboField(HWND window, HDC dc, const ComboFieldLook& look) {
   RECT client;
   GetClientRect(window, &client);
+  client.bottom = client.top + look.height;
   const RECT button = ComboButtonRect(client);
-  RECT field{client.left, client.top, button.left + 1, client.bottom};
+  RECT field{client.left, client.top, look.hasButton ? button.left + 1 : client.right, client.bottom};
   FrameSolid(dc, field, GetSysColor(COLOR_WINDOWFRAME));
   InflateRect(&field, -1, -1);
   FillRect(dc, &field, ControlColor(window, dc, CTLCOLOR_LISTBOX));
   RECT text = field;
   InflateRect(&text, -1, -1);
   if (look.showsText) PaintText(dc, text, look);
-  PaintButton(dc, button, look);
+  if (look.hasButton) PaintButton(dc, button, look);
 }
 
 }  // namespace controls

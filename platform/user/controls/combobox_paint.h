@@ -10,6 +10,8 @@ namespace controls {
 
 struct ComboFieldLook {
   bool showsText = true;  // false: an edit field shows the text
+  bool hasButton = true;  // false: a simple combo box, its list always shown
+  int height = 0;         // the field's, from the top of the client area
   std::string text;
   bool focused = false;
   bool enabled = true;

@@ -31,6 +31,7 @@ struct ListBoxState {
   bool tracking = false;
   ChildScrollBar scrollBar;
   HWND combo = 0;  // the combo box this list drops down for
+  bool takesFocus = true;
 };
 
 InstanceTable<ListBoxState> lists;
@@ -207,7 +208,7 @@ LRESULT OnButtonDown(HWND window, LPARAM lParam) {
   if (!state) return 0;
   const POINT point = PointOf(lParam);
   if (state->combo != 0) return OnComboButtonDown(window, *state, point);
-  if (!state->focused) SetFocus(window);
+  if (!state->focused && state->takesFocus) SetFocus(window);
   if (!IsWindow(window) || state->items.Count() == 0) return 0;
   const int index = ItemAt(window, *state, point);
   if (index < 0) return 0;
@@ -442,6 +443,10 @@ LRESULT OnCreate(HWND window) {
 
 void AttachListToCombo(HWND list, HWND combo) {
   if (const auto state = lists.Find(list)) state->combo = combo;
+}
+
+void ListTakesNoFocus(HWND list) {
+  if (const auto state = lists.Find(list)) state->takesFocus = false;
 }
 
 int ListHotItem(HWND list) {

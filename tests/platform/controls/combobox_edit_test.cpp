@@ -12,10 +12,10 @@ namespace {
 
 class DropDownProgram {
  public:
-  DropDownProgram()
-      : program_([this](HWND parent) {
-          combo_ = CreateWindow("combobox", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWN | CBS_AUTOHSCROLL, 10, 10,
-                                150, 100, parent, static_cast<HMENU>(2), 0, nullptr);
+  explicit DropDownProgram(DWORD kind = CBS_DROPDOWN)
+      : program_([this, kind](HWND parent) {
+          combo_ = CreateWindow("combobox", "", WS_CHILD | WS_VISIBLE | kind | CBS_AUTOHSCROLL, 10, 10, 150,
+                                100, parent, static_cast<HMENU>(2), 0, nullptr);
           for (const char* item : {"Homework", "Quiz", "Test"}) {
             SendMessage(combo_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
           }
@@ -25,7 +25,8 @@ class DropDownProgram {
   }
 
   HWND combo() const { return combo_; }
-  HWND field() const { return GetWindow(combo_, GW_CHILD); }
+  HWND field() const { return ChildOfClass("edit"); }
+  HWND list() const { return ChildOfClass("listbox"); }
   host::ProgramDriver& driver() { return program_.driver(); }
   ControlTestProgram& program() { return program_; }
   std::vector<Heard> Notifications() const {
@@ -43,6 +44,15 @@ class DropDownProgram {
   }
 
  private:
+  HWND ChildOfClass(const char* className) const {
+    for (HWND child = GetWindow(combo_, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT)) {
+      char name[16] = {};
+      GetClassName(child, name, sizeof name);
+      if (std::string(name) == className) return child;
+    }
+    return 0;
+  }
+
   HWND combo_ = 0;
   ControlTestProgram program_;
 };
@@ -67,7 +77,8 @@ TEST(ComboBoxEdit, ArrowsChooseAndFillTheFieldWithoutEditNotifications) {
   program.driver().Key(VK_DOWN);
   program.driver().Key(VK_DOWN);
   EXPECT_EQ(program.Text(), "Quiz");
-  EXPECT_EQ(program.Notifications(), (std::vector<Heard>{program.N(CBN_SELCHANGE), program.N(CBN_SELCHANGE)}));
+  EXPECT_EQ(program.Notifications(),
+            (std::vector<Heard>{program.N(CBN_SELCHANGE), program.N(CBN_SELCHANGE)}));
   EXPECT_EQ(SendMessage(program.combo(), CB_GETEDITSEL, 0, 0), MAKELONG(0, 4));
   program.program().Forget();
   SendMessage(program.combo(), CB_SETCURSEL, 2, 0);
@@ -97,6 +108,30 @@ TEST(ComboBoxEdit, TextAndLimitGoToTheField) {
   program.driver().Type("abcd");
   EXPECT_EQ(program.Text(), "abc");
   EXPECT_EQ(GetWindowTextLength(program.combo()), 3);
+}
+
+TEST(ComboBoxEdit, ASimpleComboBoxShowsItsListBelowTheField) {
+  DropDownProgram program(CBS_SIMPLE);
+  RECT window;
+  GetWindowRect(program.combo(), &window);
+  EXPECT_EQ(window.bottom - window.top, 100);
+  const HWND field = program.field();
+  const HWND list =
+      GetWindow(field, GW_HWNDNEXT) != 0 ? GetWindow(field, GW_HWNDNEXT) : GetWindow(field, GW_HWNDPREV);
+  ASSERT_NE(list, 0);
+  EXPECT_TRUE(IsWindowVisible(list));
+  const int itemHeight = static_cast<int>(SendMessage(program.combo(), CB_GETITEMHEIGHT, 0, 0));
+  program.driver().Click(list, 10, itemHeight + itemHeight / 2);
+  EXPECT_EQ(program.Text(), "Quiz");
+  EXPECT_EQ(GetFocus(), field);
+  program.driver().DoubleClick(list, 10, 2 * itemHeight + itemHeight / 2);
+  program.driver().Key(VK_UP);
+  EXPECT_EQ(program.Text(), "Quiz");
+  EXPECT_EQ(program.Notifications(), (std::vector<Heard>{program.N(CBN_SELCHANGE), program.N(CBN_SELCHANGE),
+                                                         program.N(CBN_DBLCLK), program.N(CBN_SELCHANGE)}));
+  // Nothing drops down.
+  program.driver().Key(VK_F4);
+  EXPECT_EQ(SendMessage(program.combo(), CB_GETDROPPEDSTATE, 0, 0), FALSE);
 }
 
 }  // namespace
