@@ -66,7 +66,9 @@ void SetClientGeometry(int clientWidth, int clientHeight) {
 
   VisibleTaskColumns = CountFitting(GridRight - TaskAreaLeft, TaskColumnWidth);
   VisibleStudentRows = CountFitting(GridBottom - StudentAreaTop, RowHeight);
+}
 
+void LimitScrollPositions() {
   MaxFirstStudent = LargestFirst(MAX_STUDENTS, VisibleStudentRows);
   if (FirstVisibleStudent > MaxFirstStudent) FirstVisibleStudent = MaxFirstStudent;
   MaxFirstTask = LargestFirst(MAX_TASKS, VisibleTaskColumns);

@@ -33,6 +33,9 @@ extern short FirstVisibleTask;
 // Sets the fixed geometry from the metrics of the font selected in `dc`.
 void SetFixedGeometry(HDC dc);
 
-// Sets the geometry that depends on the client size, makes the new clip region and holds the
-// scroll positions inside their new bounds.
+// Sets the geometry that depends on the client size and makes the new clip region.
 void SetClientGeometry(int clientWidth, int clientHeight);
+
+// Sets the bounds of the scroll positions for the visible rows and columns and lowers a
+// position that lies above its bound.
+void LimitScrollPositions();

@@ -25,6 +25,7 @@ void SetScrollBar(HWND scrollBar, short largestFirst, short first) {
 void OnSize(WPARAM sizeType, int clientWidth, int clientHeight) {
   SetClientGeometry(clientWidth, clientHeight);
   PlaceChildren();
+  LimitScrollPositions();
   SetScrollBar(VerticalScrollBar, MaxFirstStudent, FirstVisibleStudent);
   SetScrollBar(HorizontalScrollBar, MaxFirstTask, FirstVisibleTask);
   // A window that shrank past the current cell would leave the editor where no click can
