@@ -37,6 +37,10 @@ TEST_F(Categories, ListHoldsTheNamedCategoriesInOrder) {
   ClickCell(1, 5);
   EXPECT_FALSE(IsWindowEnabled(CategoryBox));
   EXPECT_EQ(SendMessage(CategoryBox, CB_GETCURSEL, 0, 0), -1);
+  // Back in a task, the box shows that task's category again.
+  ClickCell(4, 5);
+  EXPECT_TRUE(IsWindowEnabled(CategoryBox));
+  EXPECT_EQ(SendMessage(CategoryBox, CB_GETCURSEL, 0, 0), 1);
 }
 
 TEST_F(Categories, BoxIsHiddenWhenNoCategoryIsNamed) {
