@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "gradebook/grid/grid_painting.h"
 #include "gradebook/window/geometry.h"
 #include "gradebook/window/main_window.h"
 #include "markolet_fixture.h"
@@ -159,6 +160,43 @@ TEST_F(GridPainting, UpdateLeftOfTheTasksDrawsOnlyTheRowsItMeets) {
   EXPECT_TRUE(DrawnAnywhere(texts, "Bob Baker"));
   EXPECT_FALSE(DrawnAnywhere(texts, "Ann Archer"));
   EXPECT_FALSE(DrawnAnywhere(texts, "HW1"));
+}
+
+// Only the task pass reaches the row cut off at the bottom and the column cut off at the right.
+TEST_F(GridPainting, PartlyVisibleRowAndColumnAreDrawnByTheTaskPass) {
+  ASSERT_NE((GridBottom - StudentAreaTop) % RowHeight, 0);
+  ASSERT_NE((GridRight - TaskAreaLeft) % TaskColumnWidth, 0);
+  PutText(Book->students[VisibleStudentRows].scores[0], "77");
+  PutText(Book->students[0].scores[VisibleTaskColumns], "66");
+  const Expected partRow{"77", ScoreRight(0), StudentY(VisibleStudentRows), TA_RIGHT};
+  const Expected partColumn{"66", ScoreRight(VisibleTaskColumns), StudentY(0), TA_RIGHT};
+
+  const RECT firstScore{TaskAreaLeft + 2, StudentAreaTop + 2, TaskAreaLeft + 10, StudentAreaTop + 6};
+  Repaint(&firstScore);
+  EXPECT_TRUE(Drawn(MainWindowTexts(), partRow));
+
+  const RECT firstName{0, StudentAreaTop + 2, 50, StudentAreaTop + 6};
+  Repaint(&firstName);
+  EXPECT_TRUE(Drawn(MainWindowTexts(), {"15", ScoreRight(0), StudentY(0), TA_RIGHT}));
+  EXPECT_FALSE(Drawn(MainWindowTexts(), partColumn));
+
+  const RECT lastColumn{ScoreRight(VisibleTaskColumns) - 5, StudentAreaTop + 2, ScoreRight(VisibleTaskColumns),
+                        StudentAreaTop + 6};
+  Repaint(&lastColumn);
+  EXPECT_TRUE(Drawn(MainWindowTexts(), partColumn));
+}
+
+// A report in progress owns the document's rows; the grid neither draws them nor reselects.
+TEST_F(GridPainting, NothingIsDrawnOrReselectedWhilePrinting) {
+  ClickCell(4, 3);
+  Printing = TRUE;
+  gdi::ClearTextTrace();
+  Scroll(WM_VSCROLL, SB_LINEDOWN);
+  EXPECT_TRUE(MainWindowTexts().empty());
+  char text[8];
+  GetWindowText(CellEditor, text, sizeof text);
+  EXPECT_STREQ(text, "10");  // still Ann's, although Bob's row now lies under the editor
+  Printing = FALSE;
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "gradebook/editing/current_cell.h"
 #include "gradebook/window/geometry.h"
 #include "gradebook/window/main_window.h"
@@ -11,6 +14,19 @@ class Scrolling : public MarkoletTest {
     MarkoletTest::SetUp();
     Start(SaveDocument("CLASS.MKL", FixtureClass()));
     ClickCell(4, 5);
+  }
+
+  // Where the grid as it stands first differs from the grid painted afresh; empty when nowhere.
+  std::string DifferenceFromFreshPaint() {
+    std::vector<gdi::Pixel> before;
+    for (int y = 0; y < GridBottom; ++y)
+      for (int x = 0; x < GridRight; ++x) before.push_back(ClientPixel(x, y));
+    Repaint();
+    std::size_t at = 0;
+    for (int y = 0; y < GridBottom; ++y)
+      for (int x = 0; x < GridRight; ++x)
+        if (before[at++] != ClientPixel(x, y)) return "at " + std::to_string(x) + ", " + std::to_string(y);
+    return "";
   }
 };
 
@@ -83,9 +99,26 @@ TEST_F(Scrolling, LastStudentAndTaskAreReachable) {
   for (const gdi::DrawnText& text : MainWindowTexts()) EXPECT_NE(text.text, "51");
 }
 
-}  // namespace
-
-namespace {
+// The moved pixels and the repainted strip together must look exactly like the grid painted
+// afresh at the new position: the header rows stay on a vertical scroll, the task headers move
+// with their columns on a horizontal one.
+TEST_F(Scrolling, ScrolledGridLooksFreshlyPainted) {
+  Scroll(WM_VSCROLL, SB_LINEDOWN);  // Bob, in the first row, is then cut off at the top
+  const struct {
+    const char* what;
+    UINT message;
+    WORD code;
+  } cases[] = {
+      {"students down", WM_VSCROLL, SB_LINEDOWN},
+      {"students up", WM_VSCROLL, SB_LINEUP},
+      {"tasks right", WM_HSCROLL, SB_LINEDOWN},
+      {"tasks left", WM_HSCROLL, SB_LINEUP},
+  };
+  for (const auto& c : cases) {
+    Scroll(c.message, c.code);
+    EXPECT_EQ(DifferenceFromFreshPaint(), "") << c.what;
+  }
+}
 
 // The real scroll bar: its thumb dragged down moves the grid while it moves; letting go adds
 // nothing more.
