@@ -97,10 +97,6 @@ TEST_F(LoadedTexts, FieldWithoutNulIsCutAtTheFieldEnd) {
   EXPECT_STREQ(text, "999");
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(CellEditing, RecalculatingEveryoneLeavesTheLastStudentsCategoryPercentages) {
   PutText(Book->categories[1].name, "Tests");
   Book->categories[1].weight = 100;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "gradebook/calculation/final_grade.h"
+#include "markolet_fixture.h"
 
 namespace {
 
@@ -23,11 +24,6 @@ struct Case {
   std::initializer_list<BYTE> categoryWeights = {};
   std::initializer_list<float> categoryPercent = {};  // checked when given
 };
-
-void Put(char* field, std::size_t size, const char* text) {
-  std::memset(field, 0, size);
-  std::strncpy(field, text, size - 1);
-}
 
 const Case cases[] = {
     {"plain ratio", {{"50", "45"}, {"20", "18"}}, "90"},
@@ -70,13 +66,13 @@ TEST(FinalGrade, Cases) {
     book.minPercent = c.minPercent;
     int category = 0;
     for (BYTE weight : c.categoryWeights) {
-      Put(book.categories[category].name, CATEGORY_NAME_SIZE, "named");
+      PutText(book.categories[category].name, "named");
       book.categories[category++].weight = weight;
     }
     int task = 0;
     for (const Task& t : c.tasks) {
-      Put(book.tasks[task].max, MAX_SIZE, t.max);
-      Put(book.students[7].scores[task], SCORE_SIZE, t.score);
+      PutText(book.tasks[task].max, t.max);
+      PutText(book.students[7].scores[task], t.score);
       book.taskCategory[task] = t.category;
       book.taskWeight[task++] = t.weight;
     }
@@ -93,9 +89,9 @@ TEST(FinalGrade, Cases) {
 TEST(FinalGrade, OtherStudentsAreLeftAlone) {
   GradeBook book;
   ClearGradeBook(book);
-  Put(book.tasks[0].max, MAX_SIZE, "10");
-  Put(book.students[3].scores[0], SCORE_SIZE, "5");
-  Put(book.students[4].scores[0], SCORE_SIZE, "10");
+  PutText(book.tasks[0].max, "10");
+  PutText(book.students[3].scores[0], "5");
+  PutText(book.students[4].scores[0], "10");
   GradeStudent(book, 3);
   EXPECT_STREQ(book.students[3].final, "50");
   EXPECT_STREQ(book.students[4].final, "");
