@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "install/copy_buffer.h"
 #include "install/copy_engine.h"
 #include "install/dos_services.h"
@@ -17,6 +19,16 @@ bool FindAlternate(LPCSTR sourcePath, FindData* found) {
   lstrcpyn(alternate, sourcePath, PATH_SIZE);
   alternate[lstrlen(alternate) - 1] = '$';
   return DosFindFirst(found, alternate, COPY_SEARCH_ATTRIBUTES);
+}
+
+// The name a found file is copied under. An alternate takes the name that was asked for; but a
+// wildcard is no name to store a file under, so each of its matches keeps its own name with the
+// '$' turned back.
+void CopyNameOf(LPCSTR sourcePath, LPCSTR foundName, bool alternate, LPSTR name) {
+  LPCSTR asked = FileNamePart(sourcePath);
+  bool wildcard = std::strpbrk(asked, "*?") != nullptr;
+  lstrcpyn(name, alternate && !wildcard ? asked : foundName, PATH_SIZE);
+  if (alternate && wildcard) name[lstrlen(name) - 1] = sourcePath[lstrlen(sourcePath) - 1];
 }
 
 // Moves the bytes through the shared buffer; the copy gets the source's date and time once it
@@ -75,10 +87,11 @@ UINT CopyMatchingFiles(LPCSTR sourcePath, LPCSTR destinationDirectory) {
     lstrcpyn(sourceFile, sourcePath, PATH_SIZE);
     CutToDirectory(sourceFile);
     AppendPath(sourceFile, found.name);
-    // The alternate is stored under the name that was asked for.
+    char copyName[PATH_SIZE];
+    CopyNameOf(sourcePath, found.name, alternate, copyName);
     char destinationFile[PATH_SIZE];
     lstrcpyn(destinationFile, destinationDirectory, PATH_SIZE);
-    AppendPath(destinationFile, alternate ? FileNamePart(sourcePath) : found.name);
+    AppendPath(destinationFile, copyName);
 
     result = CopyOneFile(sourceFile, destinationFile);
   } while (result == COPY_OK && DosFindNext(&found));

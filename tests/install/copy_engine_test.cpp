@@ -102,6 +102,15 @@ TEST_F(CopyEngineTest, ASysFileIsTakenFromItsDollarAlternate) {
   EXPECT_EQ(destination.Read("APP/SETUP/DRIVER.SYS"), "plain");
 }
 
+TEST_F(CopyEngineTest, SysAlternatesMatchedByAWildcardKeepTheirOwnNames) {
+  LoadScript("");
+  source.Write("DISK1/ONE.SY$", "one");
+  source.Write("DISK1/TWO.SY$", "two");
+  EXPECT_EQ(Copy("1:*.SYS"), 0u);
+  EXPECT_EQ(destination.Read("APP/ONE.SYS"), "one");
+  EXPECT_EQ(destination.Read("APP/TWO.SYS"), "two");
+}
+
 TEST_F(CopyEngineTest, TheDestinationDirectoryIsMadeOneLevelDeep) {
   LoadScript("");
   source.Write("DISK1/F.TXT", "f");
