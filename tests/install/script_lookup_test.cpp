@@ -32,6 +32,16 @@ constexpr char Script[] =
     "two ; comment\n"
     "three\n";
 
+// `expected` null: the section is not found.
+void ExpectFirstLine(ScriptLine line, const char* expected, const char* section) {
+  if (expected) {
+    ASSERT_NE(line, nullptr) << section;
+    EXPECT_STREQ(line, expected) << section;
+  } else {
+    EXPECT_EQ(line, nullptr) << section;
+  }
+}
+
 class ScriptLookup : public testing::Test {
  protected:
   void SetUp() override { ASSERT_NE(script = LoadScriptBytes(drive, Script), nullptr); }
@@ -55,13 +65,7 @@ TEST_F(ScriptLookup, FindsSectionsWithoutRegardToCase) {
       {"twice", nullptr},  // the first of two decides, even when empty
   };
   for (const auto& c : cases) {
-    ScriptLine line = FindScriptSection(script, c.name);
-    if (c.firstLine) {
-      ASSERT_NE(line, nullptr) << c.name;
-      EXPECT_STREQ(line, c.firstLine) << c.name;
-    } else {
-      EXPECT_EQ(line, nullptr) << c.name;
-    }
+    ExpectFirstLine(FindScriptSection(script, c.name), c.firstLine, c.name);
   }
 }
 
@@ -169,13 +173,7 @@ TEST(ScriptLookupEdges, SearchesStopAtLineEndsAndEndMarks) {
     TempDrive drive('D');
     SetupScript script = LoadScriptBytes(drive, c.file);
     ASSERT_NE(script, nullptr);
-    ScriptLine line = FindScriptSection(script, c.section);
-    if (c.firstLine) {
-      ASSERT_NE(line, nullptr) << c.section;
-      EXPECT_STREQ(line, c.firstLine) << c.section;
-    } else {
-      EXPECT_EQ(line, nullptr) << c.section;
-    }
+    ExpectFirstLine(FindScriptSection(script, c.section), c.firstLine, c.section);
     FreeSetupScript(script);
   }
 }
