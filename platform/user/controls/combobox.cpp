@@ -325,7 +325,8 @@ LRESULT OnCreate(HWND window, LPARAM lParam) {
   const DWORD kind = create->style & 0x03;
   state->simple = kind == CBS_SIMPLE;
   const DWORD sorted = (create->style & CBS_SORT) ? LBS_SORT : 0;
-  const DWORD listStyle = state->simple ? WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | sorted
+  const DWORD listStyle = state->simple ? WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY |
+                                             LBS_NOINTEGRALHEIGHT | sorted
                                         : WS_POPUP | WS_BORDER | WS_VSCROLL | sorted;
   const HMENU listId = state->simple ? static_cast<HMENU>(kComboListId) : 0;
   state->list =

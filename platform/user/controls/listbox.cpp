@@ -32,6 +32,7 @@ struct ListBoxState {
   ChildScrollBar scrollBar;
   HWND combo = 0;  // the combo box this list drops down for
   bool takesFocus = true;
+  bool fitting = false;  // making itself whole items high
 };
 
 InstanceTable<ListBoxState> lists;
@@ -439,6 +440,33 @@ LRESULT OnCreate(HWND window) {
   return 0;
 }
 
+// A list box shows whole items only: unless LBS_NOINTEGRALHEIGHT, it makes itself as much
+// shorter as the last item would be cut.
+void FitToWholeItems(HWND window, ListBoxState& state, int clientHeight) {
+  if ((StyleOf(window) & LBS_NOINTEGRALHEIGHT) || state.combo != 0 || state.fitting) return;
+  const int itemHeight = ItemHeight(window, state);
+  const int spare = clientHeight % itemHeight;
+  if (spare == 0 || clientHeight < itemHeight) return;
+  RECT outer;
+  GetWindowRect(window, &outer);
+  state.fitting = true;
+  SetWindowPos(window, 0, 0, 0, outer.right - outer.left, outer.bottom - outer.top - spare,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  state.fitting = false;
+}
+
+LRESULT OnSize(HWND window, int clientHeight) {
+  if (const auto state = lists.Find(window)) {
+    FitToWholeItems(window, *state, clientHeight);
+    // A list that grew may now show from its first item.
+    state->top = std::min(state->top, MaxTop(window, *state));
+    PlaceScrollBar(window, *state);
+    KeepInView(window, *state, state->selected);
+  }
+  InvalidateRect(window, nullptr, FALSE);
+  return 0;
+}
+
 }  // namespace
 
 void AttachListToCombo(HWND list, HWND combo) {
@@ -466,15 +494,7 @@ LRESULT ListBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_CREATE: return OnCreate(window);
     case WM_PAINT: return OnPaint(window);
     case WM_ERASEBKGND: return 1;
-    case WM_SIZE:
-      if (const auto state = lists.Find(window)) {
-        // A list that grew may now show from its first item.
-        state->top = std::min(state->top, MaxTop(window, *state));
-        PlaceScrollBar(window, *state);
-        KeepInView(window, *state, state->selected);
-      }
-      InvalidateRect(window, nullptr, FALSE);
-      return 0;
+    case WM_SIZE: return OnSize(window, HIWORD(lParam));
     case WM_LBUTTONDOWN: return OnButtonDown(window, lParam);
     case WM_LBUTTONDBLCLK: return OnDoubleClick(window, lParam);
     case WM_MOUSEMOVE: return OnMouseMove(window, lParam);

@@ -159,5 +159,22 @@ TEST(ListBox, TheScrollBarShowsWhenTheItemsDoNotFitAndScrolls) {
   EXPECT_EQ(GetScrollPos(bar, SB_CTL), 0);
 }
 
+TEST(ListBox, AListBoxShowsWholeItemsUnlessToldOtherwise) {
+  ListProgram program;
+  const int asked = 4 * program.itemHeight() + program.itemHeight() / 2;
+  const struct {
+    DWORD style;
+    int clientHeight;
+  } cases[] = {{0, 4 * program.itemHeight()}, {LBS_NOINTEGRALHEIGHT, asked}};
+  for (const auto& c : cases) {
+    const HWND list = CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | c.style, 200, 10, 100, asked,
+                                   program.program().parent(), 0, 0, nullptr);
+    RECT client;
+    GetClientRect(list, &client);
+    EXPECT_EQ(client.bottom, c.clientHeight) << c.style;
+    DestroyWindow(list);
+  }
+}
+
 }  // namespace
 }  // namespace controls_test
