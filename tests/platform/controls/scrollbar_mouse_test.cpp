@@ -108,6 +108,22 @@ TEST(ScrollBarMouse, AnEmptyRangeTakesNoClicks) {
   EXPECT_TRUE(program.program().heard().empty());
 }
 
+TEST(ScrollBarKeys, AFocusedBarTakesTheNavigationKeys) {
+  ScrollBarProgram program;
+  const HWND bar = program.vertical();
+  SetFocus(bar);
+  const struct {
+    UINT key;
+    WORD code;
+  } cases[] = {{VK_UP, SB_LINEUP}, {VK_DOWN, SB_LINEDOWN}, {VK_PRIOR, SB_PAGEUP},
+               {VK_NEXT, SB_PAGEDOWN}, {VK_HOME, SB_TOP},   {VK_END, SB_BOTTOM}};
+  for (const auto& c : cases) {
+    program.program().Forget();
+    program.driver().Key(c.key);
+    EXPECT_EQ(program.program().heard(), (std::vector<Heard>{V(c.code, bar), V(SB_ENDSCROLL, bar)})) << c.key;
+  }
+}
+
 TEST(ScrollBarFunctions, PositionsStayInTheRange) {
   ScrollBarProgram program;
   const HWND bar = program.vertical();
