@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "kernel/disk_fault_plan.h"
 #include "kernel/drive_table.h"
@@ -12,6 +13,7 @@ namespace {
 struct DiskFaultPlan {
   std::optional<std::uint64_t> bytesLeft;
   bool writeFault = false;
+  bool readFault = false;
   std::array<std::optional<HostVolumeFigures>, kDriveCount> volumes;
 };
 
@@ -24,6 +26,7 @@ DiskFaultPlan& Plan() {
 
 void SimulateDiskFull(std::uint64_t bytes) { Plan().bytesLeft = bytes; }
 void SimulateWriteFault() { Plan().writeFault = true; }
+void SimulateReadFault() { Plan().readFault = true; }
 
 void SimulateVolume(char letter, std::optional<HostVolumeFigures> figures) {
   if (const auto drive = DriveNumber(letter)) Plan().volumes[*drive] = figures;
@@ -39,6 +42,8 @@ std::optional<std::size_t> PlannedWriteSize(std::size_t asked) {
   *plan.bytesLeft -= allowed;
   return allowed;
 }
+
+bool TakePlannedReadFault() { return std::exchange(Plan().readFault, false); }
 
 std::optional<HostVolumeFigures> SimulatedVolume(int drive) {
   if (drive < 0 || drive >= kDriveCount) return std::nullopt;

@@ -1,4 +1,4 @@
-// Test hooks: disks that fill up, fail to write or report chosen free space.
+// Test hooks: disks that fill up, fail to write or read, or report chosen free space.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,9 @@ namespace kernel {
 void SimulateDiskFull(std::uint64_t bytes);
 // _lwrite fails with DOS error 29 (write fault) and writes nothing.
 void SimulateWriteFault();
+// The next _lread fails with DOS error 30 (read fault) and reads nothing; later reads work,
+// as after a disk that was read again.
+void SimulateReadFault();
 
 // What the host reports for a drive's volume; DOS function 36h derives its figures from it.
 struct HostVolumeFigures {

@@ -71,6 +71,7 @@ UINT _lread(HFILE handle, void* buffer, UINT count) {
   kernel::OpenFile* file = kernel::FindOpenFile(handle);
   if (!file) return FailWith(ERROR_INVALID_HANDLE);
   if (!file->canRead) return FailWith(ERROR_ACCESS_DENIED);
+  if (kernel::TakePlannedReadFault()) return FailWith(ERROR_READ_FAULT);
   auto* bytes = static_cast<char*>(buffer);
   std::size_t done = 0;
   while (done < count) {

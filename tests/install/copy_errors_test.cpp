@@ -114,6 +114,17 @@ TEST_F(CopyEngineTest, AFoundFileThatCannotBeOpenedIsReported) {
   EXPECT_EQ(destination.Read("APP/LOCKED.TXT"), "locked");
 }
 
+TEST_F(CopyEngineTest, AReadFaultIsReportedWithTheSourceFileAndRetriedWhole) {
+  LoadScript("");
+  const std::string content(100000, 'r');
+  source.Write("DISK1/BIG.BIN", content);
+  kernel::SimulateReadFault();
+  recorder.Answer(COPY_ERROR, COPY_ANSWER_RETRY);
+  EXPECT_EQ(Copy("1:BIG.BIN"), 0u);
+  EXPECT_EQ(recorder.EventsOf(COPY_ERROR), (std::vector<CopyEvent>{{COPY_ERROR, 30, "D:\\DISK1\\BIG.BIN"}}));
+  EXPECT_EQ(destination.Read("APP/BIG.BIN"), content);
+}
+
 struct WriteFailure {
   const char* name;
   void (*inject)();
