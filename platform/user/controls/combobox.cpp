@@ -318,6 +318,13 @@ LRESULT OnChildNotification(HWND window, WPARAM id, LPARAM lParam) {
   return 0;
 }
 
+// The edit field and list inside a combo box take the colours the combo box's parent gives.
+LRESULT OnChildColor(HWND window, WPARAM dc, LPARAM lParam) {
+  const HWND parent = GetParent(window);
+  const LRESULT brush = parent != 0 ? SendMessage(parent, WM_CTLCOLOR, dc, lParam) : 0;
+  return brush != 0 ? brush : DefWindowProc(window, WM_CTLCOLOR, dc, lParam);
+}
+
 LRESULT OnCreate(HWND window, LPARAM lParam) {
   const auto state = combos.Find(window);
   if (!state) return -1;
@@ -542,6 +549,7 @@ LRESULT ComboBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_GETTEXTLENGTH: return OnGetTextLength(window);
     case WM_SETTEXT: return OnSetText(window, lParam);
     case WM_COMMAND: return OnChildNotification(window, wParam, lParam);
+    case WM_CTLCOLOR: return OnChildColor(window, wParam, lParam);
     case WM_GETDLGCODE: return OnGetDlgCode(window);
     default:
       if (message >= CB_GETEDITSEL && message <= CB_FINDSTRINGEXACT) {

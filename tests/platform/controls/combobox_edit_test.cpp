@@ -99,6 +99,16 @@ TEST(ComboBoxEdit, TheListOpensAtTheTypedItemAndAChoiceFillsTheField) {
   EXPECT_EQ(program.Notifications(), (std::vector<Heard>{program.N(CBN_SELENDOK), program.N(CBN_CLOSEUP)}));
 }
 
+TEST(ComboBoxEdit, TheFieldTakesItsColoursFromTheComboBoxsParent) {
+  DropDownProgram program;
+  program.program().AnswerControlColor(CTLCOLOR_EDIT, RGB(0, 0, 128));
+  InvalidateRect(program.field(), nullptr, TRUE);
+  program.driver().RunFor(0);
+  RECT client;
+  GetClientRect(program.field(), &client);
+  EXPECT_EQ(program.program().ScreenColor(program.field(), client.right - 2, 2), RGB(0, 0, 128));
+}
+
 TEST(ComboBoxEdit, TextAndLimitGoToTheField) {
   DropDownProgram program;
   SetWindowText(program.combo(), "Essay");
