@@ -40,11 +40,6 @@ ControlDC::~ControlDC() {
   ReleaseDC(window_, dc_);
 }
 
-int TextWidth(HDC dc, const char* text, std::size_t length) {
-  if (length == 0) return 0;
-  return LOWORD(GetTextExtent(dc, text, static_cast<int>(length)));
-}
-
 int LineHeightOf(HDC dc) {
   TEXTMETRIC metrics;
   GetTextMetrics(dc, &metrics);

@@ -36,8 +36,6 @@ class ControlDC {
   HGDIOBJ previousFont_ = 0;
 };
 
-// Width of a text drawn in `dc`.
-int TextWidth(HDC dc, const char* text, std::size_t length);
 // The height of one line of the DC's font (character height plus external leading).
 int LineHeightOf(HDC dc);
 

@@ -20,7 +20,6 @@ class EditText {
   std::size_t Length() const { return text_.size(); }
 
   // The selection runs from the anchor to the caret, in either order.
-  std::size_t Anchor() const { return anchor_; }
   std::size_t Caret() const { return caret_; }
   std::size_t SelectionStart() const;
   std::size_t SelectionEnd() const;

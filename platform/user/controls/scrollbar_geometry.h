@@ -19,7 +19,6 @@ class ScrollBarGeometry {
   // thumb. Arrow buttons share a bar too short for both; the thumb shows only when it fits.
   ScrollBarGeometry(int length, int buttonLength);
 
-  int Length() const { return length_; }
   int ArrowLength() const { return arrow_; }
   bool HasThumb(const ScrollRange& range) const;
   int ThumbLength() const { return thumb_; }
