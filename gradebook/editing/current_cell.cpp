@@ -89,7 +89,9 @@ void LoadEditor() {
   CopyCellText(text, CurrentCellText, CurrentCellSize);
   SetWindowText(CellEditor, text);
   SendMessage(CellEditor, EM_LIMITTEXT, static_cast<WPARAM>(CurrentCellSize - 1), 0);
-  SetFocus(CellEditor);
+  // Opening the category list commits the edited cell, and the repaint of its grades
+  // re-selects the cell; the focus stays with the open list until the teacher closes it.
+  if (!SendMessage(CategoryBox, CB_GETDROPPEDSTATE, 0, 0)) SetFocus(CellEditor);
 }
 
 }  // namespace

@@ -64,6 +64,44 @@ TEST_F(Categories, ChosenCategoryIsStoredAtOnceAndGradedWhenTheBoxIsLeft) {
   EXPECT_EQ(Book->taskCategory[0], 2);
 }
 
+// Opening the list commits the edited cell and repaints its Final cell; the re-selection after
+// that paint must not take the focus back from the list just opened, by key or by mouse.
+TEST_F(Categories, ListOpenedRightAfterTypingStaysOpen) {
+  Start(SaveDocument("CLASS.MKL", CategorisedClass()));
+  Key(VK_DOWN);
+  Key(VK_UP);
+  Type("5");
+  Key('T', {false, true, false});
+  EXPECT_EQ(GetFocus(), CategoryBox);
+  EXPECT_TRUE(SendMessage(CategoryBox, CB_GETDROPPEDSTATE, 0, 0));
+  EXPECT_STREQ(Book->students[0].scores[0], "5");
+  Key(VK_DOWN);
+  Key(VK_RETURN);
+  EXPECT_EQ(Book->taskCategory[0], 2);
+  EXPECT_EQ(GetFocus(), CellEditor);
+  // Both of Ann's tasks are now Tests: 20 of 35 points.
+  EXPECT_STREQ(Book->students[0].final, "57");
+
+  ClickCell(3, 4);
+  Type("7");
+  Driver().Click(CategoryBox, 10, 5);
+  EXPECT_EQ(GetFocus(), CategoryBox);
+  EXPECT_TRUE(SendMessage(CategoryBox, CB_GETDROPPEDSTATE, 0, 0));
+  EXPECT_STREQ(Book->students[1].scores[0], "7");
+}
+
+// A dropped list takes the click that closes it; the next click on the grid edits that cell.
+TEST_F(Categories, ClickOnTheGridAfterTheListReturnsToTheGrid) {
+  Start(SaveDocument("CLASS.MKL", CategorisedClass()));
+  Key('T', {false, true, false});
+  ASSERT_TRUE(SendMessage(CategoryBox, CB_GETDROPPEDSTATE, 0, 0));
+  ClickCell(4, 6);
+  EXPECT_FALSE(SendMessage(CategoryBox, CB_GETDROPPEDSTATE, 0, 0));
+  ClickCell(4, 6);
+  EXPECT_EQ(GetFocus(), CellEditor);
+  EXPECT_EQ(Current(), (GridCell{4, 6, ScoreCell}));
+}
+
 TEST_F(Categories, CtrlTDoesNothingWithoutWeights) {
   GradeBook book = CategorisedClass();
   book.categories[0].weight = 0;
