@@ -26,7 +26,11 @@ LRESULT ComboEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
   const bool forCombo = (message == WM_KEYDOWN && KeyForTheList(combo, wParam)) ||
                         (message == WM_SYSKEYDOWN && (wParam == VK_UP || wParam == VK_DOWN));
   if (forCombo) return SendMessage(combo, message, wParam, lParam);
-  return EditWindowProc(edit, message, wParam, lParam);
+  const LRESULT result = EditWindowProc(edit, message, wParam, lParam);
+  // While the list is down, Enter and Escape are the list's and not the dialog's.
+  if (message == WM_GETDLGCODE && SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0))
+    return result | DLGC_WANTMESSAGE;
+  return result;
 }
 
 }  // namespace

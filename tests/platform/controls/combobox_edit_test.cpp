@@ -93,6 +93,8 @@ TEST(ComboBoxEdit, TheListOpensAtTheTypedItemAndAChoiceFillsTheField) {
   EXPECT_EQ(SendMessage(program.combo(), CB_GETDROPPEDSTATE, 0, 0), TRUE);
   EXPECT_EQ(SendMessage(program.combo(), CB_GETCURSEL, 0, 0), 2);
   EXPECT_EQ(program.Text(), "te");
+  // A dialog leaves Enter and Escape to the field while the list is down.
+  EXPECT_TRUE(SendMessage(program.field(), WM_GETDLGCODE, 0, 0) & DLGC_WANTMESSAGE);
   program.program().Forget();
   program.driver().Key(VK_RETURN);
   EXPECT_EQ(program.Text(), "Test");
