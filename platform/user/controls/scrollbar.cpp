@@ -132,9 +132,22 @@ LRESULT OnButtonDown(HWND window, LPARAM lParam) {
   return 0;
 }
 
+// A thumb dragged far away from the bar goes back where it was, and comes along again when the
+// mouse returns: "far" is more than twice the bar's thickness to either side of it.
+bool DraggedAway(HWND window, POINT mouse) {
+  RECT client;
+  GetClientRect(window, &client);
+  const bool vertical = IsVertical(window);
+  const int across = vertical ? mouse.x : mouse.y;
+  const int thickness = vertical ? client.right : client.bottom;
+  return across < -2 * thickness || across >= 3 * thickness;
+}
+
 void TrackThumb(HWND window, ScrollBarState& state) {
   const ScrollBarGeometry geometry = GeometryOf(window);
-  const int thumb = geometry.ClampThumbOffset(Along(window, state.mouse) - state.grabOffset);
+  const int thumb = DraggedAway(window, state.mouse)
+                        ? geometry.ThumbOffset(state.range)
+                        : geometry.ClampThumbOffset(Along(window, state.mouse) - state.grabOffset);
   if (thumb != state.thumbOffset) {
     state.thumbOffset = thumb;
     Redraw(window);

@@ -98,6 +98,23 @@ TEST(ScrollBarMouse, DraggingTheThumbTracksThenReportsTheFinalPosition) {
   EXPECT_EQ(GetScrollPos(bar, SB_CTL), 5);
 }
 
+TEST(ScrollBarMouse, AThumbDraggedFarFromTheBarGoesBackUntilTheMouseReturns) {
+  ScrollBarProgram program;
+  const HWND bar = program.vertical();
+  program.program().Forget();
+  program.driver().MouseDown(bar, 8, 95);
+  program.driver().MouseMove(bar, 30, 156);   // beside the bar: position 9
+  program.driver().MouseMove(bar, 200, 156);  // far beside it: back at 5
+  program.driver().MouseMove(bar, 8, 125);    // on it again: position 7
+  program.driver().MouseMove(bar, 8, 125);
+  program.driver().MouseMove(bar, -200, 125);
+  program.driver().MouseUp(bar, -200, 125);  // released far away: the old position
+  EXPECT_EQ(
+      program.program().heard(),
+      (std::vector<Heard>{V(SB_THUMBTRACK, bar, 9), V(SB_THUMBTRACK, bar, 5), V(SB_THUMBTRACK, bar, 7),
+                          V(SB_THUMBTRACK, bar, 5), V(SB_THUMBPOSITION, bar, 5), V(SB_ENDSCROLL, bar)}));
+}
+
 TEST(ScrollBarMouse, AnEmptyRangeTakesNoClicks) {
   ScrollBarProgram program;
   const HWND bar = program.vertical();
@@ -115,8 +132,8 @@ TEST(ScrollBarKeys, AFocusedBarTakesTheNavigationKeys) {
   const struct {
     UINT key;
     WORD code;
-  } cases[] = {{VK_UP, SB_LINEUP}, {VK_DOWN, SB_LINEDOWN}, {VK_PRIOR, SB_PAGEUP},
-               {VK_NEXT, SB_PAGEDOWN}, {VK_HOME, SB_TOP},   {VK_END, SB_BOTTOM}};
+  } cases[] = {{VK_UP, SB_LINEUP},     {VK_DOWN, SB_LINEDOWN}, {VK_PRIOR, SB_PAGEUP},
+               {VK_NEXT, SB_PAGEDOWN}, {VK_HOME, SB_TOP},      {VK_END, SB_BOTTOM}};
   for (const auto& c : cases) {
     program.program().Forget();
     program.driver().Key(c.key);
