@@ -22,7 +22,14 @@ TEST_F(CellEditing, StartsUnchangedAndVisitingCellsChangesNothing) {
   ClickCell(4, 2);
   Key(VK_DOWN);
   Key(VK_TAB);
+  // Enter, Ctrl+Enter (a line feed) and Tab move or do nothing; none of them is typed.
+  Key(VK_TAB);
+  Key(VK_RETURN);
+  Key(VK_RETURN, {false, true, false});
   EXPECT_FALSE(DocumentChanged);
+  char shown[40];
+  GetWindowText(CellEditor, shown, sizeof shown);
+  EXPECT_STREQ(shown, CurrentCellText);
 }
 
 // The program starts in Ann's first score with its text selected, so typing replaces it.
