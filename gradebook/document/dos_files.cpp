@@ -31,3 +31,9 @@ bool DeleteDosFile(const char* path) {
   registers.dsdx = const_cast<char*>(path);
   return CallDos(DOS_DELETE_FILE, registers);
 }
+
+bool CommitDosFile(HFILE file) {
+  DosRegisters registers;
+  registers.bx = static_cast<WORD>(file);
+  return CallDos(DOS_COMMIT_FILE, registers);
+}

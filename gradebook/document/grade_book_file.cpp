@@ -24,14 +24,16 @@ int ReadGradeBookFile(LPVOID image, UINT capacity, LPCSTR path) {
 
 namespace {
 
-// The file is written in full under a name of its own beside the target first; 1 when all
-// `length` bytes reached it.
+// The file is written in full under a name of its own beside the target first; true when all
+// `length` bytes reached the disk, so that the old file is never given up for one that a power
+// cut could still leave empty.
 bool WriteWholeFile(const void* image, UINT length, LPCSTR path) {
   const HFILE file = _lcreat(path, 0);
   if (file == HFILE_ERROR) return false;
   const UINT written = _lwrite(file, static_cast<LPCSTR>(image), length);
+  const bool committed = written == length && CommitDosFile(file);
   const bool closed = _lclose(file) != HFILE_ERROR;
-  return written == length && closed;
+  return committed && closed;
 }
 
 // Puts the complete new file in place of the old one. Every step leaves a whole file under

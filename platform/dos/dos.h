@@ -50,7 +50,8 @@ inline constexpr BYTE DOS_FIND_FIRST = 0x4E;       // dsdx pattern, CX attribute
 inline constexpr BYTE DOS_FIND_NEXT = 0x4F;        // continues the search of the DTA's buffer
 inline constexpr BYTE DOS_RENAME = 0x56;
 inline constexpr BYTE DOS_FILE_TIME = 0x57;        // AL 0 get, AL 1 set; BX handle, CX time, DX date
-inline constexpr BYTE DOS_EXTENDED_ERROR = 0x59;   // BX 0; AX code, BH class, BL action, CH locus
+inline constexpr BYTE DOS_EXTENDED_ERROR = 0x59;
+inline constexpr BYTE DOS_COMMIT_FILE = 0x68;      // BX handle: its data reaches the disk   // BX 0; AX code, BH class, BL action, CH locus
 
 // The find buffer (DTA) of 4Eh/4Fh: 21 reserved bytes hold the search's state.
 inline constexpr int DOS_FIND_RESERVED = 21;

@@ -87,6 +87,7 @@ Function FunctionFor(BYTE number) {
     case DOS_RENAME: return RenameFile;
     case DOS_FILE_TIME: return FileDateTime;
     case DOS_EXTENDED_ERROR: return GetExtendedError;
+    case DOS_COMMIT_FILE: return CommitFile;
     default: return nullptr;
   }
 }

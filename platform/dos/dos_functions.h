@@ -22,5 +22,6 @@ void DeleteFile(DosRegisters& registers);
 void FileAttributes(DosRegisters& registers);
 void RenameFile(DosRegisters& registers);
 void FileDateTime(DosRegisters& registers);
+void CommitFile(DosRegisters& registers);
 
 }  // namespace dos

@@ -1,8 +1,10 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 #include "dos/dos_functions.h"
 #include "dos/dos_time.h"
@@ -35,6 +37,15 @@ void SetFileDateTime(DosRegisters& registers, kernel::OpenFile& file) {
   if (::futimens(file.fd.get(), times) != 0) return Fail(registers, kernel::DosErrorFromErrno(errno, ERROR_ACCESS_DENIED));
   file.lastWriteTime = written;
   Succeed(registers);
+}
+
+// A renamed name is for keeps once DOS returns; the host keeps it only when the directory that
+// holds it reaches the disk, so a power cut right after the call cannot bring back the old one.
+void FlushDirectoryOf(const std::filesystem::path& file) {
+  const int directory = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory < 0) return;
+  ::fsync(directory);
+  ::close(directory);
 }
 
 }  // namespace
@@ -77,6 +88,7 @@ void RenameFile(DosRegisters& registers) {
   if (::rename(from->host.c_str(), to->host.c_str()) != 0) {
     return Fail(registers, kernel::DosErrorFromErrno(errno, ERROR_ACCESS_DENIED));
   }
+  FlushDirectoryOf(to->host);
   Succeed(registers);
 }
 
@@ -87,6 +99,13 @@ void FileDateTime(DosRegisters& registers) {
   if (registers.al() == 0) return GetFileDateTime(registers, *file);
   if (registers.al() == 1) return SetFileDateTime(registers, *file);
   Fail(registers, ERROR_INVALID_FUNCTION);
+}
+
+void CommitFile(DosRegisters& registers) {
+  kernel::OpenFile* file = kernel::FindOpenFile(registers.bx);
+  if (!file) return Fail(registers, ERROR_INVALID_HANDLE);
+  if (::fsync(file->fd.get()) != 0) return Fail(registers, kernel::DosErrorFromErrno(errno, ERROR_WRITE_FAULT));
+  Succeed(registers);
 }
 
 }  // namespace dos

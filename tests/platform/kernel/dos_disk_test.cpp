@@ -78,6 +78,21 @@ TEST(DosTime, PackedFormsRoundTripThroughLocalTime) {
   EXPECT_EQ(dos::PackDateTime(0).date, (1 << 5) | 1);  // before 1980: its first day
 }
 
+TEST_F(DosDisk, CommitTakesOpenHandlesOnly) {
+  const HFILE file = _lcreat("D:\\SAVED.MKL", 0);
+  ASSERT_NE(file, HFILE_ERROR);
+  ASSERT_EQ(_lwrite(file, "grades", 6), 6u);
+  DosRegisters commit;
+  commit.ax = 0x6800;
+  commit.bx = static_cast<WORD>(file);
+  DOS3Call(&commit);
+  EXPECT_FALSE(commit.carry);
+  _lclose(file);
+  DOS3Call(&commit);
+  EXPECT_TRUE(commit.carry);
+  EXPECT_EQ(commit.ax, ERROR_INVALID_HANDLE);
+}
+
 TEST_F(DosDisk, FileTimeSetSurvivesLaterWritesAndClose) {
   const HFILE file = _lcreat("D:\\COPY.EXE", 0);
   ASSERT_NE(file, HFILE_ERROR);
