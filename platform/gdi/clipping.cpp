@@ -30,11 +30,6 @@ int ChangeClip(HDC handle, Region (*change)(const Region&, const RECT&), int lef
 
 }  // namespace
 
-int RegionKind(const Region& region) {
-  if (region.IsEmpty()) return NULLREGION;
-  return region.Rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
-}
-
 int SelectClip(DeviceContext& dc, const Region* region) {
   if (region) {
     dc.state.clip = *region;

@@ -2,12 +2,10 @@
 #pragma once
 
 #include "gdi/device_context.h"
-#include "gdi/region.h"
+#include "gdi/region_handle.h"
 
 namespace gdi {
 
-// NULLREGION, SIMPLEREGION or COMPLEXREGION.
-int RegionKind(const Region& region);
 // Replaces the DC's clip with a copy of `region` (device pixels relative to the window), or
 // removes it when null; returns the kind of what is now drawable.
 int SelectClip(DeviceContext& dc, const Region* region);

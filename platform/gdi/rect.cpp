@@ -2,6 +2,22 @@
 
 #include <algorithm>
 
+namespace gdi {
+
+bool RectIsEmpty(const RECT& rect) { return rect.left >= rect.right || rect.top >= rect.bottom; }
+
+RECT RectIntersection(const RECT& a, const RECT& b) {
+  const RECT overlap{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                     std::min(a.bottom, b.bottom)};
+  return RectIsEmpty(overlap) ? RECT{} : overlap;
+}
+
+RECT RectOffset(const RECT& rect, int dx, int dy) {
+  return RECT{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+}
+
+}  // namespace gdi
+
 void SetRect(RECT* rect, int left, int top, int right, int bottom) {
   if (rect) *rect = RECT{left, top, right, bottom};
 }
@@ -15,25 +31,19 @@ BOOL CopyRect(RECT* destination, const RECT* source) {
 }
 
 void OffsetRect(RECT* rect, int dx, int dy) {
-  if (rect) *rect = RECT{rect->left + dx, rect->top + dy, rect->right + dx, rect->bottom + dy};
+  if (rect) *rect = gdi::RectOffset(*rect, dx, dy);
 }
 
 void InflateRect(RECT* rect, int dx, int dy) {
   if (rect) *rect = RECT{rect->left - dx, rect->top - dy, rect->right + dx, rect->bottom + dy};
 }
 
-BOOL IsRectEmpty(const RECT* rect) { return !rect || rect->left >= rect->right || rect->top >= rect->bottom; }
+BOOL IsRectEmpty(const RECT* rect) { return !rect || gdi::RectIsEmpty(*rect); }
 
 BOOL IntersectRect(RECT* destination, const RECT* source1, const RECT* source2) {
   if (!destination || !source1 || !source2) return FALSE;
-  const RECT result{std::max(source1->left, source2->left), std::max(source1->top, source2->top),
-                    std::min(source1->right, source2->right), std::min(source1->bottom, source2->bottom)};
-  if (IsRectEmpty(&result)) {
-    SetRectEmpty(destination);
-    return FALSE;
-  }
-  *destination = result;
-  return TRUE;
+  *destination = gdi::RectIntersection(*source1, *source2);
+  return gdi::RectIsEmpty(*destination) ? FALSE : TRUE;
 }
 
 BOOL UnionRect(RECT* destination, const RECT* source1, const RECT* source2) {

@@ -17,3 +17,13 @@ BOOL SubtractRect(RECT* destination, const RECT* source1, const RECT* source2);
 BOOL PtInRect(const RECT* rect, POINT point);
 BOOL EqualRect(const RECT* rect1, const RECT* rect2);
 BOOL IsRectEmpty(const RECT* rect);
+
+namespace gdi {
+
+// The same rules by value, for the platform's own geometry.
+bool RectIsEmpty(const RECT& rect);
+// The overlap of `a` and `b`; an all-zero rectangle when they do not overlap.
+RECT RectIntersection(const RECT& a, const RECT& b);
+RECT RectOffset(const RECT& rect, int dx, int dy);
+
+}  // namespace gdi

@@ -1,37 +1,12 @@
 #include "gdi/region.h"
 
 #include <algorithm>
+#include <climits>
+
+#include "gdi/rect.h"
 
 namespace gdi {
 namespace {
-
-struct Span {
-  int left;
-  int right;
-  friend bool operator==(const Span&, const Span&) = default;
-};
-
-// The merged x spans of the rectangles that cover the whole band [top, bottom).
-std::vector<Span> SpansInBand(const std::vector<RECT>& rects, int top, int bottom) {
-  std::vector<Span> spans;
-  for (const RECT& rect : rects) {
-    if (rect.top <= top && rect.bottom >= bottom) spans.push_back({rect.left, rect.right});
-  }
-  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.left < b.left; });
-  std::vector<Span> merged;
-  for (const Span& span : spans) {
-    if (!merged.empty() && span.left <= merged.back().right) {
-      merged.back().right = std::max(merged.back().right, span.right);
-    } else {
-      merged.push_back(span);
-    }
-  }
-  return merged;
-}
-
-bool Inside(const std::vector<Span>& spans, int x) {
-  return std::any_of(spans.begin(), spans.end(), [x](const Span& s) { return x >= s.left && x < s.right; });
-}
 
 bool Keep(bool inA, bool inB, RegionOperation operation) {
   switch (operation) {
@@ -43,87 +18,132 @@ bool Keep(bool inA, bool inB, RegionOperation operation) {
   return false;
 }
 
-std::vector<Span> CombineSpans(const std::vector<Span>& a, const std::vector<Span>& b, RegionOperation operation) {
-  std::vector<int> edges;
-  for (const auto* spans : {&a, &b}) {
-    for (const Span& s : *spans) {
-      edges.push_back(s.left);
-      edges.push_back(s.right);
-    }
+// The rectangles of one band: they share top and bottom and run left to right.
+using Band = std::span<const RECT>;
+
+// Walks the bands of a banded rectangle list from top to bottom.
+class BandCursor {
+ public:
+  explicit BandCursor(const std::vector<RECT>& rects) : rects_(rects) {}
+
+  bool Done() const { return start_ == rects_.size(); }
+  const RECT& First() const { return rects_[start_]; }
+  Band Current() const { return Band(rects_).subspan(start_, BandEnd() - start_); }
+  void SkipBandsEndingBy(int y) {
+    while (!Done() && First().bottom <= y) start_ = BandEnd();
   }
-  std::sort(edges.begin(), edges.end());
-  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-  std::vector<Span> result;
-  for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-    if (!Keep(Inside(a, edges[i]), Inside(b, edges[i]), operation)) continue;
-    if (!result.empty() && result.back().right == edges[i]) {
-      result.back().right = edges[i + 1];
-    } else {
-      result.push_back({edges[i], edges[i + 1]});
-    }
+  bool CoversRow(int y) const { return !Done() && First().top <= y; }
+  // Where the answer of CoversRow next changes.
+  int NextEdge(int y) const {
+    if (Done()) return INT_MAX;
+    return CoversRow(y) ? First().bottom : First().top;
   }
-  return result;
+
+ private:
+  std::size_t BandEnd() const {
+    std::size_t end = start_;
+    while (end < rects_.size() && rects_[end].top == rects_[start_].top) ++end;
+    return end;
+  }
+
+  const std::vector<RECT>& rects_;
+  std::size_t start_ = 0;
+};
+
+// Appends the spans of rows [top, bottom) that `operation` keeps from the spans of two bands,
+// walking the left and right edges of both in one pass.
+void CombineBands(Band a, Band b, RegionOperation operation, int top, int bottom, std::vector<RECT>& out) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  bool inA = false;
+  bool inB = false;
+  auto nextEdge = [](Band band, std::size_t k, bool inside) {
+    return k == band.size() ? INT_MAX : (inside ? band[k].right : band[k].left);
+  };
+  bool kept = false;
+  int start = 0;
+  for (;;) {
+    const int x = std::min(nextEdge(a, i, inA), nextEdge(b, j, inB));
+    if (x == INT_MAX) break;
+    // Touching spans within one band toggle twice at the same x and so stay joined.
+    while (nextEdge(a, i, inA) == x) {
+      if (inA) ++i;
+      inA = !inA;
+    }
+    while (nextEdge(b, j, inB) == x) {
+      if (inB) ++j;
+      inB = !inB;
+    }
+    const bool keep = Keep(inA, inB, operation);
+    if (keep && !kept) start = x;
+    if (!keep && kept) out.push_back(RECT{start, top, x, bottom});
+    kept = keep;
+  }
 }
 
-// Sweeps the bands between all horizontal edges of both sets, so each output band is combined
-// from whole input rectangles; equal neighbouring bands are joined, which keeps the form canonical.
-std::vector<RECT> Sweep(const std::vector<RECT>& a, const std::vector<RECT>& b, RegionOperation operation) {
-  std::vector<int> edges;
-  for (const auto* rects : {&a, &b}) {
-    for (const RECT& r : *rects) {
-      edges.push_back(r.top);
-      edges.push_back(r.bottom);
-    }
-  }
-  std::sort(edges.begin(), edges.end());
-  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+bool SameSpans(std::span<const RECT> upper, std::span<const RECT> lower) {
+  return std::equal(upper.begin(), upper.end(), lower.begin(), lower.end(),
+                    [](const RECT& u, const RECT& l) { return u.left == l.left && u.right == l.right; });
+}
 
+// Combines two banded lists band by band between all their horizontal edges; a band equal to
+// the one just above it extends that one, which keeps the form canonical.
+std::vector<RECT> CombineBanded(const std::vector<RECT>& a, const std::vector<RECT>& b, RegionOperation operation) {
   std::vector<RECT> result;
-  std::vector<Span> previousSpans;
   std::size_t previousBandStart = 0;
-  int previousBottom = 0;
-  for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-    const int top = edges[i];
-    const int bottom = edges[i + 1];
-    std::vector<Span> spans = CombineSpans(SpansInBand(a, top, bottom), SpansInBand(b, top, bottom), operation);
-    if (spans.empty()) continue;
-    if (!result.empty() && previousBottom == top && spans == previousSpans) {
-      for (std::size_t k = previousBandStart; k < result.size(); ++k) result[k].bottom = bottom;
-    } else {
-      previousBandStart = result.size();
-      for (const Span& s : spans) result.push_back(RECT{s.left, top, s.right, bottom});
-      previousSpans = std::move(spans);
+  BandCursor bandsA(a);
+  BandCursor bandsB(b);
+  int y = std::min(bandsA.NextEdge(INT_MIN), bandsB.NextEdge(INT_MIN));
+  for (;;) {
+    bandsA.SkipBandsEndingBy(y);
+    bandsB.SkipBandsEndingBy(y);
+    if (bandsA.Done() && bandsB.Done()) break;
+    const int bottom = std::min(bandsA.NextEdge(y), bandsB.NextEdge(y));
+    const bool coveredA = bandsA.CoversRow(y);
+    const bool coveredB = bandsB.CoversRow(y);
+    if (coveredA || coveredB) {
+      const std::size_t bandStart = result.size();
+      CombineBands(coveredA ? bandsA.Current() : Band{}, coveredB ? bandsB.Current() : Band{}, operation, y, bottom,
+                   result);
+      const std::span<const RECT> previous = std::span<const RECT>(result).subspan(
+          previousBandStart, bandStart - previousBandStart);
+      const std::span<const RECT> band = std::span<const RECT>(result).subspan(bandStart);
+      if (!band.empty() && !previous.empty() && previous.front().bottom == y && SameSpans(previous, band)) {
+        for (std::size_t k = previousBandStart; k < bandStart; ++k) result[k].bottom = bottom;
+        result.resize(bandStart);
+      } else if (!band.empty()) {
+        previousBandStart = bandStart;
+      }
     }
-    previousBottom = bottom;
+    y = bottom;
   }
   return result;
 }
 
-bool HasArea(const RECT& rect) { return rect.left < rect.right && rect.top < rect.bottom; }
+// Unites halves recursively, so each rectangle takes part in few combinations.
+Region UnionOf(std::span<const RECT> rects) {
+  if (rects.size() == 1) return Region(rects.front());
+  if (rects.empty()) return Region();
+  const std::size_t half = rects.size() / 2;
+  return UnionOf(rects.first(half)).United(UnionOf(rects.subspan(half)));
+}
 
 }  // namespace
 
 Region::Region(const RECT& rect) {
-  if (HasArea(rect)) rects_.push_back(rect);
+  if (!RectIsEmpty(rect)) rects_.push_back(rect);
 }
 
-Region Region::FromRects(std::span<const RECT> rects) {
-  std::vector<RECT> withArea;
-  std::copy_if(rects.begin(), rects.end(), std::back_inserter(withArea), HasArea);
-  Region region;
-  region.rects_ = Sweep(withArea, {}, RegionOperation::Union);
-  return region;
-}
+Region Region::FromRects(std::span<const RECT> rects) { return UnionOf(rects); }
 
 RECT Region::Bounds() const {
   if (rects_.empty()) return RECT{};
   RECT bounds = rects_.front();
   for (const RECT& r : rects_) {
     bounds.left = std::min(bounds.left, r.left);
-    bounds.top = std::min(bounds.top, r.top);
     bounds.right = std::max(bounds.right, r.right);
-    bounds.bottom = std::max(bounds.bottom, r.bottom);
   }
+  bounds.bottom = rects_.back().bottom;
   return bounds;
 }
 
@@ -133,26 +153,23 @@ bool Region::Contains(int x, int y) const {
 }
 
 bool Region::Intersects(const RECT& rect) const {
-  return std::any_of(rects_.begin(), rects_.end(), [&](const RECT& r) {
-    return std::max(r.left, rect.left) < std::min(r.right, rect.right) &&
-           std::max(r.top, rect.top) < std::min(r.bottom, rect.bottom);
-  });
+  return std::any_of(rects_.begin(), rects_.end(),
+                     [&](const RECT& r) { return !RectIsEmpty(RectIntersection(r, rect)); });
 }
 
 void Region::Offset(int dx, int dy) {
-  for (RECT& r : rects_) r = RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+  for (RECT& r : rects_) r = RectOffset(r, dx, dy);
 }
 
 Region Region::Combined(const Region& other, RegionOperation operation) const {
   Region region;
-  region.rects_ = Sweep(rects_, other.rects_, operation);
+  region.rects_ = CombineBanded(rects_, other.rects_, operation);
   return region;
 }
 
 bool operator==(const Region& a, const Region& b) {
-  return std::equal(a.rects_.begin(), a.rects_.end(), b.rects_.begin(), b.rects_.end(), [](const RECT& x, const RECT& y) {
-    return x.left == y.left && x.top == y.top && x.right == y.right && x.bottom == y.bottom;
-  });
+  return std::equal(a.rects_.begin(), a.rects_.end(), b.rects_.begin(), b.rects_.end(),
+                    [](const RECT& x, const RECT& y) { return EqualRect(&x, &y); });
 }
 
 }  // namespace gdi

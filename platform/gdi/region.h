@@ -1,5 +1,5 @@
-// A set of pixels as disjoint rectangles: the clip of a device context, and what USER uses for
-// update and visible regions.
+// A set of pixels as disjoint rectangles: the clip of a device context, region handles, and
+// USER's update regions, visible areas and dirty areas.
 #pragma once
 
 #include <span>
@@ -26,11 +26,20 @@ class Region {
   bool Contains(int x, int y) const;
   bool Intersects(const RECT& rect) const;
   void Offset(int dx, int dy);
+  void Clear() { rects_.clear(); }
 
   Region Combined(const Region& other, RegionOperation operation) const;
   Region Intersected(const Region& other) const { return Combined(other, RegionOperation::Intersect); }
   Region United(const Region& other) const { return Combined(other, RegionOperation::Union); }
   Region Subtracted(const Region& other) const { return Combined(other, RegionOperation::Subtract); }
+
+  // In place, for areas built up step by step.
+  void Add(const Region& other) { *this = United(other); }
+  void Subtract(const Region& other) { *this = Subtracted(other); }
+  void Intersect(const Region& other) { *this = Intersected(other); }
+  void Add(const RECT& rect) { Add(Region(rect)); }
+  void Subtract(const RECT& rect) { Subtract(Region(rect)); }
+  void Intersect(const RECT& rect) { Intersect(Region(rect)); }
 
   friend bool operator==(const Region& a, const Region& b);
 

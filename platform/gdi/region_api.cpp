@@ -19,6 +19,16 @@ bool SetRegion(HRGN handle, Region region) {
 
 HRGN CreateRegionHandle(Region region) { return AddObject(RegionObject{std::move(region)}); }
 
+Region RegionCopyOf(HRGN handle) {
+  const Region* region = RegionOf(handle);
+  return region ? *region : Region{};
+}
+
+int RegionKind(const Region& region) {
+  if (region.IsEmpty()) return NULLREGION;
+  return region.Rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
 std::vector<RECT> RegionRects(HRGN handle) {
   const Region* region = RegionOf(handle);
   return region ? region->Rects() : std::vector<RECT>{};

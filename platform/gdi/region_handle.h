@@ -1,4 +1,4 @@
-// Region handles for the rest of the platform (USER's update regions, InvalidateRgn and the like).
+// Region handles for the rest of the platform (USER's GetUpdateRgn, InvalidateRgn and the like).
 #pragma once
 
 #include <span>
@@ -14,6 +14,10 @@ const Region* RegionOf(HRGN handle);
 // Replaces the region of `handle`; false when it is not a live region.
 bool SetRegion(HRGN handle, Region region);
 HRGN CreateRegionHandle(Region region);
+// A copy of the region of `handle`; empty when it is not a live region.
+Region RegionCopyOf(HRGN handle);
+// NULLREGION, SIMPLEREGION or COMPLEXREGION.
+int RegionKind(const Region& region);
 
 // The same as plain rectangles: disjoint, banded; empty for a handle that is not a region.
 std::vector<RECT> RegionRects(HRGN handle);

@@ -37,7 +37,7 @@ void Invert(const Caret& caret) {
   Window* topLevel = TopLevelOf(caret.owner);
   if (owner == nullptr || topLevel == nullptr || topLevel->surface == nullptr) return;
   const POINT origin = ClientOriginInSurface(*owner);
-  RectSet area(RECT{origin.x + caret.position.x, origin.y + caret.position.y,
+  gdi::Region area(RECT{origin.x + caret.position.x, origin.y + caret.position.y,
                     origin.x + caret.position.x + caret.width, origin.y + caret.position.y + caret.height});
   area.Intersect(VisibleArea(*owner, true));
   gdi::Surface& surface = *topLevel->surface;

@@ -11,7 +11,7 @@ namespace {
 
 struct OpenDC {
   HWND topLevel = 0;
-  RectSet visible;  // surface coordinates
+  gdi::Region visible;  // surface coordinates
 };
 
 std::unordered_map<HDC, OpenDC>& OpenDCs() {
@@ -27,15 +27,15 @@ gdi::Surface& ScreenScratchSurface() {
 
 }  // namespace
 
-HDC OpenWindowDC(const Window& window, bool clientOnly, const RectSet* paintArea) {
+HDC OpenWindowDC(const Window& window, bool clientOnly, const gdi::Region* paintArea) {
   Window* topLevel = TopLevelOf(window.handle);
   if (topLevel == nullptr || topLevel->surface == nullptr) {
     return gdi::OpenSurfaceDC(ScreenScratchSurface(), POINT{}, {}, window.handle);
   }
-  RectSet visible = VisibleArea(window, clientOnly);
+  gdi::Region visible = VisibleArea(window, clientOnly);
   const RECT origin = clientOnly ? ClientRectInSurface(window) : WindowRectInSurface(window);
   if (paintArea != nullptr) {
-    RectSet limit = *paintArea;
+    gdi::Region limit = *paintArea;
     const POINT client = ClientOriginInSurface(window);
     limit.Offset(client.x, client.y);
     visible.Intersect(limit);

@@ -3,13 +3,13 @@
 // next present.
 #pragma once
 
-#include "user/rect_set.h"
+#include "gdi/region.h"
 #include "user/window.h"
 
 namespace user {
 
 // `paintArea`, in client coordinates, narrows the DC further (BeginPaint's update region).
-HDC OpenWindowDC(const Window& window, bool clientOnly, const RectSet* paintArea = nullptr);
+HDC OpenWindowDC(const Window& window, bool clientOnly, const gdi::Region* paintArea = nullptr);
 void CloseWindowDC(HDC dc);
 
 }  // namespace user

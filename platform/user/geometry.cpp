@@ -1,5 +1,7 @@
 #include "user/geometry.h"
 
+#include "gdi/rect.h"
+
 namespace user {
 
 POINT WindowOriginOnScreen(const Window& window) {
@@ -35,12 +37,12 @@ POINT SurfaceOriginOnScreen(const Window& window) {
 
 RECT WindowRectInSurface(const Window& window) {
   const POINT surface = SurfaceOriginOnScreen(window);
-  return RectOffset(WindowRectOnScreen(window), -surface.x, -surface.y);
+  return gdi::RectOffset(WindowRectOnScreen(window), -surface.x, -surface.y);
 }
 
 RECT ClientRectInSurface(const Window& window) {
   const POINT surface = SurfaceOriginOnScreen(window);
-  return RectOffset(ClientRectOnScreen(window), -surface.x, -surface.y);
+  return gdi::RectOffset(ClientRectOnScreen(window), -surface.x, -surface.y);
 }
 
 POINT ClientOriginInSurface(const Window& window) {
@@ -58,7 +60,7 @@ bool IsShown(const Window& window) {
 namespace {
 
 // Subtracts the visible siblings above `window` from `area`.
-void ExcludeSiblingsAbove(const Window& window, RectSet& area) {
+void ExcludeSiblingsAbove(const Window& window, gdi::Region& area) {
   const Window* parent = Find(window.parent);
   if (parent == nullptr) return;
   for (HWND sibling : parent->children) {
@@ -70,10 +72,10 @@ void ExcludeSiblingsAbove(const Window& window, RectSet& area) {
 
 }  // namespace
 
-RectSet VisibleArea(const Window& window, bool clientOnly) {
+gdi::Region VisibleArea(const Window& window, bool clientOnly) {
   const Window* topLevel = TopLevelOf(window.handle);
-  if (!IsShown(window) || topLevel == nullptr || topLevel->surface == nullptr) return RectSet{};
-  RectSet area(clientOnly ? ClientRectInSurface(window) : WindowRectInSurface(window));
+  if (!IsShown(window) || topLevel == nullptr || topLevel->surface == nullptr) return gdi::Region{};
+  gdi::Region area(clientOnly ? ClientRectInSurface(window) : WindowRectInSurface(window));
   area.Intersect(RECT{0, 0, topLevel->surface->width, topLevel->surface->height});
   for (const Window* w = &window; !IsTopLevel(*w); w = Find(w->parent)) {
     const Window* parent = Find(w->parent);

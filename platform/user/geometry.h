@@ -2,7 +2,7 @@
 // drawn (its parents' client areas, less clipped children and siblings).
 #pragma once
 
-#include "user/rect_set.h"
+#include "gdi/region.h"
 #include "user/window.h"
 
 namespace user {
@@ -23,6 +23,6 @@ bool IsShown(const Window& window);
 // window) within every ancestor's client area, less visible children when the window has
 // WS_CLIPCHILDREN and less the siblings above it (and above its ancestors) that have
 // WS_CLIPSIBLINGS set on the lower window.
-RectSet VisibleArea(const Window& window, bool clientOnly);
+gdi::Region VisibleArea(const Window& window, bool clientOnly);
 
 }  // namespace user

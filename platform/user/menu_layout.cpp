@@ -68,7 +68,7 @@ std::vector<MenuItemBox> MenuBarItems(const Window& window) {
   std::vector<MenuItemBox> items;
   const RECT bar = MenuBarRect(window);
   const auto* entries = menus::Entries(window.menu);
-  if (RectIsEmpty(bar) || entries == nullptr) return items;
+  if (gdi::RectIsEmpty(bar) || entries == nullptr) return items;
   MeasuringDC dc;
   int x = bar.left;
   for (int position = 0; position < static_cast<int>(entries->size()); ++position) {

@@ -1,10 +1,10 @@
 #include "user/painting.h"
 
 #include "gdi/gdi.h"
+#include "gdi/region_handle.h"
 #include "user/caret.h"
 #include "user/device_contexts.h"
 #include "user/geometry.h"
-#include "user/region_bridge.h"
 #include "user/window.h"
 
 namespace user {
@@ -14,14 +14,14 @@ RECT ClientBounds(const Window& window) { return RECT{0, 0, window.ClientWidth()
 
 // `area` in the parent's client coordinates, moved into the child's client coordinates; marks
 // the child's frame when the area reaches it.
-RectSet AreaInChild(Window& child, const RectSet& parentArea) {
-  RectSet inChild = parentArea;
+gdi::Region AreaInChild(Window& child, const gdi::Region& parentArea) {
+  gdi::Region inChild = parentArea;
   inChild.Intersect(child.rect);
-  if (inChild.Empty()) return inChild;
+  if (inChild.IsEmpty()) return inChild;
   if (child.HasNonClientArea()) {
-    RectSet frame = inChild;
-    frame.Subtract(RectOffset(child.clientInWindow, child.rect.left, child.rect.top));
-    if (!frame.Empty()) child.framePending = true;
+    gdi::Region frame = inChild;
+    frame.Subtract(gdi::RectOffset(child.clientInWindow, child.rect.left, child.rect.top));
+    if (!frame.IsEmpty()) child.framePending = true;
   }
   inChild.Offset(-(child.rect.left + child.clientInWindow.left), -(child.rect.top + child.clientInWindow.top));
   return inChild;
@@ -58,7 +58,7 @@ void EraseNow(Window& window) {
   if (!window.erasePending) return;
   window.erasePending = false;
   const HWND handle = window.handle;
-  const RectSet area = window.update;
+  const gdi::Region area = window.update;
   HDC dc = OpenWindowDC(window, true, &area);
   Send(handle, WM_ERASEBKGND, dc, 0);
   CloseWindowDC(dc);
@@ -66,7 +66,7 @@ void EraseNow(Window& window) {
 
 }  // namespace
 
-bool NeedsPaint(const Window& window) { return !window.update.Empty() || window.framePending; }
+bool NeedsPaint(const Window& window) { return !window.update.IsEmpty() || window.framePending; }
 
 HWND FindWindowToPaint(HWND filter) {
   for (HWND topLevel : Desktop().children) {
@@ -89,10 +89,10 @@ void DiscardPaint(Window& window) {
   }
 }
 
-void Invalidate(Window& window, RectSet clientArea, bool erase, bool allChildren) {
+void Invalidate(Window& window, gdi::Region clientArea, bool erase, bool allChildren) {
   if (!IsShown(window)) return;
   clientArea.Intersect(ClientBounds(window));
-  if (clientArea.Empty()) return;
+  if (clientArea.IsEmpty()) return;
   window.update.Add(clientArea);
   if (erase) window.erasePending = true;
   if (!allChildren && (window.style & WS_CLIPCHILDREN)) return;
@@ -106,10 +106,10 @@ void Invalidate(Window& window, RectSet clientArea, bool erase, bool allChildren
 void InvalidateEntireWindow(Window& window) {
   if (!IsShown(window)) return;
   if (window.HasNonClientArea()) window.framePending = true;
-  Invalidate(window, RectSet(ClientBounds(window)), true, true);
+  Invalidate(window, gdi::Region(ClientBounds(window)), true, true);
 }
 
-void InvalidateUncovered(HWND parentHandle, const RectSet& parentClientArea, HWND leaving) {
+void InvalidateUncovered(HWND parentHandle, const gdi::Region& parentClientArea, HWND leaving) {
   Window* parent = Find(parentHandle);
   // Top-level windows each have their own surface; the host shows what lies beneath them.
   if (parent == nullptr || parentHandle == DesktopHandle()) return;
@@ -134,7 +134,7 @@ void InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
   }
   Window* found = Find(window);
   if (found == nullptr) return;
-  Invalidate(*found, rect != nullptr ? RectSet(*rect) : RectSet(RECT{0, 0, found->ClientWidth(), found->ClientHeight()}),
+  Invalidate(*found, rect != nullptr ? gdi::Region(*rect) : gdi::Region(RECT{0, 0, found->ClientWidth(), found->ClientHeight()}),
              erase != FALSE);
 }
 
@@ -143,7 +143,7 @@ void InvalidateRgn(HWND window, HRGN region, BOOL erase) {
     InvalidateRect(window, nullptr, erase);
     return;
   }
-  if (Window* found = Find(window)) Invalidate(*found, AreaOfRegion(region), erase != FALSE);
+  if (Window* found = Find(window)) Invalidate(*found, gdi::RegionCopyOf(region), erase != FALSE);
 }
 
 void ValidateRect(HWND window, const RECT* rect) {
@@ -155,7 +155,7 @@ void ValidateRect(HWND window, const RECT* rect) {
     return;
   }
   found->update.Subtract(*rect);
-  if (found->update.Empty()) found->erasePending = false;
+  if (found->update.IsEmpty()) found->erasePending = false;
 }
 
 void ValidateRgn(HWND window, HRGN region) {
@@ -165,8 +165,8 @@ void ValidateRgn(HWND window, HRGN region) {
   }
   Window* found = Find(window);
   if (found == nullptr) return;
-  found->update.Subtract(AreaOfRegion(region));
-  if (found->update.Empty()) found->erasePending = false;
+  found->update.Subtract(gdi::RegionCopyOf(region));
+  if (found->update.IsEmpty()) found->erasePending = false;
 }
 
 BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase) {
@@ -176,7 +176,7 @@ BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase) {
   found = Find(window);
   if (found == nullptr) return FALSE;
   if (rect != nullptr) *rect = found->update.Bounds();
-  return found->update.Empty() ? FALSE : TRUE;
+  return found->update.IsEmpty() ? FALSE : TRUE;
 }
 
 int GetUpdateRgn(HWND window, HRGN region, BOOL erase) {
@@ -185,7 +185,8 @@ int GetUpdateRgn(HWND window, HRGN region, BOOL erase) {
   if (erase) EraseNow(*found);
   found = Find(window);
   if (found == nullptr) return ERROR;
-  return SetRegionToArea(region, found->update);
+  gdi::SetRegion(region, found->update);
+  return gdi::RegionKind(found->update);
 }
 
 void UpdateWindow(HWND window) {
@@ -199,9 +200,9 @@ void UpdateWindow(HWND window) {
 BOOL RedrawWindow(HWND window, const RECT* rect, HRGN region, UINT flags) {
   Window* found = Find(window);
   if (found == nullptr) return FALSE;
-  const RectSet area = region != 0 ? AreaOfRegion(region)
-                       : rect != nullptr ? RectSet(*rect)
-                                         : RectSet(RECT{0, 0, found->ClientWidth(), found->ClientHeight()});
+  const gdi::Region area = region != 0 ? gdi::RegionCopyOf(region)
+                       : rect != nullptr ? gdi::Region(*rect)
+                                         : gdi::Region(RECT{0, 0, found->ClientWidth(), found->ClientHeight()});
   if (flags & RDW_INVALIDATE) {
     if (flags & RDW_FRAME) found->framePending = IsShown(*found);
     if (flags & RDW_NOCHILDREN) {
@@ -234,7 +235,7 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
     found = Find(window);
     if (found == nullptr) return 0;
   }
-  RectSet area = found->update;
+  gdi::Region area = found->update;
   area.Intersect(RECT{0, 0, found->ClientWidth(), found->ClientHeight()});
   found->update.Clear();
   // A window that does not clip its children paints over them, even those that painted since

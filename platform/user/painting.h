@@ -1,7 +1,7 @@
 // Update regions: what invalidates a window, which window paints next, and the paint itself.
 #pragma once
 
-#include "user/rect_set.h"
+#include "gdi/region.h"
 #include "user/window.h"
 
 namespace user {
@@ -15,11 +15,11 @@ void DiscardPaint(Window& window);
 // Adds `clientArea` (client coordinates) to the window's update region. Children under it are
 // invalidated too when the window does not clip them (they would be painted over) or when
 // `allChildren` is set. Hidden windows have nothing to paint and are left alone.
-void Invalidate(Window& window, RectSet clientArea, bool erase, bool allChildren = false);
+void Invalidate(Window& window, gdi::Region clientArea, bool erase, bool allChildren = false);
 // The whole window, frame included, and all its children.
 void InvalidateEntireWindow(Window& window);
 // What a window leaves uncovered in its parent (parent client coordinates) when it moves or
 // hides: the parent and every sibling there paint again.
-void InvalidateUncovered(HWND parent, const RectSet& parentClientArea, HWND leaving);
+void InvalidateUncovered(HWND parent, const gdi::Region& parentClientArea, HWND leaving);
 
 }  // namespace user

@@ -9,19 +9,19 @@
 namespace user {
 namespace {
 
-std::map<HWND, RectSet>& Dirty() {
-  static std::map<HWND, RectSet> dirty;
+std::map<HWND, gdi::Region>& Dirty() {
+  static std::map<HWND, gdi::Region> dirty;
   return dirty;
 }
 
 }  // namespace
 
-void MarkDirty(HWND topLevel, const RectSet& surfaceArea) {
-  if (surfaceArea.Empty()) return;
+void MarkDirty(HWND topLevel, const gdi::Region& surfaceArea) {
+  if (surfaceArea.IsEmpty()) return;
   Dirty()[topLevel].Add(surfaceArea.Bounds());
 }
 
-void MarkDirty(HWND topLevel, const RECT& surfaceRect) { MarkDirty(topLevel, RectSet(surfaceRect)); }
+void MarkDirty(HWND topLevel, const RECT& surfaceRect) { MarkDirty(topLevel, gdi::Region(surfaceRect)); }
 
 void PresentPending() {
   auto pending = std::move(Dirty());

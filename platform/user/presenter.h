@@ -6,12 +6,12 @@
 // repaint of many windows is one Present.
 #pragma once
 
-#include "user/rect_set.h"
+#include "gdi/region.h"
 #include "types.h"
 
 namespace user {
 
-void MarkDirty(HWND topLevel, const RectSet& surfaceArea);
+void MarkDirty(HWND topLevel, const gdi::Region& surfaceArea);
 void MarkDirty(HWND topLevel, const RECT& surfaceRect);
 void PresentPending();
 void ForgetDirty(HWND topLevel);

@@ -6,21 +6,21 @@
 #include <vector>
 
 #include "gdi/gdi.h"
+#include "gdi/region_handle.h"
 #include "user/caret.h"
 #include "user/geometry.h"
 #include "user/painting.h"
 #include "user/presenter.h"
-#include "user/region_bridge.h"
 #include "user/window_placement.h"
 
 namespace user {
 namespace {
 
 // Copies the pixels that land on `destination` (surface coordinates) from (dx, dy) back.
-void MovePixels(gdi::Surface& surface, const RectSet& destination, int dx, int dy) {
-  const RECT bounds = RectOffset(destination.Bounds(), -dx, -dy);
-  const RECT source = RectIntersection(bounds, RECT{0, 0, surface.width, surface.height});
-  if (RectIsEmpty(source)) return;
+void MovePixels(gdi::Surface& surface, const gdi::Region& destination, int dx, int dy) {
+  const RECT bounds = gdi::RectOffset(destination.Bounds(), -dx, -dy);
+  const RECT source = gdi::RectIntersection(bounds, RECT{0, 0, surface.width, surface.height});
+  if (gdi::RectIsEmpty(source)) return;
   const int width = source.right - source.left;
   std::vector<gdi::Pixel> copy(static_cast<std::size_t>(width) * (source.bottom - source.top));
   for (int y = source.top; y < source.bottom; ++y) {
@@ -42,7 +42,7 @@ void MoveChildren(Window& window, int dx, int dy) {
   for (HWND handle : children) {
     const Window* child = Find(handle);
     if (child == nullptr) continue;
-    ApplyPosition(handle, 0, RectOffset(child->rect, dx, dy), SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE, false);
+    ApplyPosition(handle, 0, gdi::RectOffset(child->rect, dx, dy), SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE, false);
   }
 }
 
@@ -55,30 +55,30 @@ void ScrollWindow(HWND window, int dx, int dy, const RECT* scrollRect, const REC
   Window* found = Find(window);
   if (found == nullptr || (dx == 0 && dy == 0)) return;
   const RECT client{0, 0, found->ClientWidth(), found->ClientHeight()};
-  RECT area = scrollRect != nullptr ? RectIntersection(*scrollRect, client) : client;
-  if (clipRect != nullptr) area = RectIntersection(area, *clipRect);
+  RECT area = scrollRect != nullptr ? gdi::RectIntersection(*scrollRect, client) : client;
+  if (clipRect != nullptr) area = gdi::RectIntersection(area, *clipRect);
   HideCaretWhilePainting(window);
 
   Window* topLevel = TopLevelOf(window);
-  if (IsShown(*found) && topLevel != nullptr && topLevel->surface != nullptr && !RectIsEmpty(area)) {
+  if (IsShown(*found) && topLevel != nullptr && topLevel->surface != nullptr && !gdi::RectIsEmpty(area)) {
     const POINT origin = ClientOriginInSurface(*found);
-    RectSet visible = VisibleArea(*found, true);
-    visible.Intersect(RectOffset(area, origin.x, origin.y));
+    gdi::Region visible = VisibleArea(*found, true);
+    visible.Intersect(gdi::RectOffset(area, origin.x, origin.y));
     // Pixels move only from where the window shows to where it shows.
-    RectSet destination = visible;
+    gdi::Region destination = visible;
     destination.Offset(dx, dy);
     destination.Intersect(visible);
     MovePixels(*topLevel->surface, destination, dx, dy);
     MarkDirty(topLevel->handle, visible);
 
-    RectSet pending = found->update;
+    gdi::Region pending = found->update;
     pending.Intersect(area);
     found->update.Subtract(area);
     pending.Offset(dx, dy);
     pending.Intersect(area);
     found->update.Add(pending);
 
-    RectSet uncovered(area);
+    gdi::Region uncovered(area);
     destination.Offset(-origin.x, -origin.y);
     uncovered.Subtract(destination);
     Invalidate(*found, uncovered, true);
@@ -95,18 +95,18 @@ BOOL ScrollDC(HDC dc, int dx, int dy, const RECT* scrollRect, const RECT* clipRe
   } else if (GetClipBox(dc, &area) == ERROR) {
     return FALSE;
   }
-  if (clipRect != nullptr) area = RectIntersection(area, *clipRect);
-  const RECT destination = RectIntersection(RectOffset(area, dx, dy), area);
-  if (!RectIsEmpty(destination)) {
+  if (clipRect != nullptr) area = gdi::RectIntersection(area, *clipRect);
+  const RECT destination = gdi::RectIntersection(gdi::RectOffset(area, dx, dy), area);
+  if (!gdi::RectIsEmpty(destination)) {
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
     BitBlt(dc, destination.left, destination.top, destination.right - destination.left,
            destination.bottom - destination.top, dc, destination.left - dx, destination.top - dy, SRCCOPY);
     RestoreDC(dc, saved);
   }
-  RectSet uncovered(area);
+  gdi::Region uncovered(area);
   uncovered.Subtract(destination);
   if (updateRect != nullptr) *updateRect = uncovered.Bounds();
-  if (updateRegion != 0) SetRegionToArea(updateRegion, uncovered);
+  if (updateRegion != 0) gdi::SetRegion(updateRegion, uncovered);
   return TRUE;
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "gdi/region.h"
 #include "gdi/surface.h"
 #include "types.h"
-#include "user/rect_set.h"
 #include "user/user.h"
 
 namespace user {
@@ -50,7 +50,7 @@ struct Window {
   std::vector<BYTE> extraBytes;
 
   // Painting state (client coordinates).
-  RectSet update;
+  gdi::Region update;
   bool erasePending = false;
   bool framePending = false;
   unsigned beginPaintCount = 0;

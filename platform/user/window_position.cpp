@@ -4,6 +4,7 @@
 // has only the new part painted unless its class has CS_HREDRAW/CS_VREDRAW.
 #include <algorithm>
 
+#include "gdi/rect.h"
 #include "user/focus.h"
 #include "user/geometry.h"
 #include "user/painting.h"
@@ -15,7 +16,7 @@ namespace {
 
 void InvalidateAfterChange(Window& window, const RECT& oldRect, const RECT& oldClient, bool moved) {
   const HWND handle = window.handle;
-  RectSet uncovered(oldRect);
+  gdi::Region uncovered(oldRect);
   uncovered.Subtract(window.rect);
   InvalidateUncovered(window.parent, uncovered, handle);
   Window* placed = Find(handle);
@@ -30,7 +31,7 @@ void InvalidateAfterChange(Window& window, const RECT& oldRect, const RECT& oldC
     InvalidateEntireWindow(*placed);
     return;
   }
-  RectSet fresh(RECT{0, 0, placed->ClientWidth(), placed->ClientHeight()});
+  gdi::Region fresh(RECT{0, 0, placed->ClientWidth(), placed->ClientHeight()});
   fresh.Subtract(RECT{0, 0, oldClient.right - oldClient.left, oldClient.bottom - oldClient.top});
   Invalidate(*placed, fresh, true);
   if (placed->HasNonClientArea()) placed->framePending = true;
@@ -103,7 +104,7 @@ void ApplyPosition(HWND handle, HWND insertAfter, const RECT& target, UINT flags
   const RECT oldRect = window->rect;
   const RECT oldClient = window->clientInWindow;
   RECT rect = oldRect;
-  if (!(flags & SWP_NOMOVE)) rect = RectOffset(rect, target.left - rect.left, target.top - rect.top);
+  if (!(flags & SWP_NOMOVE)) rect = gdi::RectOffset(rect, target.left - rect.left, target.top - rect.top);
   if (!(flags & SWP_NOSIZE)) {
     rect.right = rect.left + std::max(target.right - target.left, 0);
     rect.bottom = rect.top + std::max(target.bottom - target.top, 0);

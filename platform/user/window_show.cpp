@@ -67,7 +67,7 @@ void HideWithoutMessage(HWND handle) {
     Backend().HideWindow(handle);
     ForgetDirty(handle);
   } else if (wasShown) {
-    InvalidateUncovered(window->parent, RectSet(window->rect), handle);
+    InvalidateUncovered(window->parent, gdi::Region(window->rect), handle);
   }
 }
 

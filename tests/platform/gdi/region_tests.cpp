@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "gdi/gdi.h"
 #include "gdi/region.h"
 #include "gdi/region_handle.h"
@@ -112,6 +114,60 @@ TEST(RegionTest, StaleRegionHandlesFail) {
   EXPECT_FALSE(PtInRegion(region, 1, 1));
   EXPECT_EQ(gdi::RegionOf(region), nullptr);
   EXPECT_EQ(gdi::RegionOf(GetStockObject(BLACK_BRUSH)), nullptr) << "a brush is not a region";
+}
+
+// Random overlapping rectangles on a small grid, combined every way and checked pixel by pixel;
+// the result built in another order must come out as the same rectangles.
+TEST(RegionTest, RandomCombinationsMatchPixelByPixel) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> coordinate(0, 12);
+  auto randomRects = [&](int count) {
+    std::vector<RECT> rects;
+    for (int k = 0; k < count; ++k) {
+      const int x = coordinate(random), y = coordinate(random);
+      rects.push_back(RECT{x, y, x + coordinate(random) / 2, y + coordinate(random) / 2});
+    }
+    return rects;
+  };
+  const gdi::RegionOperation operations[] = {gdi::RegionOperation::Intersect, gdi::RegionOperation::Union,
+                                             gdi::RegionOperation::Xor, gdi::RegionOperation::Subtract};
+  for (int trial = 0; trial < 100; ++trial) {
+    const gdi::Region a = gdi::Region::FromRects(randomRects(4));
+    const gdi::Region b = gdi::Region::FromRects(randomRects(4));
+    for (gdi::RegionOperation operation : operations) {
+      const gdi::Region combined = a.Combined(b, operation);
+      std::vector<RECT> pixels;
+      for (int y = -1; y < 20; ++y) {
+        for (int x = -1; x < 20; ++x) {
+          const bool inA = a.Contains(x, y), inB = b.Contains(x, y);
+          const bool expected = operation == gdi::RegionOperation::Intersect ? inA && inB
+                                : operation == gdi::RegionOperation::Union   ? inA || inB
+                                : operation == gdi::RegionOperation::Xor     ? inA != inB
+                                                                             : inA && !inB;
+          ASSERT_EQ(combined.Contains(x, y), expected) << "trial " << trial << " at " << x << "," << y;
+          if (expected) pixels.push_back(RECT{x, y, x + 1, y + 1});
+        }
+      }
+      EXPECT_EQ(Area(combined), CoveredPixels(combined)) << "trial " << trial;
+      std::reverse(pixels.begin(), pixels.end());
+      EXPECT_TRUE(gdi::Region::FromRects(pixels) == combined) << "trial " << trial;
+    }
+  }
+}
+
+TEST(RegionTest, InPlaceOperationsMatchCombinations) {
+  gdi::Region area(RECT{0, 0, 10, 10});
+  area.Subtract(RECT{3, 3, 6, 6});
+  EXPECT_TRUE(area == gdi::Region(RECT{0, 0, 10, 10}).Subtracted(gdi::Region(RECT{3, 3, 6, 6})));
+  EXPECT_EQ(Area(area), 91);
+  area.Add(RECT{4, 4, 5, 5});
+  EXPECT_EQ(Area(area), 92);
+  area.Intersect(RECT{0, 0, 5, 5});
+  EXPECT_EQ(Area(area), 22);
+  EXPECT_FALSE(area.Contains(3, 3));
+  EXPECT_TRUE(area.Contains(4, 4));
+  area.Clear();
+  EXPECT_TRUE(area.IsEmpty());
 }
 
 }  // namespace
