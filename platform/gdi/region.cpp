@@ -90,6 +90,7 @@ bool SameSpans(std::span<const RECT> upper, std::span<const RECT> lower) {
 // the one just above it extends that one, which keeps the form canonical.
 std::vector<RECT> CombineBanded(const std::vector<RECT>& a, const std::vector<RECT>& b, RegionOperation operation) {
   std::vector<RECT> result;
+  result.reserve(a.size() + b.size());
   std::size_t previousBandStart = 0;
   BandCursor bandsA(a);
   BandCursor bandsB(b);
@@ -118,6 +119,46 @@ std::vector<RECT> CombineBanded(const std::vector<RECT>& a, const std::vector<RE
     y = bottom;
   }
   return result;
+}
+
+bool Encloses(const RECT& outer, const RECT& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+         outer.bottom >= inner.bottom;
+}
+
+// Most combinations USER makes (clipping to a parent, leaving out a sibling elsewhere) do not
+// change one side; seeing that from the bounds saves the band walk and its allocations.
+enum class Shortcut { None, KeepFirst, TakeSecond, Nothing };
+
+// `first` is a region; the second side is known by its bounds and whether it is one rectangle.
+Shortcut ShortcutFor(const Region& first, const RECT& second, bool secondIsOneRect, RegionOperation operation) {
+  const RECT bounds = first.Bounds();
+  const bool firstIsOneRect = first.Rects().size() == 1;
+  if (RectIsEmpty(RectIntersection(bounds, second))) {
+    if (operation == RegionOperation::Intersect) return Shortcut::Nothing;
+    if (operation == RegionOperation::Subtract || RectIsEmpty(second)) return Shortcut::KeepFirst;
+    if (first.IsEmpty()) return Shortcut::TakeSecond;
+    return Shortcut::None;
+  }
+  switch (operation) {
+    case RegionOperation::Intersect:
+      if (secondIsOneRect && Encloses(second, bounds)) return Shortcut::KeepFirst;
+      if (firstIsOneRect && Encloses(bounds, second)) return Shortcut::TakeSecond;
+      return Shortcut::None;
+    case RegionOperation::Union:
+      if (firstIsOneRect && Encloses(bounds, second)) return Shortcut::KeepFirst;
+      if (secondIsOneRect && Encloses(second, bounds)) return Shortcut::TakeSecond;
+      return Shortcut::None;
+    case RegionOperation::Subtract:
+      if (secondIsOneRect && Encloses(second, bounds)) return Shortcut::Nothing;
+      return Shortcut::None;
+    case RegionOperation::Xor: return Shortcut::None;
+  }
+  return Shortcut::None;
+}
+
+Shortcut ShortcutFor(const Region& first, const Region& second, RegionOperation operation) {
+  return ShortcutFor(first, second.Bounds(), second.Rects().size() == 1, operation);
 }
 
 // Unites halves recursively, so each rectangle takes part in few combinations.
@@ -162,9 +203,27 @@ void Region::Offset(int dx, int dy) {
 }
 
 Region Region::Combined(const Region& other, RegionOperation operation) const {
-  Region region;
-  region.rects_ = CombineBanded(rects_, other.rects_, operation);
+  Region region = *this;
+  region.Combine(other, operation);
   return region;
+}
+
+void Region::Combine(const Region& other, RegionOperation operation) {
+  switch (ShortcutFor(*this, other, operation)) {
+    case Shortcut::KeepFirst: return;
+    case Shortcut::TakeSecond: *this = other; return;
+    case Shortcut::Nothing: Clear(); return;
+    case Shortcut::None: rects_ = CombineBanded(rects_, other.rects_, operation); return;
+  }
+}
+
+void Region::Combine(const RECT& rect, RegionOperation operation) {
+  switch (ShortcutFor(*this, rect, true, operation)) {
+    case Shortcut::KeepFirst: return;
+    case Shortcut::TakeSecond: *this = Region(rect); return;
+    case Shortcut::Nothing: Clear(); return;
+    case Shortcut::None: rects_ = CombineBanded(rects_, Region(rect).rects_, operation); return;
+  }
 }
 
 bool operator==(const Region& a, const Region& b) {

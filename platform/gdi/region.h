@@ -34,12 +34,14 @@ class Region {
   Region Subtracted(const Region& other) const { return Combined(other, RegionOperation::Subtract); }
 
   // In place, for areas built up step by step.
-  void Add(const Region& other) { *this = United(other); }
-  void Subtract(const Region& other) { *this = Subtracted(other); }
-  void Intersect(const Region& other) { *this = Intersected(other); }
-  void Add(const RECT& rect) { Add(Region(rect)); }
-  void Subtract(const RECT& rect) { Subtract(Region(rect)); }
-  void Intersect(const RECT& rect) { Intersect(Region(rect)); }
+  void Combine(const Region& other, RegionOperation operation);
+  void Combine(const RECT& rect, RegionOperation operation);
+  void Add(const Region& other) { Combine(other, RegionOperation::Union); }
+  void Subtract(const Region& other) { Combine(other, RegionOperation::Subtract); }
+  void Intersect(const Region& other) { Combine(other, RegionOperation::Intersect); }
+  void Add(const RECT& rect) { Combine(rect, RegionOperation::Union); }
+  void Subtract(const RECT& rect) { Combine(rect, RegionOperation::Subtract); }
+  void Intersect(const RECT& rect) { Combine(rect, RegionOperation::Intersect); }
 
   friend bool operator==(const Region& a, const Region& b);
 

@@ -132,8 +132,9 @@ TEST(RegionTest, RandomCombinationsMatchPixelByPixel) {
   const gdi::RegionOperation operations[] = {gdi::RegionOperation::Intersect, gdi::RegionOperation::Union,
                                              gdi::RegionOperation::Xor, gdi::RegionOperation::Subtract};
   for (int trial = 0; trial < 100; ++trial) {
-    const gdi::Region a = gdi::Region::FromRects(randomRects(4));
-    const gdi::Region b = gdi::Region::FromRects(randomRects(4));
+    // Some sides are single rectangles, which take the shortcuts.
+    const gdi::Region a = gdi::Region::FromRects(randomRects(trial % 5 == 0 ? 1 : 4));
+    const gdi::Region b = gdi::Region::FromRects(randomRects(trial % 3 == 0 ? 1 : 4));
     for (gdi::RegionOperation operation : operations) {
       const gdi::Region combined = a.Combined(b, operation);
       std::vector<RECT> pixels;
@@ -151,6 +152,11 @@ TEST(RegionTest, RandomCombinationsMatchPixelByPixel) {
       EXPECT_EQ(Area(combined), CoveredPixels(combined)) << "trial " << trial;
       std::reverse(pixels.begin(), pixels.end());
       EXPECT_TRUE(gdi::Region::FromRects(pixels) == combined) << "trial " << trial;
+      // In place with a plain rectangle (possibly empty) comes to the same as with its region.
+      const RECT rect = randomRects(1).front();
+      gdi::Region inPlace = a;
+      inPlace.Combine(rect, operation);
+      EXPECT_TRUE(inPlace == a.Combined(gdi::Region(rect), operation)) << "trial " << trial;
     }
   }
 }

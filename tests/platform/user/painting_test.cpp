@@ -131,6 +131,23 @@ TEST_F(PaintingTest, UpdateRegionKeepsTheExactShapeOfAnInvalidatedRegion) {
   for (HRGN region : {shape, foot, update}) DeleteObject(region);
 }
 
+// Overlapping invalidations that make one rectangle are reported as the simple region they are.
+TEST_F(PaintingTest, UpdateRegionKindMatchesTheRegionItFills) {
+  const HWND main = MakeShownTopLevel("main", WS_POPUP, {0, 0, 200, 100});
+  UpdateWindow(main);
+  const RECT left{0, 0, 20, 10};
+  const RECT right{10, 0, 30, 10};
+  InvalidateRect(main, &left, FALSE);
+  InvalidateRect(main, &right, FALSE);
+  HRGN update = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(GetUpdateRgn(main, update, FALSE), SIMPLEREGION);
+  RECT box;
+  EXPECT_EQ(GetRgnBox(update, &box), SIMPLEREGION);
+  const RECT joined{0, 0, 30, 10};
+  EXPECT_TRUE(EqualRect(&box, &joined));
+  DeleteObject(update);
+}
+
 TEST_F(PaintingTest, HiddenWindowsCollectNoUpdateAndPaintWholeWhenShown) {
   const HWND main = Make("main", WS_POPUP, {0, 0, 200, 100});
   const RECT part{0, 0, 10, 10};
