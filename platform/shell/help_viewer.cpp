@@ -1,6 +1,7 @@
 #include "shell/help_viewer.h"
 
 #include "user/controls/controls.h"
+#include "user/register_class_once.h"
 #include "user/resources.h"
 #include "user/user.h"
 
@@ -32,8 +33,6 @@ LRESULT ViewerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 bool EnsureViewerClass() {
-  WNDCLASS existing;
-  if (GetClassInfo(0, kViewerClass, &existing)) return true;
   WNDCLASS viewerClass;
   viewerClass.style = CS_HREDRAW | CS_VREDRAW;
   viewerClass.lpfnWndProc = ViewerProcedure;
@@ -41,7 +40,7 @@ bool EnsureViewerClass() {
   viewerClass.hCursor = LoadCursor(0, IDC_ARROW);
   viewerClass.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
   viewerClass.lpszClassName = kViewerClass;
-  return RegisterClass(&viewerClass) != 0;
+  return user::RegisterClassOnce(viewerClass);
 }
 
 HWND OpenViewer(const std::string& title) {

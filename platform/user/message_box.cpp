@@ -12,6 +12,7 @@
 #include "host/backend.h"
 #include "kernel/critical_error.h"
 #include "user/controls/controls.h"
+#include "user/register_class_once.h"
 #include "user/resources.h"
 #include "user/user.h"
 
@@ -114,15 +115,13 @@ LRESULT MessageBoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 bool EnsureDialogClass() {
-  WNDCLASS existing;
-  if (GetClassInfo(0, kDialogClass, &existing)) return true;
   WNDCLASS dialogClass;
   dialogClass.style = CS_GLOBALCLASS | CS_SAVEBITS;
   dialogClass.lpfnWndProc = DefWindowProc;
   dialogClass.hCursor = LoadCursor(0, IDC_ARROW);
   dialogClass.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
   dialogClass.lpszClassName = kDialogClass;
-  return RegisterClass(&dialogClass) != 0;
+  return user::RegisterClassOnce(dialogClass);
 }
 
 HWND TopLevelOf(HWND window) {

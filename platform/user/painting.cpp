@@ -134,8 +134,8 @@ void InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
   }
   Window* found = Find(window);
   if (found == nullptr) return;
-  Invalidate(*found, rect != nullptr ? gdi::Region(*rect) : gdi::Region(RECT{0, 0, found->ClientWidth(), found->ClientHeight()}),
-             erase != FALSE);
+  const RECT area = rect != nullptr ? *rect : RECT{0, 0, found->ClientWidth(), found->ClientHeight()};
+  Invalidate(*found, gdi::Region(area), erase != FALSE);
 }
 
 void InvalidateRgn(HWND window, HRGN region, BOOL erase) {

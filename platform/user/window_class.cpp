@@ -3,6 +3,8 @@
 #include <cstring>
 #include <strings.h>
 
+#include "user/extra_bytes.h"
+#include "user/register_class_once.h"
 #include "user/user_init.h"
 #include "user/window.h"
 
@@ -44,11 +46,6 @@ std::shared_ptr<WindowClass> Lookup(LPCSTR name, HINSTANCE instance) {
 WindowClass* ClassOf(HWND window) {
   Window* found = Find(window);
   return found == nullptr ? nullptr : found->windowClass.get();
-}
-
-template <typename Value>
-bool ExtraBytesFit(const WindowClass& windowClass, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) + sizeof(Value) <= windowClass.extraBytes.size();
 }
 
 }  // namespace
@@ -103,6 +100,15 @@ ATOM RegisterClass(const WNDCLASS* windowClass) {
   return added->atom;
 }
 
+namespace user {
+
+bool RegisterClassOnce(const WNDCLASS& windowClass) {
+  WNDCLASS existing;
+  return GetClassInfo(windowClass.hInstance, windowClass.lpszClassName, &existing) || RegisterClass(&windowClass) != 0;
+}
+
+}  // namespace user
+
 BOOL UnregisterClass(LPCSTR className, HINSTANCE instance) {
   const auto windowClass = Lookup(className, instance);
   if (windowClass == nullptr || windowClass->instance != instance) return FALSE;
@@ -153,10 +159,7 @@ WORD GetClassWord(HWND window, int index) {
     case GCW_ATOM: return windowClass->atom;
     default: break;
   }
-  if (!ExtraBytesFit<WORD>(*windowClass, index)) return 0;
-  WORD value = 0;
-  std::memcpy(&value, windowClass->extraBytes.data() + index, sizeof value);
-  return value;
+  return ReadExtra<WORD>(windowClass->extraBytes, index);
 }
 
 WORD SetClassWord(HWND window, int index, WORD value) {
@@ -170,9 +173,7 @@ WORD SetClassWord(HWND window, int index, WORD value) {
     case GCW_STYLE: windowClass->style = value; return previous;
     default: break;
   }
-  if (!ExtraBytesFit<WORD>(*windowClass, index)) return 0;
-  std::memcpy(windowClass->extraBytes.data() + index, &value, sizeof value);
-  return previous;
+  return WriteExtra(windowClass->extraBytes, index, value) ? previous : 0;
 }
 
 LONG_PTR GetClassLong(HWND window, int index) {
@@ -180,10 +181,7 @@ LONG_PTR GetClassLong(HWND window, int index) {
   if (windowClass == nullptr) return 0;
   if (index == GCL_WNDPROC) return reinterpret_cast<LONG_PTR>(windowClass->procedure);
   if (index == GCL_MENUNAME) return reinterpret_cast<LONG_PTR>(windowClass->menuName);
-  if (!ExtraBytesFit<LONG>(*windowClass, index)) return 0;
-  LONG value = 0;
-  std::memcpy(&value, windowClass->extraBytes.data() + index, sizeof value);
-  return value;
+  return ReadExtra<LONG>(windowClass->extraBytes, index);
 }
 
 LONG_PTR SetClassLong(HWND window, int index, LONG_PTR value) {
@@ -198,8 +196,5 @@ LONG_PTR SetClassLong(HWND window, int index, LONG_PTR value) {
     windowClass->menuName = reinterpret_cast<LPCSTR>(value);
     return previous;
   }
-  if (!ExtraBytesFit<LONG>(*windowClass, index)) return 0;
-  const auto stored = static_cast<LONG>(value);
-  std::memcpy(windowClass->extraBytes.data() + index, &stored, sizeof stored);
-  return previous;
+  return WriteExtra(windowClass->extraBytes, index, static_cast<LONG>(value)) ? previous : 0;
 }

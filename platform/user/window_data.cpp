@@ -1,6 +1,5 @@
 // Window data: the GWL_/GWW_ fields and the window's extra bytes; subclassing by GWL_WNDPROC.
-#include <cstring>
-
+#include "user/extra_bytes.h"
 #include "user/window.h"
 
 using namespace user;
@@ -15,23 +14,6 @@ bool WouldOwnItself(HWND window, HWND owner) {
   return false;
 }
 
-template <typename Value>
-bool ExtraBytesFit(const Window& window, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) + sizeof(Value) <= window.extraBytes.size();
-}
-
-template <typename Value>
-Value ReadExtra(const Window& window, int index) {
-  Value value{};
-  if (ExtraBytesFit<Value>(window, index)) std::memcpy(&value, window.extraBytes.data() + index, sizeof value);
-  return value;
-}
-
-template <typename Value>
-void WriteExtra(Window& window, int index, Value value) {
-  if (ExtraBytesFit<Value>(window, index)) std::memcpy(window.extraBytes.data() + index, &value, sizeof value);
-}
-
 }  // namespace
 
 LONG_PTR GetWindowLong(HWND window, int index) {
@@ -41,7 +23,7 @@ LONG_PTR GetWindowLong(HWND window, int index) {
     case GWL_WNDPROC: return reinterpret_cast<LONG_PTR>(found->procedure);
     case GWL_STYLE: return static_cast<LONG>(found->style);
     case GWL_EXSTYLE: return static_cast<LONG>(found->exStyle);
-    default: return ReadExtra<LONG>(*found, index);
+    default: return ReadExtra<LONG>(found->extraBytes, index);
   }
 }
 
@@ -56,9 +38,7 @@ LONG_PTR SetWindowLong(HWND window, int index, LONG_PTR value) {
     case GWL_STYLE: found->style = static_cast<DWORD>(value); break;
     case GWL_EXSTYLE: found->exStyle = static_cast<DWORD>(value); break;
     default:
-      if (!ExtraBytesFit<LONG>(*found, index)) return 0;
-      WriteExtra(*found, index, static_cast<LONG>(value));
-      break;
+      return WriteExtra(found->extraBytes, index, static_cast<LONG>(value)) ? previous : 0;
   }
   return previous;
 }
@@ -70,7 +50,7 @@ WORD GetWindowWord(HWND window, int index) {
     case GWW_HINSTANCE: return found->instance;
     case GWW_HWNDPARENT: return found->IsChild() ? found->parent : found->owner;
     case GWW_ID: return found->menuOrId;
-    default: return ReadExtra<WORD>(*found, index);
+    default: return ReadExtra<WORD>(found->extraBytes, index);
   }
 }
 
@@ -88,9 +68,7 @@ WORD SetWindowWord(HWND window, int index, WORD value) {
       break;
     case GWW_ID: found->menuOrId = value; break;
     default:
-      if (!ExtraBytesFit<WORD>(*found, index)) return 0;
-      WriteExtra(*found, index, value);
-      break;
+      return WriteExtra(found->extraBytes, index, value) ? previous : 0;
   }
   return previous;
 }
