@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gdi/rect.h"
+
 namespace gdi {
 
 void Surface::Resize(int newWidth, int newHeight, Pixel fill) {
@@ -15,22 +17,25 @@ void Surface::Resize(int newWidth, int newHeight, Pixel fill) {
   pixels = std::move(resized);
 }
 
-void Surface::Scroll(const RECT& area, int dx, int dy) {
-  const RECT clipped{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, width),
-                     std::min(area.bottom, height)};
-  if (clipped.left >= clipped.right || clipped.top >= clipped.bottom) return;
-  const int rowLength = clipped.right - clipped.left;
-  std::vector<Pixel> copy(static_cast<std::size_t>(rowLength) * (clipped.bottom - clipped.top));
-  for (int y = clipped.top; y < clipped.bottom; ++y) {
-    std::copy_n(&At(clipped.left, y), rowLength, copy.begin() + static_cast<std::ptrdiff_t>(y - clipped.top) * rowLength);
+void Surface::MovePixels(std::span<const RECT> destination, int dx, int dy) {
+  if (destination.empty()) return;
+  RECT bounds = destination.front();
+  for (const RECT& part : destination) UnionRect(&bounds, &bounds, &part);
+  const RECT source = RectIntersection(RectOffset(bounds, -dx, -dy), RECT{0, 0, width, height});
+  if (RectIsEmpty(source)) return;
+  // The sources are copied first, since destination and source may overlap.
+  const int rowLength = source.right - source.left;
+  std::vector<Pixel> copy(static_cast<std::size_t>(rowLength) * (source.bottom - source.top));
+  for (int y = source.top; y < source.bottom; ++y) {
+    std::copy_n(&At(source.left, y), rowLength, copy.begin() + static_cast<std::ptrdiff_t>(y - source.top) * rowLength);
   }
-  for (int y = clipped.top; y < clipped.bottom; ++y) {
-    const int targetY = y + dy;
-    if (targetY < clipped.top || targetY >= clipped.bottom) continue;
-    for (int x = clipped.left; x < clipped.right; ++x) {
-      const int targetX = x + dx;
-      if (targetX < clipped.left || targetX >= clipped.right) continue;
-      At(targetX, targetY) = copy[static_cast<std::size_t>(y - clipped.top) * rowLength + (x - clipped.left)];
+  for (const RECT& part : destination) {
+    for (int y = part.top; y < part.bottom; ++y) {
+      for (int x = part.left; x < part.right; ++x) {
+        const int sx = x - dx, sy = y - dy;
+        if (sx < source.left || sx >= source.right || sy < source.top || sy >= source.bottom) continue;
+        At(x, y) = copy[static_cast<std::size_t>(sy - source.top) * rowLength + (sx - source.left)];
+      }
     }
   }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "types.h"
@@ -25,9 +26,9 @@ struct Surface {
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
   Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-  // Moves the pixels of `area` by (dx, dy); what would leave `area` is dropped and the
-  // uncovered part keeps its old pixels, as ScrollWindow leaves it for the next paint.
-  void Scroll(const RECT& area, int dx, int dy);
+  // Gives each pixel of `destination` (disjoint rectangles) the pixel (dx, dy) back from it,
+  // as it was before any moved; pixels whose source is off the surface keep theirs.
+  void MovePixels(std::span<const RECT> destination, int dx, int dy);
 };
 
 }  // namespace gdi

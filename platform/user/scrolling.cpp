@@ -2,7 +2,6 @@
 // it, which clip it), invalidates what the move uncovers, and moves the part of a pending
 // update region that lies in the scrolled rectangle along with the pixels. Only a scroll of
 // the whole client area (no rectangle) moves the child windows too.
-#include <algorithm>
 #include <vector>
 
 #include "gdi/gdi.h"
@@ -15,27 +14,6 @@
 
 namespace user {
 namespace {
-
-// Copies the pixels that land on `destination` (surface coordinates) from (dx, dy) back.
-void MovePixels(gdi::Surface& surface, const gdi::Region& destination, int dx, int dy) {
-  const RECT bounds = gdi::RectOffset(destination.Bounds(), -dx, -dy);
-  const RECT source = gdi::RectIntersection(bounds, RECT{0, 0, surface.width, surface.height});
-  if (gdi::RectIsEmpty(source)) return;
-  const int width = source.right - source.left;
-  std::vector<gdi::Pixel> copy(static_cast<std::size_t>(width) * (source.bottom - source.top));
-  for (int y = source.top; y < source.bottom; ++y) {
-    std::copy_n(&surface.At(source.left, y), width, copy.begin() + static_cast<std::ptrdiff_t>(y - source.top) * width);
-  }
-  for (const RECT& part : destination.Rects()) {
-    for (int y = part.top; y < part.bottom; ++y) {
-      for (int x = part.left; x < part.right; ++x) {
-        const int sx = x - dx, sy = y - dy;
-        if (sx < source.left || sx >= source.right || sy < source.top || sy >= source.bottom) continue;
-        surface.At(x, y) = copy[static_cast<std::size_t>(sy - source.top) * width + (sx - source.left)];
-      }
-    }
-  }
-}
 
 void MoveChildren(Window& window, int dx, int dy) {
   const std::vector<HWND> children = window.children;
@@ -68,7 +46,7 @@ void ScrollWindow(HWND window, int dx, int dy, const RECT* scrollRect, const REC
     gdi::Region destination = visible;
     destination.Offset(dx, dy);
     destination.Intersect(visible);
-    MovePixels(*topLevel->surface, destination, dx, dy);
+    topLevel->surface->MovePixels(destination.Rects(), dx, dy);
     MarkDirty(topLevel->handle, visible);
 
     gdi::Region pending = found->update;
