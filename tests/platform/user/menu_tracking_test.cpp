@@ -43,6 +43,13 @@ class MenuTrackingTest : public UserTest {
     Queue(host::EventKind::KeyDown, vk, modifiers, std::move(text));
     Queue(host::EventKind::KeyUp, vk, modifiers);
   }
+  // Alt held while F is typed, as a person opens the File menu.
+  void OpenFileMenuWithAlt() {
+    const host::Modifiers alt{.alt = true};
+    Queue(host::EventKind::KeyDown, VK_MENU, alt);
+    Press('F', alt, "f");
+    Queue(host::EventKind::KeyUp, VK_MENU);
+  }
   void Click(POINT screen) {
     for (const auto kind : {host::EventKind::MouseDown, host::EventKind::MouseUp}) {
       host::Event event;
@@ -74,18 +81,14 @@ TEST_F(MenuTrackingTest, KeyboardTableOfMenuChoices) {
   const std::vector<Case> cases{
       {"Alt+F, Down, Enter chooses the first item",
        [&](MenuTrackingTest& t) {
-         t.Queue(host::EventKind::KeyDown, VK_MENU, alt);
-         t.Press('F', alt, "f");
-         t.Queue(host::EventKind::KeyUp, VK_MENU);
+         t.OpenFileMenuWithAlt();
          t.Press(VK_DOWN);
          t.Press(VK_RETURN);
        },
        {kNew}},
       {"Down skips grayed items and separators",
        [&](MenuTrackingTest& t) {
-         t.Queue(host::EventKind::KeyDown, VK_MENU, alt);
-         t.Press('F', alt, "f");
-         t.Queue(host::EventKind::KeyUp, VK_MENU);
+         t.OpenFileMenuWithAlt();
          t.Press(VK_DOWN);
          t.Press(VK_DOWN);
          t.Press(VK_RETURN);
