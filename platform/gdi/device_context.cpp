@@ -11,7 +11,7 @@ void SyncPainter(DeviceContext& dc) {
   if (dc.state.clip) {
     Region windowClip = *dc.state.clip;
     windowClip.Offset(dc.surfaceOrigin.x, dc.surfaceOrigin.y);
-    clip = clip.Intersected(windowClip);
+    clip.Intersect(windowClip);
   }
   const POINT origin{dc.surfaceOrigin.x + dc.state.viewportOrigin.x - dc.state.windowOrigin.x,
                      dc.surfaceOrigin.y + dc.state.viewportOrigin.y - dc.state.windowOrigin.y};
