@@ -14,7 +14,7 @@ namespace {
 
 bool IsDirectory(const kernel::HostTarget& target) {
   struct stat info;
-  return target.exists && ::stat(target.host.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  return target.exists && target.Stat(info) && S_ISDIR(info.st_mode);
 }
 
 std::string BelowRoot(const kernel::HostTarget& target) {

@@ -54,7 +54,7 @@ void DeleteFile(DosRegisters& registers) {
   const auto target = Resolve(registers.dsdx);
   if (!target) return Fail(registers, target.error());
   struct stat info;
-  if (!target->exists || ::stat(target->host.c_str(), &info) != 0) return Fail(registers, ERROR_FILE_NOT_FOUND);
+  if (!target->exists || !target->Stat(info)) return Fail(registers, ERROR_FILE_NOT_FOUND);
   if (!S_ISREG(info.st_mode) || kernel::IsHostReadOnly(info)) return Fail(registers, ERROR_ACCESS_DENIED);
   if (::unlink(target->host.c_str()) != 0) return Fail(registers, kernel::DosErrorFromErrno(errno, ERROR_ACCESS_DENIED));
   Succeed(registers);

@@ -50,11 +50,10 @@ SearchTable& Searches() {
 
 std::optional<Found> Describe(const std::filesystem::path& host, std::string dosName) {
   struct stat info;
-  const auto attributes = kernel::ReadDosAttributes(host);
-  if (!attributes || ::stat(host.c_str(), &info) != 0) return std::nullopt;
+  if (::stat(host.c_str(), &info) != 0) return std::nullopt;
   Found found;
   found.dosName = std::move(dosName);
-  found.attributes = static_cast<BYTE>(*attributes);
+  found.attributes = static_cast<BYTE>(kernel::DosAttributesOf(host, info));
   found.written = PackDateTime(info.st_mtime);
   found.size = S_ISDIR(info.st_mode) ? 0 : static_cast<DWORD>(std::min<off_t>(info.st_size, UINT32_MAX));
   return found;
@@ -110,7 +109,7 @@ WORD FindFirst(std::span<std::byte> buffer, std::string_view pattern, WORD attri
   const auto directory = kernel::ResolveDosLocation(*location, kernel::CriticalErrors::Ask);
   if (!directory) return directory.error();
   struct stat info;
-  if (::stat(directory->host.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return ERROR_PATH_NOT_FOUND;
+  if (!directory->Stat(info) || !S_ISDIR(info.st_mode)) return ERROR_PATH_NOT_FOUND;
   Search search;
   search.results = Collect(*directory, namePattern, attributes);
   if (search.results.empty()) return HasWildcards(namePattern) ? ERROR_NO_MORE_FILES : ERROR_FILE_NOT_FOUND;

@@ -95,30 +95,42 @@ std::vector<DosEntry> ListDosDirectory(const std::filesystem::path& hostDirector
   return entries;
 }
 
-std::optional<DosEntry> FindDosEntry(const std::filesystem::path& hostDirectory,
-                                        std::string_view dosComponent) {
+std::optional<FoundDosEntry> FindDosEntry(const std::filesystem::path& hostDirectory,
+                                          std::string_view dosComponent) {
   const std::string wanted = AnsiUpperCopy(dosComponent);
-  // The upper-case spelling always owns its 8.3 name, so finding it spares a listing.
+  // The upper-case spelling always owns its 8.3 name, so finding it spares a listing; what
+  // lstat says of it also tells the caller whether it is a directory, unless it is a link.
   if (IsValidDosName(wanted)) {
     struct stat info;
     const std::string hostName = Utf8FromAnsi(wanted);
-    if (::lstat((hostDirectory / hostName).c_str(), &info) == 0) return DosEntry{wanted, hostName};
+    const auto host = hostDirectory / hostName;
+    if (::lstat(host.c_str(), &info) == 0) {
+      FoundDosEntry found{{wanted, hostName}, std::nullopt};
+      if (!S_ISLNK(info.st_mode) || ::stat(host.c_str(), &info) == 0) found.info = info;
+      return found;
+    }
   }
   const auto entries = ListDosDirectory(hostDirectory);
   for (const auto& entry : entries) {
-    if (entry.dosName == wanted) return entry;
+    if (entry.dosName == wanted) return FoundDosEntry{entry, std::nullopt};
   }
   // Only names Windows-1252 can spell match by their host name; a lossy spelling would let
   // a '?' in the path stand for the characters it lost.
   for (const auto& entry : entries) {
     const auto spelling = AnsiFromUtf8(entry.hostName);
-    if (spelling && AnsiUpperCopy(*spelling) == wanted) return entry;
+    if (spelling && AnsiUpperCopy(*spelling) == wanted) return FoundDosEntry{entry, std::nullopt};
   }
   return std::nullopt;
 }
 
 std::optional<std::string> DosNameOfHostEntry(const std::filesystem::path& hostDirectory,
                                               std::string_view hostName) {
+  // A valid 8.3 name already in upper case is its own DOS name whatever else the directory holds.
+  if (const auto spelling = ShortSpelling(hostName); spelling && Utf8FromAnsi(*spelling) == hostName) {
+    struct stat info;
+    if (::lstat((hostDirectory / hostName).c_str(), &info) != 0) return std::nullopt;
+    return spelling;
+  }
   for (const auto& entry : ListDosDirectory(hostDirectory)) {
     if (entry.hostName == hostName) return entry.dosName;
   }

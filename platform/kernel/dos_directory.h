@@ -1,6 +1,8 @@
 // A host directory as DOS sees it: every entry with its DOS name (see dos_paths.h for the rule).
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,10 +19,17 @@ struct DosEntry {
 // Sorted by DOS name; "." and ".." are not listed. Empty when the directory cannot be read.
 std::vector<DosEntry> ListDosDirectory(const std::filesystem::path& hostDirectory);
 
+// An entry with what the host said of it (following a symbolic link) when the lookup asked for
+// it by name; empty when it was found in a listing or its link leads nowhere.
+struct FoundDosEntry {
+  DosEntry entry;
+  std::optional<struct stat> info;
+};
+
 // The entry a DOS component names: by its DOS name, or by its host name compared without
 // regard to case.
-std::optional<DosEntry> FindDosEntry(const std::filesystem::path& hostDirectory,
-                                        std::string_view dosComponent);
+std::optional<FoundDosEntry> FindDosEntry(const std::filesystem::path& hostDirectory,
+                                          std::string_view dosComponent);
 
 // The DOS name of one host entry of the directory.
 std::optional<std::string> DosNameOfHostEntry(const std::filesystem::path& hostDirectory,

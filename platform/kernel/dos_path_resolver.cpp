@@ -25,9 +25,9 @@ void AppendComponents(std::vector<std::string>& components, std::string_view tex
   }
 }
 
-bool IsHostDirectory(const std::filesystem::path& path) {
+bool IsHostDirectory(const HostTarget& target) {
   struct stat info;
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  return target.Stat(info) && S_ISDIR(info.st_mode);
 }
 
 }  // namespace
@@ -39,6 +39,14 @@ std::string HostTarget::DosPath() const {
     path += dosComponents[i];
   }
   return path;
+}
+
+bool HostTarget::Stat(struct stat& out) const {
+  if (info) {
+    out = *info;
+    return true;
+  }
+  return ::stat(host.c_str(), &out) == 0;
 }
 
 DosResult<DosLocation> ParseDosPath(std::string_view path) {
@@ -75,14 +83,17 @@ DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalEr
   const auto& components = location.components;
   for (std::size_t i = 0; i < components.size(); ++i) {
     const bool last = i + 1 == components.size();
-    if (!IsHostDirectory(target.host)) return DosError{ERROR_PATH_NOT_FOUND};
-    if (const auto entry = FindDosEntry(target.host, components[i])) {
-      target.dosComponents.push_back(entry->dosName);
-      target.host /= entry->hostName;
+    // The readiness check has just found the root a directory.
+    if (i > 0 && !IsHostDirectory(target)) return DosError{ERROR_PATH_NOT_FOUND};
+    if (const auto found = FindDosEntry(target.host, components[i])) {
+      target.dosComponents.push_back(found->entry.dosName);
+      target.host /= found->entry.hostName;
+      target.info = found->info;
       continue;
     }
     if (!last) return DosError{ERROR_PATH_NOT_FOUND};
     target.exists = false;
+    target.info.reset();
     const auto name = DosNameToCreate(components[i]);
     target.creatable = name.has_value();
     target.dosComponents.push_back(AnsiUpperCopy(name.value_or(components[i])));

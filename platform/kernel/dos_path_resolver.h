@@ -1,7 +1,10 @@
 // DOS paths of the task onto host paths.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +31,13 @@ struct HostTarget {
   bool exists = false;
   // False when the last component does not exist and is no name DOS could create.
   bool creatable = true;
+  // What the host said of `host` while it was resolved (following a symbolic link), when it did.
+  std::optional<struct stat> info;
 
-  std::string DosPath() const;  // "C:\DIR\FILE.EXT"
+  std::string DosPath() const;
+  // stat(2) of `host`, answered from `info` when it is known, so that one DOS call asks the
+  // host once; sets errno when it fails.
+  bool Stat(struct stat& out) const;  // "C:\DIR\FILE.EXT"
   bool IsRoot() const { return dosComponents.empty(); }
 };
 

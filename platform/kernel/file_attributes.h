@@ -21,6 +21,8 @@ namespace kernel {
 
 bool IsHostReadOnly(const struct stat& info);
 std::optional<WORD> ReadDosAttributes(const std::filesystem::path& host);
+// The same, for a caller that has just stat'ed the file (following a symbolic link).
+WORD DosAttributesOf(const std::filesystem::path& host, const struct stat& info);
 // 0, or the DOS error code: 5 for a directory or volume bit, for clearing the hidden bit of a
 // name beginning with '.', or for bits the host cannot keep.
 WORD WriteDosAttributes(const std::filesystem::path& host, WORD attributes);

@@ -51,7 +51,7 @@ DosResult<HFILE> OpenDosFile(const HostTarget& target, UINT mode) {
   if (!sharing) return DosError{ERROR_INVALID_ACCESS};
   if (!target.exists) return DosError{ERROR_FILE_NOT_FOUND};
   struct stat info;
-  if (::stat(target.host.c_str(), &info) != 0) return DosError{DosErrorFromErrno(errno, ERROR_FILE_NOT_FOUND)};
+  if (!target.Stat(info)) return DosError{DosErrorFromErrno(errno, ERROR_FILE_NOT_FOUND)};
   if (!S_ISREG(info.st_mode)) return DosError{ERROR_ACCESS_DENIED};
   if (sharing->writes && IsHostReadOnly(info)) return DosError{ERROR_ACCESS_DENIED};
   UniqueFd fd(::open(target.host.c_str(), (sharing->writes ? O_RDWR : O_RDONLY) | O_CLOEXEC));
@@ -64,7 +64,7 @@ DosResult<HFILE> CreateDosFile(const HostTarget& target, WORD attributes) {
   if (target.IsRoot() || !target.creatable) return DosError{ERROR_PATH_NOT_FOUND};
   struct stat info;
   if (target.exists) {
-    if (::stat(target.host.c_str(), &info) != 0) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
+    if (!target.Stat(info)) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
     if (!S_ISREG(info.st_mode) || IsHostReadOnly(info)) return DosError{ERROR_ACCESS_DENIED};
   }
   const mode_t mode = CreationMode(target.dosComponents.back(), attributes);

@@ -79,4 +79,13 @@ TEST_F(DosPaths, Windows1252NamesTravelAsUtf8) {
   EXPECT_EQ(kernel::HostPathFromDos("D:\\\xE9t\xE9.txt"), OnD("\xC3\xA9t\xC3\xA9.txt").string());
 }
 
+TEST_F(DosPaths, UpperCaseHostNamesStandForThemselvesOnlyWhereTheyExist) {
+  WriteHostFile(OnD("CLASS/a long name.mkl"));
+  WriteHostFile(OnD("class/OTHER.MKL"));
+  EXPECT_EQ(kernel::DosPathFromHost(OnD("CLASS").string()), "D:\\CLASS");
+  EXPECT_EQ(kernel::DosPathFromHost(OnD("class/OTHER.MKL").string()), "D:\\CLASS~1\\OTHER.MKL");
+  EXPECT_EQ(kernel::DosPathFromHost(OnD("CLASS/NEW.MKL").string()), "D:\\CLASS\\NEW.MKL");
+  EXPECT_FALSE(kernel::DosPathFromHost(OnD("MISSING/X.TXT").string()));
+}
+
 }  // namespace
