@@ -218,6 +218,13 @@ void Region::Combine(const Region& other, RegionOperation operation) {
 }
 
 void Region::Combine(const RECT& rect, RegionOperation operation) {
+  // Two rectangles overlap in one: the commonest step of working out what a window shows.
+  if (operation == RegionOperation::Intersect && rects_.size() == 1) {
+    const RECT overlap = RectIntersection(rects_.front(), rect);
+    if (RectIsEmpty(overlap)) Clear();
+    else rects_.front() = overlap;
+    return;
+  }
   switch (ShortcutFor(*this, rect, true, operation)) {
     case Shortcut::KeepFirst: return;
     case Shortcut::TakeSecond: *this = Region(rect); return;
