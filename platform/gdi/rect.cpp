@@ -16,6 +16,10 @@ RECT RectOffset(const RECT& rect, int dx, int dy) {
   return RECT{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
 }
 
+bool RectContains(const RECT& rect, POINT point) {
+  return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
+}
+
 }  // namespace gdi
 
 void SetRect(RECT* rect, int left, int top, int right, int bottom) {
@@ -84,9 +88,7 @@ BOOL SubtractRect(RECT* destination, const RECT* source1, const RECT* source2) {
   return TRUE;
 }
 
-BOOL PtInRect(const RECT* rect, POINT point) {
-  return rect && point.x >= rect->left && point.x < rect->right && point.y >= rect->top && point.y < rect->bottom;
-}
+BOOL PtInRect(const RECT* rect, POINT point) { return rect && gdi::RectContains(*rect, point); }
 
 BOOL EqualRect(const RECT* rect1, const RECT* rect2) {
   return rect1 && rect2 && rect1->left == rect2->left && rect1->top == rect2->top &&

@@ -25,5 +25,6 @@ bool RectIsEmpty(const RECT& rect);
 // The overlap of `a` and `b`; an all-zero rectangle when they do not overlap.
 RECT RectIntersection(const RECT& a, const RECT& b);
 RECT RectOffset(const RECT& rect, int dx, int dy);
+bool RectContains(const RECT& rect, POINT point);
 
 }  // namespace gdi

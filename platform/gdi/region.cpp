@@ -189,8 +189,7 @@ RECT Region::Bounds() const {
 }
 
 bool Region::Contains(int x, int y) const {
-  return std::any_of(rects_.begin(), rects_.end(),
-                     [&](const RECT& r) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; });
+  return std::any_of(rects_.begin(), rects_.end(), [&](const RECT& r) { return RectContains(r, POINT{x, y}); });
 }
 
 bool Region::Intersects(const RECT& rect) const {

@@ -118,8 +118,7 @@ SIZE PopupMenuSize(HMENU popup) {
 
 int ItemAt(const std::vector<MenuItemBox>& items, POINT point) {
   for (const MenuItemBox& item : items) {
-    const RECT& r = item.rect;
-    if (point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom) return item.position;
+    if (gdi::RectContains(item.rect, point)) return item.position;
   }
   return -1;
 }

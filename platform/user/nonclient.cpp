@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gdi/rect.h"
 #include "user/geometry.h"
 
 namespace user {
@@ -79,10 +80,6 @@ RECT MenuBarRect(const Window& window) {
 
 namespace {
 
-bool Inside(const RECT& rect, POINT point) {
-  return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
-}
-
 LRESULT FrameHitTest(const Window& window, POINT p, int border) {
   // The corners reach as far along the edges as a caption is high, as the sizing grips do.
   const int corner = GetSystemMetrics(SM_CYCAPTION);
@@ -106,17 +103,17 @@ LRESULT FrameHitTest(const Window& window, POINT p, int border) {
 LRESULT DefaultHitTest(const Window& window, POINT screenPoint) {
   const POINT origin = WindowOriginOnScreen(window);
   const POINT p{screenPoint.x - origin.x, screenPoint.y - origin.y};
-  if (!Inside(RECT{0, 0, window.Width(), window.Height()}, p)) return HTNOWHERE;
-  if (Inside(window.clientInWindow, p)) return HTCLIENT;
-  if (Inside(MenuBarRect(window), p)) return HTMENU;
+  if (!gdi::RectContains(RECT{0, 0, window.Width(), window.Height()}, p)) return HTNOWHERE;
+  if (gdi::RectContains(window.clientInWindow, p)) return HTCLIENT;
+  if (gdi::RectContains(MenuBarRect(window), p)) return HTMENU;
   const FrameLayout layout = LayoutOf(window);
   const bool inBorder = p.x < layout.border || p.y < layout.border || p.x >= window.Width() - layout.border ||
                         p.y >= window.Height() - layout.border;
   if (inBorder) return layout.thickFrame ? FrameHitTest(window, p, layout.border) : HTBORDER;
-  if (Inside(CaptionRect(window), p)) {
-    if (Inside(SystemMenuBoxRect(window), p)) return HTSYSMENU;
-    if (Inside(MinimizeBoxRect(window), p)) return HTMINBUTTON;
-    if (Inside(MaximizeBoxRect(window), p)) return HTMAXBUTTON;
+  if (gdi::RectContains(CaptionRect(window), p)) {
+    if (gdi::RectContains(SystemMenuBoxRect(window), p)) return HTSYSMENU;
+    if (gdi::RectContains(MinimizeBoxRect(window), p)) return HTMINBUTTON;
+    if (gdi::RectContains(MaximizeBoxRect(window), p)) return HTMAXBUTTON;
     return HTCAPTION;
   }
   if ((window.style & WS_VSCROLL) && p.x >= window.clientInWindow.right) return HTVSCROLL;

@@ -43,13 +43,11 @@ WPARAM SizeKind(const Window& window) {
   return SIZE_RESTORED;
 }
 
-bool Inside(const RECT& rect, POINT p) { return p.x >= rect.left && p.x < rect.right && p.y >= rect.top && p.y < rect.bottom; }
-
 HWND ChildAt(const Window& parent, POINT screenPoint) {
-  if (!Inside(ClientRectOnScreen(parent), screenPoint)) return parent.handle;
+  if (!gdi::RectContains(ClientRectOnScreen(parent), screenPoint)) return parent.handle;
   for (HWND handle : parent.children) {
     const Window* child = Find(handle);
-    if (child == nullptr || !child->Visible() || !Inside(WindowRectOnScreen(*child), screenPoint)) continue;
+    if (child == nullptr || !child->Visible() || !gdi::RectContains(WindowRectOnScreen(*child), screenPoint)) continue;
     if (!child->Enabled()) return parent.handle;
     return ChildAt(*child, screenPoint);
   }
@@ -154,7 +152,7 @@ void ApplyPosition(HWND handle, HWND insertAfter, const RECT& target, UINT flags
 HWND WindowAt(POINT screenPoint, HWND within) {
   for (HWND handle : Desktop().children) {
     const Window* topLevel = Find(handle);
-    if (topLevel == nullptr || !topLevel->Visible() || !Inside(WindowRectOnScreen(*topLevel), screenPoint)) continue;
+    if (topLevel == nullptr || !topLevel->Visible() || !gdi::RectContains(WindowRectOnScreen(*topLevel), screenPoint)) continue;
     if (within != 0 && handle != within && !OwnedBy(*topLevel, within)) continue;
     return ChildAt(*topLevel, screenPoint);
   }
@@ -222,11 +220,11 @@ HWND WindowFromPoint(POINT screenPoint) { return WindowAt(screenPoint, 0); }
 HWND ChildWindowFromPoint(HWND parent, POINT clientPoint) {
   const Window* window = Find(parent);
   if (window == nullptr) return 0;
-  if (!Inside(RECT{0, 0, window->ClientWidth(), window->ClientHeight()}, clientPoint)) return 0;
+  if (!gdi::RectContains(RECT{0, 0, window->ClientWidth(), window->ClientHeight()}, clientPoint)) return 0;
   // Hidden and disabled children count here, as on Windows.
   for (HWND handle : window->children) {
     const Window* child = Find(handle);
-    if (child != nullptr && Inside(child->rect, clientPoint)) return handle;
+    if (child != nullptr && gdi::RectContains(child->rect, clientPoint)) return handle;
   }
   return parent;
 }
