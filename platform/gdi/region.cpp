@@ -1,7 +1,7 @@
 #include "gdi/region.h"
 
 #include <algorithm>
-#include <climits>
+#include <limits>
 
 #include "gdi/rect.h"
 
@@ -21,6 +21,12 @@ bool Keep(bool inA, bool inB, RegionOperation operation) {
 // The rectangles of one band: they share top and bottom and run left to right.
 using Band = std::span<const RECT>;
 
+// Edges are walked wider than a coordinate, so that "no edge left" and "before every edge" are
+// values no rectangle can have.
+using Edge = long long;
+constexpr Edge kNoEdge = std::numeric_limits<Edge>::max();
+constexpr Edge kBeforeEveryEdge = std::numeric_limits<Edge>::min();
+
 // Walks the bands of a banded rectangle list from top to bottom.
 class BandCursor {
  public:
@@ -29,13 +35,13 @@ class BandCursor {
   bool Done() const { return start_ == rects_.size(); }
   const RECT& First() const { return rects_[start_]; }
   Band Current() const { return Band(rects_).subspan(start_, BandEnd() - start_); }
-  void SkipBandsEndingBy(int y) {
+  void SkipBandsEndingBy(Edge y) {
     while (!Done() && First().bottom <= y) start_ = BandEnd();
   }
-  bool CoversRow(int y) const { return !Done() && First().top <= y; }
+  bool CoversRow(Edge y) const { return !Done() && First().top <= y; }
   // Where the answer of CoversRow next changes.
-  int NextEdge(int y) const {
-    if (Done()) return INT_MAX;
+  Edge NextEdge(Edge y) const {
+    if (Done()) return kNoEdge;
     return CoversRow(y) ? First().bottom : First().top;
   }
 
@@ -57,14 +63,15 @@ void CombineBands(Band a, Band b, RegionOperation operation, int top, int bottom
   std::size_t j = 0;
   bool inA = false;
   bool inB = false;
-  auto nextEdge = [](Band band, std::size_t k, bool inside) {
-    return k == band.size() ? INT_MAX : (inside ? band[k].right : band[k].left);
+  auto nextEdge = [](Band band, std::size_t k, bool inside) -> Edge {
+    return k == band.size() ? kNoEdge : (inside ? band[k].right : band[k].left);
   };
   bool kept = false;
   int start = 0;
   for (;;) {
-    const int x = std::min(nextEdge(a, i, inA), nextEdge(b, j, inB));
-    if (x == INT_MAX) break;
+    const Edge next = std::min(nextEdge(a, i, inA), nextEdge(b, j, inB));
+    if (next == kNoEdge) break;
+    const int x = static_cast<int>(next);
     // Touching spans within one band toggle twice at the same x and so stay joined.
     while (nextEdge(a, i, inA) == x) {
       if (inA) ++i;
@@ -94,12 +101,14 @@ std::vector<RECT> CombineBanded(const std::vector<RECT>& a, const std::vector<RE
   std::size_t previousBandStart = 0;
   BandCursor bandsA(a);
   BandCursor bandsB(b);
-  int y = std::min(bandsA.NextEdge(INT_MIN), bandsB.NextEdge(INT_MIN));
+  Edge next = std::min(bandsA.NextEdge(kBeforeEveryEdge), bandsB.NextEdge(kBeforeEveryEdge));
   for (;;) {
-    bandsA.SkipBandsEndingBy(y);
-    bandsB.SkipBandsEndingBy(y);
+    bandsA.SkipBandsEndingBy(next);
+    bandsB.SkipBandsEndingBy(next);
     if (bandsA.Done() && bandsB.Done()) break;
-    const int bottom = std::min(bandsA.NextEdge(y), bandsB.NextEdge(y));
+    // A band is left on one side at least, so these are edges of real rectangles.
+    const int y = static_cast<int>(next);
+    const int bottom = static_cast<int>(std::min(bandsA.NextEdge(y), bandsB.NextEdge(y)));
     const bool coveredA = bandsA.CoversRow(y);
     const bool coveredB = bandsB.CoversRow(y);
     if (coveredA || coveredB) {
@@ -116,7 +125,7 @@ std::vector<RECT> CombineBanded(const std::vector<RECT>& a, const std::vector<RE
         previousBandStart = bandStart;
       }
     }
-    y = bottom;
+    next = bottom;
   }
   return result;
 }

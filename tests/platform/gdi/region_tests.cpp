@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
 #include "gdi/gdi.h"
@@ -174,6 +175,19 @@ TEST(RegionTest, InPlaceOperationsMatchCombinations) {
   EXPECT_TRUE(area.Contains(4, 4));
   area.Clear();
   EXPECT_TRUE(area.IsEmpty());
+}
+
+// Rectangles reaching the ends of the coordinate range combine like any others.
+TEST(RegionTest, CombinesAtTheEndsOfTheCoordinateRange) {
+  const RECT everything{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+  const RECT small{0, 0, 10, 10};
+  EXPECT_TRUE(gdi::Region(everything).United(gdi::Region(small)) == gdi::Region(everything));
+  const gdi::Region holed = gdi::Region(everything).Subtracted(gdi::Region(small));
+  EXPECT_EQ(holed.Rects().size(), 4u);
+  EXPECT_TRUE(holed.Contains(INT_MIN, INT_MIN));
+  EXPECT_TRUE(holed.Contains(INT_MAX - 1, INT_MAX - 1));
+  EXPECT_FALSE(holed.Contains(5, 5));
+  EXPECT_TRUE(holed.United(gdi::Region(small)) == gdi::Region(everything));
 }
 
 }  // namespace
