@@ -1,9 +1,11 @@
 #include "kernel/dos_directory.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "kernel/ansi_case.h"
@@ -15,15 +17,31 @@ namespace {
 
 constexpr int kLastAliasNumber = 9;
 
+struct DirectoryCloser {
+  void operator()(DIR* directory) const { ::closedir(directory); }
+};
+
+// In the order the host lists them.
 std::vector<std::string> HostNames(const std::filesystem::path& directory) {
   std::vector<std::string> names;
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
-       it.increment(error)) {
-    names.push_back(it->path().filename().string());
+  const std::unique_ptr<DIR, DirectoryCloser> listing(::opendir(directory.c_str()));
+  if (!listing) return names;
+  while (const dirent* entry = ::readdir(listing.get())) {
+    const std::string_view name(entry->d_name);
+    if (name != "." && name != "..") names.emplace_back(name);
   }
-  std::sort(names.begin(), names.end());
   return names;
+}
+
+// Whether a host name, read as Windows-1252, is the upper-case DOS text asked for once cased.
+bool SpellsWithoutCase(std::string_view hostName, std::string_view upperText) {
+  // A character of UTF-8 begins with a byte that continues no other and becomes one character
+  // of Windows-1252, so a name of another length is passed over before it is converted.
+  const auto isLeadByte = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+  const auto characters = std::count_if(hostName.begin(), hostName.end(), isLeadByte);
+  if (static_cast<std::size_t>(characters) != upperText.size()) return false;
+  const auto spelling = AnsiFromUtf8(hostName);
+  return spelling && AnsiUpperCopy(*spelling) == upperText;
 }
 
 // A valid 8.3 spelling of a host name, in upper case.
@@ -82,10 +100,9 @@ void AssignAliases(const std::vector<std::string>& longNames, std::vector<DosEnt
   }
 }
 
-}  // namespace
-
-std::vector<DosEntry> ListDosDirectory(const std::filesystem::path& hostDirectory) {
-  std::vector<std::string> hostNames = HostNames(hostDirectory);
+// Sorted by DOS name.
+std::vector<DosEntry> DosEntriesOf(std::vector<std::string> hostNames) {
+  std::sort(hostNames.begin(), hostNames.end());
   std::vector<DosEntry> entries;
   std::vector<std::string> longNames;
   ClaimShortNames(hostNames, entries, longNames);
@@ -93,6 +110,12 @@ std::vector<DosEntry> ListDosDirectory(const std::filesystem::path& hostDirector
   std::sort(entries.begin(), entries.end(),
             [](const DosEntry& a, const DosEntry& b) { return a.dosName < b.dosName; });
   return entries;
+}
+
+}  // namespace
+
+std::vector<DosEntry> ListDosDirectory(const std::filesystem::path& hostDirectory) {
+  return DosEntriesOf(HostNames(hostDirectory));
 }
 
 std::optional<FoundDosEntry> FindDosEntry(const std::filesystem::path& hostDirectory,
@@ -110,15 +133,21 @@ std::optional<FoundDosEntry> FindDosEntry(const std::filesystem::path& hostDirec
       return found;
     }
   }
-  const auto entries = ListDosDirectory(hostDirectory);
+  auto hostNames = HostNames(hostDirectory);
+  // Every alias has a '~' and every other DOS name is a host name's own spelling, so without
+  // a '~' and without such a spelling there is nothing to find: the aliases of the directory,
+  // the costly part, need working out only when one of them may be the answer.
+  const bool spelled = std::any_of(hostNames.begin(), hostNames.end(),
+                                   [&](const std::string& name) { return SpellsWithoutCase(name, wanted); });
+  if (!spelled && wanted.find('~') == std::string::npos) return std::nullopt;
+  const auto entries = DosEntriesOf(std::move(hostNames));
   for (const auto& entry : entries) {
     if (entry.dosName == wanted) return FoundDosEntry{entry, std::nullopt};
   }
   // Only names Windows-1252 can spell match by their host name; a lossy spelling would let
   // a '?' in the path stand for the characters it lost.
   for (const auto& entry : entries) {
-    const auto spelling = AnsiFromUtf8(entry.hostName);
-    if (spelling && AnsiUpperCopy(*spelling) == wanted) return FoundDosEntry{entry, std::nullopt};
+    if (SpellsWithoutCase(entry.hostName, wanted)) return FoundDosEntry{entry, std::nullopt};
   }
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dos/dos.h"
+#include "kernel/dos_paths.h"
 #include "kernel/kernel.h"
 #include "temporary_drives.h"
 
@@ -38,6 +39,17 @@ TEST_F(DosLookup, TheUpperCaseSpellingOwnsItsNameAndTheOtherIsReachedByItsAlias)
   EXPECT_EQ(ReadThroughDos("D:\\README.TXT"), "upper");
   EXPECT_EQ(ReadThroughDos("D:\\README~1.TXT"), "lower");
   EXPECT_EQ(ReadThroughDos("D:\\NOTES.TXT"), "notes");
+}
+
+TEST_F(DosLookup, ALongHostNameIsFoundByItsOwnSpellingInAnyCaseAndByItsAlias) {
+  WriteHostFile(OnD("Term Report.text"), "report");
+  WriteHostFile(OnD("Term Reports.text"), "reports");
+  EXPECT_EQ(ReadThroughDos("D:\\term report.TEXT"), "report");
+  EXPECT_EQ(ReadThroughDos("D:\\TERM REPORTS.TEXT"), "reports");
+  EXPECT_EQ(ReadThroughDos("D:\\TERM REPORT.TEX"), ErrorText(ERROR_FILE_NOT_FOUND));
+  const auto alias = kernel::DosPathFromHost(OnD("Term Report.text").string());
+  ASSERT_TRUE(alias);
+  EXPECT_EQ(ReadThroughDos(alias->c_str()), "report");
 }
 
 TEST_F(DosLookup, OnlyTheEntryThatOwnsANameDecidesWhetherItIsADirectory) {
