@@ -66,9 +66,9 @@ void FileAttributes(DosRegisters& registers) {
   if (!target) return Fail(registers, target.error());
   if (!target->exists) return Fail(registers, ERROR_FILE_NOT_FOUND);
   if (registers.al() == 0) {
-    const auto attributes = kernel::ReadDosAttributes(target->host);
-    if (!attributes) return Fail(registers, ERROR_FILE_NOT_FOUND);
-    registers.cx = *attributes;
+    struct stat info;
+    if (!target->Stat(info)) return Fail(registers, ERROR_FILE_NOT_FOUND);
+    registers.cx = kernel::DosAttributesOf(target->host, info);
     return Succeed(registers);
   }
   if (registers.al() != 1) return Fail(registers, ERROR_INVALID_FUNCTION);

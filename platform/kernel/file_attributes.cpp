@@ -41,12 +41,6 @@ bool IsHostReadOnly(const struct stat& info) {
   return (info.st_mode & S_IWOTH) == 0;
 }
 
-std::optional<WORD> ReadDosAttributes(const std::filesystem::path& host) {
-  struct stat info;
-  if (::stat(host.c_str(), &info) != 0) return std::nullopt;
-  return DosAttributesOf(host, info);
-}
-
 WORD DosAttributesOf(const std::filesystem::path& host, const struct stat& info) {
   const bool directory = S_ISDIR(info.st_mode);
   WORD attributes = StoredBits(host, directory);

@@ -12,7 +12,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <optional>
 #include <string_view>
 
 #include "types.h"
@@ -20,8 +19,7 @@
 namespace kernel {
 
 bool IsHostReadOnly(const struct stat& info);
-std::optional<WORD> ReadDosAttributes(const std::filesystem::path& host);
-// The same, for a caller that has just stat'ed the file (following a symbolic link).
+// The attributes of a host file, from what stat(2) has just said of it (following a link).
 WORD DosAttributesOf(const std::filesystem::path& host, const struct stat& info);
 // 0, or the DOS error code: 5 for a directory or volume bit, for clearing the hidden bit of a
 // name beginning with '.', or for bits the host cannot keep.
