@@ -34,10 +34,10 @@ struct HostTarget {
   // What the host said of `host` while it was resolved (following a symbolic link), when it did.
   std::optional<struct stat> info;
 
-  std::string DosPath() const;
+  std::string DosPath() const;  // "C:\DIR\FILE.EXT"
   // stat(2) of `host`, answered from `info` when it is known, so that one DOS call asks the
   // host once; sets errno when it fails.
-  bool Stat(struct stat& out) const;  // "C:\DIR\FILE.EXT"
+  bool Stat(struct stat& out) const;
   bool IsRoot() const { return dosComponents.empty(); }
 };
 
