@@ -1,5 +1,5 @@
-# Sourced by the grade book's end-to-end tests that enter a class: starts the program on a
-# virtual display and compares what it shows with a class opened from a file.
+# Sourced by the grade book's end-to-end tests: a fresh home for the program, starting it on a
+# virtual display, and comparing what it shows with a class opened from a file.
 # The caller sets $markolet and $work.
 
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
