@@ -1,5 +1,5 @@
 // Any bytes as a setup script file: loads it, then runs every lookup of the reader (and the
-// disk specs built on it) on the sections, keys, fields and references the packed text holds.
+// disk paths built on it) on the sections, keys, fields and references the packed text holds.
 #include <unistd.h>
 
 #include <cstddef>
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "install/disk_specs.h"
+#include "install/disk_paths.h"
 #include "install/installer_globals.h"
 #include "install/setup_script.h"
 #include "kernel/drives.h"

@@ -8,7 +8,7 @@
 // Event kinds, each with its value, text and answer:
 inline constexpr UINT COPY_ERROR = 1;     // result code, the path; 0 stop, 1 skip the item, 2 retry
 inline constexpr UINT COPY_PROGRESS = 2;  // 0 before / 100 after an item, the item; 0 quit seen
-inline constexpr UINT COPY_NEEDDISK = 3;  // the file spec's first character, the directory looked
+inline constexpr UINT COPY_NEEDDISK = 3;  // the first character of the item's file pattern, the directory looked
                                           // in (a PATH_SIZE buffer the answer 2 replaces);
                                           // 0 stop, 1 no disk, 2 retry with the new directory
 inline constexpr UINT COPY_FILTER = 4;    // the item's position, the item; 0 passes it over
@@ -33,7 +33,7 @@ inline constexpr UINT COPY_QUIT_AFTER_ITEM = 1;
 using CopyEventProc = UINT (*)(UINT kind, UINT value, LPSTR text);
 
 // Copies one copy-list line: `sourceSpec` is "#section" (the section's lines are the items) or
-// one item; `destinationSpec` a disk spec of the destination directory, made when missing.
+// one item; `destinationSpec` a disk path of the destination directory, made when missing.
 // Returns the line's result code.
 UINT CopyFileSpec(LPCSTR sourceSpec, LPCSTR destinationSpec, CopyEventProc eventProc);
 // Copies every normal, read-only or system file matching `sourcePath` into the directory, each

@@ -63,9 +63,9 @@ TEST_F(CopyEngineTest, FilteredItemsArePassedOver) {
   source.Write("DISK1/A.TXT", "a");
   source.Write("DISK1/B.TXT", "b");
   recorder.Answer(COPY_FILTER, [](UINT, UINT, LPSTR item) {
-    char spec[80];
-    GetScriptField(item, 1, spec, sizeof spec);
-    return *FileNamePart(spec) == '*' ? 0u : 1u;
+    char pattern[80];
+    GetScriptField(item, 1, pattern, sizeof pattern);
+    return *FileNamePart(pattern) == '*' ? 0u : 1u;
   });
   EXPECT_EQ(Copy("#files"), 0u);
   EXPECT_EQ(recorder.ItemsBegun(), (std::vector<std::string>{"1:A.TXT"}));

@@ -1,4 +1,4 @@
-#include "install/disk_specs.h"
+#include "install/disk_paths.h"
 
 #include "install/installer_globals.h"
 #include "install/setup_script.h"
@@ -47,11 +47,11 @@ BOOL DiskDirectory(char id, LPSTR out, UINT outSize) {
   return TRUE;
 }
 
-BOOL ResolveDiskSpec(LPCSTR spec, LPSTR out, UINT outSize) {
-  if (spec[0] != 0 && spec[1] == ':' && DiskDirectory(spec[0], out, outSize)) {
-    if (spec[2] != 0) AppendPath(out, spec + 2, outSize);
+BOOL ResolveDiskSpec(LPCSTR diskPath, LPSTR out, UINT outSize) {
+  if (diskPath[0] != 0 && diskPath[1] == ':' && DiskDirectory(diskPath[0], out, outSize)) {
+    if (diskPath[2] != 0) AppendPath(out, diskPath + 2, outSize);
   } else {
-    lstrcpyn(out, spec, outSize);
+    lstrcpyn(out, diskPath, outSize);
   }
   return TRUE;
 }

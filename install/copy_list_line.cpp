@@ -2,7 +2,7 @@
 
 #include "install/copy_buffer.h"
 #include "install/copy_engine.h"
-#include "install/disk_specs.h"
+#include "install/disk_paths.h"
 #include "install/dos_services.h"
 #include "install/setup_script.h"
 

@@ -1,10 +1,10 @@
-// Disk ids and disk specs resolved through the script's disk table.
+// Disk ids and disk paths resolved through the script's disk table.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "install/disk_specs.h"
+#include "install/disk_paths.h"
 #include "install/installer_globals.h"
 #include "temp_drive.h"
 
@@ -56,7 +56,7 @@ TEST_F(DiskSpecs, NamesTheDirectoryOfEachDisk) {
 
 TEST_F(DiskSpecs, ResolvesSpecsToFullPaths) {
   struct {
-    const char* spec;
+    const char* given;
     const char* path;
   } cases[] = {
       {"0:", "E:\\APP"},
@@ -71,8 +71,8 @@ TEST_F(DiskSpecs, ResolvesSpecsToFullPaths) {
   };
   for (const auto& c : cases) {
     char path[PATH_SIZE];
-    EXPECT_TRUE(ResolveDiskSpec(c.spec, path));
-    EXPECT_STREQ(path, c.path) << c.spec;
+    EXPECT_TRUE(ResolveDiskSpec(c.given, path));
+    EXPECT_STREQ(path, c.path) << c.given;
   }
 }
 
