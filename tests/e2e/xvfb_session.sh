@@ -15,8 +15,10 @@ start_virtual_display() {
   trap stop_virtual_display EXIT
 }
 
+# A program still running when a test ends (it failed) is killed outright, so that nothing is
+# left behind on a display that is about to go.
 stop_virtual_display() {
-  [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null
+  [ -n "${PROGRAM_PID:-}" ] && kill -9 "$PROGRAM_PID" 2>/dev/null
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
   wait 2>/dev/null || true
 }
