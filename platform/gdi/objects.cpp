@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
 namespace gdi {
 namespace {
@@ -18,19 +19,29 @@ struct Table {
   std::unordered_map<HANDLE, GdiObject> objects;
   HANDLE next = kFirstHandle;
   std::array<HANDLE, kStockCount> stock{};
+  // Stock fonts are chosen when first used: choosing one reads every size of its family from
+  // disk, and most programs never use more than the system font.
+  std::array<FontChoice (*)(), kStockCount> unchosenFonts{};
   HANDLE defaultBitmap = 0;
 };
 
-HANDLE Insert(Table& table, GdiObject object) {
+bool IsStockHandle(const Table& table, HANDLE handle) {
+  return std::find(table.stock.begin(), table.stock.end(), handle) != table.stock.end();
+}
+
+HANDLE FreeHandle(Table& table) {
   for (int tries = 0; tries < 0x10000; ++tries) {
     const HANDLE handle = table.next++;
     if (table.next == 0) table.next = kFirstHandle;
-    if (handle >= kFirstHandle && !table.objects.contains(handle)) {
-      table.objects.emplace(handle, std::move(object));
-      return handle;
-    }
+    if (handle >= kFirstHandle && !table.objects.contains(handle) && !IsStockHandle(table, handle)) return handle;
   }
   return 0;
+}
+
+HANDLE Insert(Table& table, GdiObject object) {
+  const HANDLE handle = FreeHandle(table);
+  if (handle != 0) table.objects.emplace(handle, std::move(object));
+  return handle;
 }
 
 FontObject StockFont(FontChoice choice) {
@@ -46,6 +57,10 @@ FontObject StockFont(FontChoice choice) {
 
 void AddStockObjects(Table& table) {
   auto add = [&](int index, GdiObject object) { table.stock[index] = Insert(table, std::move(object)); };
+  auto addFont = [&](int index, FontChoice (*choose)()) {
+    table.stock[index] = FreeHandle(table);
+    table.unchosenFonts[index] = choose;
+  };
   add(WHITE_BRUSH, BrushObject{BS_SOLID, RGB(255, 255, 255)});
   add(LTGRAY_BRUSH, BrushObject{BS_SOLID, RGB(192, 192, 192)});
   add(GRAY_BRUSH, BrushObject{BS_SOLID, RGB(128, 128, 128)});
@@ -55,12 +70,12 @@ void AddStockObjects(Table& table) {
   add(WHITE_PEN, PenObject{PS_SOLID, 1, RGB(255, 255, 255)});
   add(BLACK_PEN, PenObject{PS_SOLID, 1, RGB(0, 0, 0)});
   add(NULL_PEN, PenObject{PS_NULL, 1, 0});
-  add(OEM_FIXED_FONT, StockFont(FixedFont()));
-  add(ANSI_FIXED_FONT, StockFont(FixedFont()));
-  add(ANSI_VAR_FONT, StockFont(VariableFont()));
-  add(SYSTEM_FONT, StockFont(SystemFont()));
-  add(DEVICE_DEFAULT_FONT, StockFont(SystemFont()));
-  add(SYSTEM_FIXED_FONT, StockFont(FixedFont()));
+  addFont(OEM_FIXED_FONT, FixedFont);
+  addFont(ANSI_FIXED_FONT, FixedFont);
+  addFont(ANSI_VAR_FONT, VariableFont);
+  addFont(SYSTEM_FONT, SystemFont);
+  addFont(DEVICE_DEFAULT_FONT, SystemFont);
+  addFont(SYSTEM_FIXED_FONT, FixedFont);
   // A new memory DC holds a one-pixel monochrome bitmap until the program selects its own.
   BitmapObject defaultBitmap{Surface{}, true};
   defaultBitmap.surface.Resize(1, 1, 0x000000);
@@ -83,13 +98,18 @@ HANDLE AddObject(GdiObject object) { return Insert(Objects(), std::move(object))
 GdiObject* FindAnyObject(HANDLE handle) {
   Table& table = Objects();
   auto found = table.objects.find(handle);
-  return found == table.objects.end() ? nullptr : &found->second;
+  if (found != table.objects.end()) return &found->second;
+  const auto stock = std::find(table.stock.begin(), table.stock.end(), handle);
+  if (handle == 0 || stock == table.stock.end()) return nullptr;
+  auto& choose = table.unchosenFonts[static_cast<std::size_t>(stock - table.stock.begin())];
+  if (choose == nullptr) return nullptr;
+  const FontChoice choice = std::exchange(choose, nullptr)();
+  return &table.objects.emplace(handle, StockFont(choice)).first->second;
 }
 
 bool IsStockObject(HANDLE handle) {
   const Table& table = Objects();
-  return handle != 0 && (handle == table.defaultBitmap ||
-                         std::find(table.stock.begin(), table.stock.end(), handle) != table.stock.end());
+  return handle != 0 && (handle == table.defaultBitmap || IsStockHandle(table, handle));
 }
 
 bool RemoveObject(HANDLE handle) {
