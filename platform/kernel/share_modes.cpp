@@ -9,21 +9,22 @@ namespace {
 enum Marker : off_t { kReading, kWriting, kDenyingReading, kDenyingWriting };
 constexpr off_t kMarkerBase = off_t{1} << 62;
 
-bool HeldByOthers(int fd, Marker marker) {
+struct flock MarkerLock(short type, Marker marker) {
   struct flock lock {};
-  lock.l_type = F_WRLCK;
+  lock.l_type = type;
   lock.l_whence = SEEK_SET;
   lock.l_start = kMarkerBase + marker;
   lock.l_len = 1;
+  return lock;
+}
+
+bool HeldByOthers(int fd, Marker marker) {
+  struct flock lock = MarkerLock(F_WRLCK, marker);
   return ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
 }
 
 bool Hold(int fd, Marker marker) {
-  struct flock lock {};
-  lock.l_type = F_RDLCK;
-  lock.l_whence = SEEK_SET;
-  lock.l_start = kMarkerBase + marker;
-  lock.l_len = 1;
+  struct flock lock = MarkerLock(F_RDLCK, marker);
   return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
 }
 
