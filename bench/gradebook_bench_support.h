@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "host/program_driver.h"
+#include "process/program_driver.h"
 
 struct RunningGradeBook {
   // Starts the program on a class with every name, score, info and max filled, its window's

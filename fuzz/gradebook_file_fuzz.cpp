@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "host/program_driver.h"
+#include "process/program_driver.h"
 #include "kernel/drives.h"
 #include "win16.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/backend.h"
+#include "backend/backend.h"
 #include "kernel/codepage.h"
 #include "kernel/memory.h"
 #include "user/user.h"

@@ -1,7 +1,7 @@
 // Host events become messages here, at the moment the queue takes them from the backend.
 #pragma once
 
-#include "host/backend.h"
+#include "backend/backend.h"
 
 namespace user {
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "host/backend.h"
+#include "backend/backend.h"
 #include "types.h"
 
 namespace user {

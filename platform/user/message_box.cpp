@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "gdi/gdi.h"
-#include "host/backend.h"
+#include "backend/backend.h"
 #include "kernel/critical_error.h"
 #include "user/controls/controls.h"
 #include "user/register_class_once.h"

@@ -2,7 +2,7 @@
 // looked up, and the screen size comes from the backend in use.
 #pragma once
 
-#include "host/backend.h"
+#include "backend/backend.h"
 #include "types.h"
 
 namespace user {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "gradebook/document/grade_book.h"
-#include "host/program_driver.h"
+#include "process/program_driver.h"
 
 // Grid coordinates of a cell: column 1 names, 3 and on tasks; row 1 info, 2 max, 3 and on students.
 struct GridCell {

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <vector>
 
-#include "host/program_driver.h"
+#include "process/program_driver.h"
 #include "types.h"
 
 namespace controls_test {

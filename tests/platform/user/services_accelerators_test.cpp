@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/program_driver.h"
+#include "process/program_driver.h"
 #include "user/resources.h"
 #include "user/user.h"
 

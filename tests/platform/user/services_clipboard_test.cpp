@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "host/headless_backend.h"
+#include "backend/headless_backend.h"
 #include "kernel/memory.h"
 #include "user/clipboard.h"
 

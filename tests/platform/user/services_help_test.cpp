@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "host/program_driver.h"
+#include "process/program_driver.h"
 #include "kernel/drives.h"
 #include "shell/shell.h"
 #include "user/message_box.h"

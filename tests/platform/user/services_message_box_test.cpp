@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "host/program_driver.h"
+#include "process/program_driver.h"
 #include "kernel/allocation_failures.h"
 #include "kernel/drives.h"
 #include "kernel/files.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "host/headless_backend.h"
+#include "backend/headless_backend.h"
 #include "message_log.h"
 
 namespace user_test {

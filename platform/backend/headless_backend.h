@@ -1,0 +1,86 @@
+// The backend of tests and of runs without a display: a 1024 x 768 screen in memory, put
+// together from the windows' surfaces, scripted input and simulated time.
+//
+// Time is simulated so that runs are repeatable: the clock moves by one millisecond at each
+// call of NextEvent, and by more only where time is let pass (LetTimePass, as RunFor does).
+// When the program waits for input with nothing queued and no time left to pass, it is idle:
+// the idle handler runs (the driver hands control to its test there) and the wait ends with the
+// first event queued meanwhile, or as if its time had run out; with no handler, a wait
+// with a time-out lets that much time pass and a wait without one ends the session (Quit),
+// since no input can ever come.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "backend/backend.h"
+
+namespace host {
+
+class HeadlessBackend final : public Backend {
+ public:
+  static constexpr SIZE kScreenSize{1024, 768};
+  static constexpr gdi::Pixel kDesktopColor = 0x008080;
+  static constexpr std::uint32_t kStepMs = 1;
+
+  SIZE ScreenSize() const override { return kScreenSize; }
+  bool DrawsFrames() const override { return false; }
+  void ShowWindow(HostWindowId id, const RECT& screenRect, std::string_view titleAnsi, bool popup,
+                  HostWindowId owner) override;
+  void HideWindow(HostWindowId id) override;
+  void MoveWindow(HostWindowId id, const RECT& screenRect) override;
+  void SetTitle(HostWindowId id, std::string_view titleAnsi) override;
+  void RaiseWindow(HostWindowId id) override;
+  void Present(HostWindowId id, const gdi::Surface& surface, const RECT& dirty) override;
+
+  std::optional<Event> NextEvent(int timeoutMs) override;
+  std::uint32_t Milliseconds() const override { return now_; }
+
+  void Beep(UINT) override { ++beeps_; }
+  std::string ClipboardText() const override { return clipboard_; }
+  void SetClipboardText(std::string_view utf8) override { clipboard_ = utf8; }
+
+  // Scripted input, taken in order.
+  void QueueEvent(Event event) { events_.push_back(std::move(event)); }
+  // Lets up to `milliseconds` of simulated time pass while the program waits (its timers fire).
+  void LetTimePass(std::uint32_t milliseconds) { timeBudget_ += milliseconds; }
+  void SetIdleHandler(std::function<void()> handler) { idleHandler_ = std::move(handler); }
+
+  // The screen as it shows now: the desktop, then every shown window bottom to top.
+  const gdi::Surface& Screen() const;
+  // The shown windows, bottom to top.
+  std::vector<HostWindowId> WindowsInZOrder() const;
+  // The title as last shown or set (the platform draws it into the pixels too).
+  std::string Title(HostWindowId id) const;
+  int BeepCount() const { return beeps_; }
+
+ private:
+  struct HostWindow {
+    HostWindowId id = 0;
+    RECT rect;
+    std::string title;
+    HostWindowId owner = 0;
+    gdi::Surface pixels;  // a copy of what was presented
+  };
+
+  HostWindow* Find(HostWindowId id);
+  const HostWindow* Find(HostWindowId id) const;
+  bool IsOwnedBy(const HostWindow& window, HostWindowId owner) const;
+  // Puts `id` on top, with the windows it owns above it in their order.
+  void BringToTop(HostWindowId id);
+
+  std::vector<HostWindow> windows_;  // bottom to top
+  std::deque<Event> events_;
+  std::function<void()> idleHandler_;
+  std::uint32_t now_ = 0;
+  std::uint32_t timeBudget_ = 0;
+  int beeps_ = 0;
+  std::string clipboard_;
+  mutable gdi::Surface screen_;
+  mutable bool screenStale_ = true;
+};
+
+}  // namespace host

@@ -1,0 +1,176 @@
+// SDL's events as host events: keys with their virtual-key codes and typed text, the mouse
+// relative to the host window, and what the host does to its windows.
+#include "backend/sdl_backend.h"
+
+#include "backend/sdl_geometry.h"
+#include "backend/sdl_keys.h"
+#include "backend/us_keyboard.h"
+#include "user/keys.h"
+
+namespace host {
+
+namespace {
+
+// Text that the keyboard types; the control characters a host may send along are USER's to make.
+std::string PrintableText(const char* utf8) {
+  std::string text;
+  for (const char* c = utf8; *c != '\0'; ++c) {
+    if (static_cast<unsigned char>(*c) >= 0x20 && *c != 0x7F) text += *c;
+  }
+  return text;
+}
+
+// The keys for which SDL types no text, though on the platform they type a character.
+bool TypesControlCharacter(UINT vk) { return vk == VK_RETURN || vk == VK_TAB || vk == VK_BACK || vk == VK_ESCAPE; }
+
+}  // namespace
+
+std::optional<Event> SdlBackend::NextEvent(int timeoutMs) {
+  const Uint32 start = SDL_GetTicks();
+  for (;;) {
+    if (!pending_.empty()) {
+      Event event = std::move(pending_.front());
+      pending_.pop_front();
+      return event;
+    }
+    SDL_Event sdlEvent;
+    if (SDL_PollEvent(&sdlEvent)) {
+      Translate(sdlEvent);
+      continue;
+    }
+    if (timeoutMs == 0) return std::nullopt;
+    if (idleHandler_) {
+      idleHandler_();
+      if (!pending_.empty()) continue;
+    }
+    if (timeoutMs < 0) {
+      if (SDL_WaitEvent(&sdlEvent)) Translate(sdlEvent);
+      continue;
+    }
+    const Uint32 waited = SDL_GetTicks() - start;
+    if (waited >= static_cast<Uint32>(timeoutMs)) return std::nullopt;
+    if (SDL_WaitEventTimeout(&sdlEvent, static_cast<int>(timeoutMs - waited))) Translate(sdlEvent);
+  }
+}
+
+void SdlBackend::Translate(const SDL_Event& sdlEvent) {
+  switch (sdlEvent.type) {
+    case SDL_QUIT:
+      pending_.push_back(EventOf(EventKind::Quit));
+      break;
+    case SDL_WINDOWEVENT:
+      TranslateWindowEvent(sdlEvent.window);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      TranslateKey(sdlEvent.key);
+      break;
+    case SDL_TEXTINPUT:
+      AddText(sdlEvent.text.text);
+      break;
+    case SDL_MOUSEMOTION:
+      if (const ShownWindow* window = FindBySdlId(sdlEvent.motion.windowID)) {
+        Event event = EventOf(EventKind::MouseMove, window->id);
+        event.x = sdlEvent.motion.x;
+        event.y = sdlEvent.motion.y;
+        event.button = static_cast<int>(sdlEvent.motion.state & (SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK));
+        pending_.push_back(std::move(event));
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const ShownWindow* window = FindBySdlId(sdlEvent.button.windowID);
+      if (window == nullptr || sdlEvent.button.button > SDL_BUTTON_RIGHT) break;
+      const bool down = sdlEvent.type == SDL_MOUSEBUTTONDOWN;
+      Event event = EventOf(down ? EventKind::MouseDown : EventKind::MouseUp, window->id);
+      event.x = sdlEvent.button.x;
+      event.y = sdlEvent.button.y;
+      event.button = sdlEvent.button.button;
+      // SDL counts on (3 for a triple click); the platform knows single and double clicks, and
+      // takes a third click as the first of a new pair.
+      event.clicks = down && sdlEvent.button.clicks % 2 == 0 ? 2 : 1;
+      pending_.push_back(std::move(event));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void SdlBackend::TranslateWindowEvent(const SDL_WindowEvent& windowEvent) {
+  ShownWindow* window = FindBySdlId(windowEvent.windowID);
+  if (window == nullptr) return;
+  const HostWindowId id = window->id;
+  switch (windowEvent.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+      // Sizes the platform set itself come back too; only the host's own changes are news.
+      if (windowEvent.data1 == HostWidth(window->rect) && windowEvent.data2 == HostHeight(window->rect)) break;
+      window->rect.right = window->rect.left + windowEvent.data1;
+      window->rect.bottom = window->rect.top + windowEvent.data2;
+      Event event = EventOf(EventKind::Resize, id);
+      event.width = windowEvent.data1;
+      event.height = windowEvent.data2;
+      pending_.push_back(std::move(event));
+      Redraw(*window, RECT{0, 0, windowEvent.data1, windowEvent.data2});
+      break;
+    }
+    case SDL_WINDOWEVENT_MOVED: {
+      if (windowEvent.data1 == window->rect.left && windowEvent.data2 == window->rect.top) break;
+      window->rect = Offset(window->rect, windowEvent.data1 - window->rect.left, windowEvent.data2 - window->rect.top);
+      Event event = EventOf(EventKind::Move, id);
+      event.x = windowEvent.data1;
+      event.y = windowEvent.data2;
+      pending_.push_back(std::move(event));
+      break;
+    }
+    case SDL_WINDOWEVENT_CLOSE:
+      pending_.push_back(EventOf(EventKind::Close, id));
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      pending_.push_back(EventOf(EventKind::FocusGained, id));
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      pending_.push_back(EventOf(EventKind::FocusLost, id));
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      Redraw(*window, RECT{0, 0, window->pixels.width, window->pixels.height});
+      pending_.push_back(EventOf(EventKind::Expose, id));
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::TranslateKey(const SDL_KeyboardEvent& key) {
+  const auto vk = VirtualKeyOfSdl(key.keysym.sym, key.keysym.mod);
+  if (!vk) return;
+  const bool down = key.type == SDL_KEYDOWN;
+  Event event = EventOf(down ? EventKind::KeyDown : EventKind::KeyUp);
+  event.vk = *vk;
+  event.repeat = key.repeat != 0;
+  event.modifiers = ModifiersOfSdl(key.keysym.mod);
+  if (down) {
+    // SDL sends the text a key types right after the key; the two belong together. With Ctrl
+    // the text is dropped: USER makes the control character.
+    std::string typed;
+    SDL_Event next;
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == SDL_TEXTINPUT) {
+      SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+      typed = PrintableText(next.text.text);
+    }
+    if (!event.modifiers.ctrl) {
+      event.text = TypesControlCharacter(*vk) ? std::string(1, *CharacterOfKey(*vk, event.modifiers.shift)) : typed;
+    }
+  }
+  pending_.push_back(std::move(event));
+}
+
+void SdlBackend::AddText(const char* utf8) {
+  std::string text = PrintableText(utf8);
+  if (text.empty()) return;
+  Event event = EventOf(EventKind::Text);
+  event.text = std::move(text);
+  pending_.push_back(std::move(event));
+}
+
+}  // namespace host

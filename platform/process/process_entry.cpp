@@ -1,0 +1,90 @@
+#include "process/process_entry.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <utility>
+
+#include "backend/headless_backend.h"
+#include "backend/png_file.h"
+#include "process/process_options.h"
+#include "process/program_ending.h"
+#include "backend/sdl_backend.h"
+#include "user/styles.h"
+#include "user/user_init.h"
+
+namespace host {
+
+namespace {
+
+// Ends the program in steps each time it is idle (see ProgramEnding); one that outlives them all
+// ends with the process.
+std::function<void()> ExitWhenIdle(std::function<void(Event)> queue, const char* programName,
+                                   std::function<void()> first) {
+  return [ending = ProgramEnding(std::move(queue)), first = std::move(first), programName]() mutable {
+    if (first) std::exchange(first, nullptr)();
+    if (!ending.NextStep()) {
+      std::fprintf(stderr, "%s: the program does not end; its windows were destroyed and it was told to quit\n",
+                   programName);
+      std::_Exit(1);
+    }
+  };
+}
+
+// With no one to give it input, a headless run ends the first time the program waits; the
+// snapshot shows the screen at that moment.
+void InstallHeadless(const ProcessOptions& options, const char* programName) {
+  auto backend = std::make_unique<HeadlessBackend>();
+  HeadlessBackend& headless = *backend;
+  auto saveSnapshot = [&headless, snapshot = options.snapshotPath, programName] {
+    if (!snapshot.empty() && !WritePng(headless.Screen(), snapshot)) {
+      std::fprintf(stderr, "%s: cannot write the snapshot %s\n", programName, snapshot.c_str());
+    }
+  };
+  backend->SetIdleHandler(ExitWhenIdle([&headless](Event event) { headless.QueueEvent(std::move(event)); },
+                                       programName, saveSnapshot));
+  InstallBackend(std::move(backend));
+}
+
+bool InstallSdl(const ProcessOptions& options, const char* programName) {
+  std::string error;
+  auto backend = SdlBackend::Open(error);
+  if (!backend) {
+    std::fprintf(stderr,
+                 "%s: cannot open a display (%s).\n"
+                 "Run it without one with --headless or WIN16_BACKEND=headless.\n",
+                 programName, error.c_str());
+    return false;
+  }
+  if (options.exitWhenIdle) {
+    SdlBackend& sdl = *backend;
+    sdl.SetIdleHandler(ExitWhenIdle([&sdl](Event event) { sdl.QueueEvent(std::move(event)); }, programName, {}));
+  }
+  InstallBackend(std::move(backend));
+  return true;
+}
+
+}  // namespace
+
+int RunProcess(const char* programName, std::span<const std::string> arguments, const char* backendVariable,
+               ProgramEntry entry) {
+  const ProcessOptions options = ReadProcessOptions(arguments, backendVariable);
+  if (!options.error.empty()) {
+    std::fprintf(stderr, "%s: %s\n", programName, options.error.c_str());
+    return 1;
+  }
+  if (options.backend == BackendChoice::Headless) {
+    InstallHeadless(options, programName);
+  } else if (!InstallSdl(options, programName)) {
+    return 1;
+  }
+  // USER first, so that its services (the critical-error prompt) serve the program's first call.
+  user::EnsureInitialised();
+  std::string commandLine = options.commandLine;
+  const int exitCode = entry(kProgramInstance, 0, commandLine.data(), SW_SHOWNORMAL);
+  // The backend goes before static destruction begins (it closes the display).
+  InstallBackend(nullptr);
+  return exitCode;
+}
+
+}  // namespace host

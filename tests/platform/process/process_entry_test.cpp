@@ -1,0 +1,72 @@
+#include "process/process_entry.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "backend/headless_backend.h"
+#include "platform/backend/png_reading.h"
+#include "win16.h"
+
+namespace host {
+namespace {
+
+constexpr RECT kWindowPlace{40, 30, 240, 130};
+std::string commandLineSeen;
+
+LRESULT PLAINWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+// A window with a white client area; the exit code tells the quit message's from any other.
+int WindowProgram(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show) {
+  commandLineSeen = commandLine;
+  WNDCLASS windowClass;
+  windowClass.lpfnWndProc = PLAINWNDPROC;
+  windowClass.hInstance = instance;
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  windowClass.lpszClassName = "EntryTest";
+  RegisterClass(&windowClass);
+  const HWND window = CreateWindow("EntryTest", "Entry test", WS_OVERLAPPEDWINDOW, kWindowPlace.left, kWindowPlace.top,
+                                   kWindowPlace.right - kWindowPlace.left, kWindowPlace.bottom - kWindowPlace.top, 0,
+                                   0, instance, nullptr);
+  ShowWindow(window, show);
+  UpdateWindow(window);
+  MSG message;
+  while (GetMessage(&message, 0, 0, 0)) DispatchMessage(&message);
+  return 40 + static_cast<int>(message.wParam);
+}
+
+TEST(ProcessEntry, AHeadlessRunSavesTheSnapshotAtItsFirstIdleAndEnds) {
+  const std::string snapshot =
+      (std::filesystem::temp_directory_path() / ("host_entry_" + std::to_string(getpid()) + ".png")).string();
+  const std::vector<std::string> arguments{"--headless", "--snapshot", snapshot, "/no/such/folder/a.mkl"};
+  EXPECT_EQ(RunProcess("test", arguments, nullptr, WindowProgram), 40);
+  EXPECT_EQ(commandLineSeen, "/no/such/folder/a.mkl");
+  const gdi::Surface screen = ReadPng(snapshot);
+  std::filesystem::remove(snapshot);
+  ASSERT_EQ(screen.width, HeadlessBackend::kScreenSize.cx);
+  ASSERT_EQ(screen.height, HeadlessBackend::kScreenSize.cy);
+  EXPECT_EQ(screen.At(kWindowPlace.left - 1, kWindowPlace.top - 1), HeadlessBackend::kDesktopColor);
+  // Below the caption and inside the frame: the client area.
+  EXPECT_EQ(screen.At((kWindowPlace.left + kWindowPlace.right) / 2, kWindowPlace.bottom - 20), 0xFFFFFFu);
+}
+
+TEST(ProcessEntry, ExitWhenIdleEndsAProgramOnTheDesktopBackend) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const std::vector<std::string> arguments{"--exit-when-idle"};
+  EXPECT_EQ(RunProcess("test", arguments, "sdl", WindowProgram), 40);
+}
+
+TEST(ProcessEntry, UnusableArgumentsOrNoDisplayEndWithOne) {
+  EXPECT_EQ(RunProcess("test", std::vector<std::string>{}, "bogus", WindowProgram), 1);
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  EXPECT_EQ(RunProcess("test", std::vector<std::string>{}, nullptr, WindowProgram), 1);
+  EXPECT_EQ(commandLineSeen, "");
+}
+
+}  // namespace
+}  // namespace host

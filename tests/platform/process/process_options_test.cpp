@@ -1,0 +1,101 @@
+#include "process/process_options.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "kernel/drives.h"
+
+namespace host {
+namespace {
+
+TEST(ProcessOptions, FlagsEnvironmentAndTheProgramsOwnArguments) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* backendVariable;
+    BackendChoice backend;
+    bool exitWhenIdle;
+    std::string snapshot;
+    std::string commandLine;
+  };
+  const Case cases[] = {
+      {{}, nullptr, BackendChoice::Sdl, false, "", ""},
+      {{"--headless", "/no/such/dir/a.mkl"}, nullptr, BackendChoice::Headless, false, "", "/no/such/dir/a.mkl"},
+      {{"/no/such/dir/a.mkl", "--headless"}, "", BackendChoice::Headless, false, "", "/no/such/dir/a.mkl"},
+      {{}, "headless", BackendChoice::Headless, false, "", ""},
+      {{"--exit-when-idle"}, "sdl", BackendChoice::Sdl, true, "", ""},
+      {{"--headless", "--exit-when-idle", "--snapshot", "out.png", "/no/such/x"}, nullptr, BackendChoice::Headless,
+       true, "out.png", "/no/such/x"},
+      {{"--", "--headless"}, nullptr, BackendChoice::Sdl, false, "", "--headless"},
+  };
+  for (const Case& c : cases) {
+    const ProcessOptions options = ReadProcessOptions(c.arguments, c.backendVariable);
+    const std::string label = testing::PrintToString(c.arguments);
+    EXPECT_EQ(options.error, "") << label;
+    EXPECT_EQ(options.backend, c.backend) << label;
+    EXPECT_EQ(options.exitWhenIdle, c.exitWhenIdle) << label;
+    EXPECT_EQ(options.snapshotPath, c.snapshot) << label;
+    EXPECT_EQ(options.commandLine, c.commandLine) << label;
+  }
+}
+
+TEST(ProcessOptions, ArgumentsThatCannotBeUsedAreReported) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* backendVariable;
+    std::string mentions;
+  };
+  const Case cases[] = {
+      {{}, "opengl", "WIN16_BACKEND"},
+      {{"--headless", "--snapshot"}, nullptr, "--snapshot"},
+      {{"--snapshot", "out.png"}, nullptr, "--headless"},
+  };
+  for (const Case& c : cases) {
+    const ProcessOptions options = ReadProcessOptions(c.arguments, c.backendVariable);
+    EXPECT_NE(options.error.find(c.mentions), std::string::npos) << options.error;
+  }
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+class ProgramCommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(folder_ / "sub");
+    std::ofstream(folder_ / "class.mkl").put('x');
+    std::ofstream(folder_ / "Algebra 2024.mkl").put('x');
+    kernel::MapDrive('D', folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  const std::filesystem::path folder_ =
+      std::filesystem::temp_directory_path() / ("host_command_line_" + std::to_string(getpid()));
+};
+
+TEST_F(ProgramCommandLineTest, HostPathsAreGivenInTheirDosForm) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string commandLine;
+  };
+  const std::string folder = folder_.string();
+  const Case cases[] = {
+      {{folder + "/class.mkl"}, "D:\\CLASS.MKL"},
+      {{folder + "/Algebra 2024.mkl"}, "D:\\ALGEBR~1.MKL"},
+      {{folder + "/new.mkl"}, "D:\\NEW.MKL"},
+      {{folder + "/sub"}, "D:\\SUB"},
+      {{"/no/such/folder/a.mkl"}, "/no/such/folder/a.mkl"},
+      {{"/no/such/x", folder + "/sub/b.mkl"}, "/no/such/x D:\\SUB\\B.MKL"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ProgramCommandLine(c.arguments), c.commandLine) << c.arguments[0];
+}
+
+}  // namespace
+}  // namespace host

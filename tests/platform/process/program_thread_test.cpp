@@ -1,0 +1,48 @@
+#include "process/program_thread.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <vector>
+
+namespace host {
+namespace {
+
+TEST(ProgramThread, BodyAndControllerTakeTurns) {
+  std::vector<int> steps;
+  ProgramThread program;
+  program.Start([&] {
+    steps.push_back(1);
+    program.Yield();
+    steps.push_back(3);
+    program.Yield();
+    steps.push_back(5);
+    return 9;
+  });
+  steps.push_back(2);
+  program.Resume();
+  steps.push_back(4);
+  EXPECT_FALSE(program.Finished());
+  program.Resume();
+  EXPECT_TRUE(program.Finished());
+  EXPECT_EQ(program.ExitCode(), 9);
+  EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST(ProgramThread, ABodyThatNeverYieldsStopsTheProcessWithAMessage) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        std::atomic<bool> stop{false};
+        ProgramThread program(std::chrono::milliseconds(50));
+        program.Start([&stop] {
+          while (!stop.load()) {
+          }
+          return 0;
+        });
+      },
+      "neither waited for input nor ended");
+}
+
+}  // namespace
+}  // namespace host
