@@ -55,8 +55,12 @@ void OpenCommandLineFile(LPCSTR commandLine) {
   const bool fits = std::strlen(commandLine) < sizeof FilePath;
   lstrcpy(FilePath, fits ? commandLine : "");
   if (GetFileTitle(commandLine, FileTitle, sizeof FileTitle) != 0) FileTitle[0] = '\0';
-  if (!fits || !ReadGradeBookFile(Book, GRADE_BOOK_SIZE, FilePath)) ShowFileMessage("File %s cannot be read!");
-  if (!fits) FileTitle[0] = '\0';
+  if (!fits) {
+    ShowFileMessage("The path of %s is too long (79 characters at most).");
+    FileTitle[0] = '\0';
+  } else if (!ReadGradeBookFile(Book, GRADE_BOOK_SIZE, FilePath)) {
+    ShowFileMessage("File %s cannot be read!");
+  }
 }
 
 }  // namespace

@@ -32,13 +32,15 @@ std::function<void()> ExitWhenIdle(std::function<void(Event)> queue, const char*
 }
 
 // With no one to give it input, a headless run ends the first time the program waits; the
-// snapshot shows the screen at that moment.
-void InstallHeadless(const ProcessOptions& options, const char* programName) {
+// snapshot shows the screen at that moment. A snapshot that cannot be written sets
+// `snapshotFailed`, which outlives the run.
+void InstallHeadless(const ProcessOptions& options, const char* programName, bool& snapshotFailed) {
   auto backend = std::make_unique<HeadlessBackend>();
   HeadlessBackend& headless = *backend;
-  auto saveSnapshot = [&headless, snapshot = options.snapshotPath, programName] {
+  auto saveSnapshot = [&headless, &snapshotFailed, snapshot = options.snapshotPath, programName] {
     if (!snapshot.empty() && !WritePng(headless.Screen(), snapshot)) {
       std::fprintf(stderr, "%s: cannot write the snapshot %s\n", programName, snapshot.c_str());
+      snapshotFailed = true;
     }
   };
   backend->SetIdleHandler(ExitWhenIdle([&headless](Event event) { headless.QueueEvent(std::move(event)); },
@@ -73,8 +75,9 @@ int RunProcess(const char* programName, std::span<const std::string> arguments, 
     std::fprintf(stderr, "%s: %s\n", programName, options.error.c_str());
     return 1;
   }
+  bool snapshotFailed = false;
   if (options.backend == BackendChoice::Headless) {
-    InstallHeadless(options, programName);
+    InstallHeadless(options, programName, snapshotFailed);
   } else if (!InstallSdl(options, programName)) {
     return 1;
   }
@@ -84,7 +87,7 @@ int RunProcess(const char* programName, std::span<const std::string> arguments, 
   const int exitCode = entry(kProgramInstance, 0, commandLine.data(), SW_SHOWNORMAL);
   // The backend goes before static destruction begins (it closes the display).
   InstallBackend(nullptr);
-  return exitCode;
+  return snapshotFailed ? 1 : exitCode;
 }
 
 }  // namespace host

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "gradebook/document/grade_book_file.h"
@@ -64,11 +65,22 @@ TEST_F(Startup, FileTooLongIsReportedAndKeepsItsName) {
   ExpectUnreadableFileReported(*this, path);
 }
 
-// A path that does not fit FilePath is refused, not cut to name some other file.
+// A path that does not fit FilePath is refused, not cut to name some other file, and the
+// message says why, even when the file is there to read.
 TEST_F(Startup, CommandLineLongerThanAPathIsRefused) {
-  const std::string path = "D:\\" + std::string(70, 'A') + "\\CLASS.MKL";
+  std::string path = "D:";
+  std::filesystem::path host = directory_;
+  for (int level = 0; level < 8; ++level) {
+    path += "\\FOLDER" + std::to_string(level) + "X";
+    host /= "FOLDER" + std::to_string(level) + "X";
+  }
+  std::filesystem::create_directories(host);
+  path += "\\CLASS.MKL";
+  ASSERT_GE(path.size(), sizeof FilePath);
+  SaveDocument("CLASS.MKL", FixtureClass());
+  std::filesystem::rename(directory_ / "CLASS.MKL", host / "CLASS.MKL");
   Start(path);
-  EXPECT_EQ(AnswerMessageBox("Markolet"), "File CLASS.MKL cannot be read!");
+  EXPECT_EQ(AnswerMessageBox("Markolet"), "The path of CLASS.MKL is too long (79 characters at most).");
   EXPECT_EQ(Title(), "Markolet - (untitled)");
   EXPECT_STREQ(FilePath, "");
 }

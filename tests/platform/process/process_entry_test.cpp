@@ -55,6 +55,12 @@ TEST(ProcessEntry, AHeadlessRunSavesTheSnapshotAtItsFirstIdleAndEnds) {
   EXPECT_EQ(screen.At((kWindowPlace.left + kWindowPlace.right) / 2, kWindowPlace.bottom - 20), 0xFFFFFFu);
 }
 
+// The program's own exit code would say all went well; the missing snapshot must not.
+TEST(ProcessEntry, ASnapshotThatCannotBeWrittenEndsWithOne) {
+  const std::vector<std::string> arguments{"--headless", "--snapshot", "/no/such/folder/snapshot.png"};
+  EXPECT_EQ(RunProcess("test", arguments, nullptr, WindowProgram), 1);
+}
+
 TEST(ProcessEntry, ExitWhenIdleEndsAProgramOnTheDesktopBackend) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   const std::vector<std::string> arguments{"--exit-when-idle"};
