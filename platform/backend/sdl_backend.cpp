@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "backend/sdl_geometry.h"
-#include "kernel/codepage.h"
+#include "text/conversion.h"
 
 namespace host {
 
@@ -132,7 +132,7 @@ void SdlBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string
     RedrawUnder(window);
     return;
   }
-  const std::string title = kernel::Utf8FromAnsi(titleAnsi);
+  const std::string title = text::Utf8FromAnsi(titleAnsi);
   if (!window.host) {
     // Main windows take the host's resizing; owned windows (dialogs, message boxes) are the
     // host's utility windows, kept over their owner.
@@ -181,7 +181,7 @@ void SdlBackend::MoveWindow(HostWindowId id, const RECT& screenRect) {
 
 void SdlBackend::SetTitle(HostWindowId id, std::string_view titleAnsi) {
   ShownWindow* window = Find(id);
-  if (window != nullptr && window->host) SDL_SetWindowTitle(window->host.get(), kernel::Utf8FromAnsi(titleAnsi).c_str());
+  if (window != nullptr && window->host) SDL_SetWindowTitle(window->host.get(), text::Utf8FromAnsi(titleAnsi).c_str());
 }
 
 void SdlBackend::RaiseWindow(HostWindowId id) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gdi/codepage_1252.h"
 #include "gdi/freetype_library.h"
+#include "text/windows_1252.h"
 
 namespace gdi {
 namespace {
@@ -13,11 +13,14 @@ struct FaceCloser {
   void operator()(FT_Face face) const { FT_Done_Face(face); }
 };
 
-// Undefined and control characters show the font's substitute, as raster fonts did.
+// Control characters show the font's substitute, as raster fonts did; the C1 controls among
+// them stand for the bytes Windows-1252 leaves undefined.
 constexpr unsigned char kDefaultChar = '?';
 
+bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x80 && code < 0xA0); }
+
 bool RenderGlyph(FT_Face face, std::uint32_t code, int ascent, Glyph& glyph) {
-  if (code == 0 || FT_Get_Char_Index(face, code) == 0) return false;
+  if (FT_Get_Char_Index(face, code) == 0) return false;
   if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return false;
   const FT_GlyphSlot slot = face->glyph;
   const FT_Bitmap& bitmap = slot->bitmap;
@@ -67,7 +70,8 @@ std::unique_ptr<FontFace> FontFace::Load(const std::string& path, int weight, bo
   RenderGlyph(face.get(), kDefaultChar, m.ascent, fallback);
   for (int c = 0; c < 256; ++c) {
     Glyph& glyph = font->glyphs_[c];
-    if (c < 0x20 || !RenderGlyph(face.get(), UnicodeFrom1252(static_cast<unsigned char>(c)), m.ascent, glyph)) {
+    const char32_t code = text::UnicodeOfAnsi(static_cast<char>(c));
+    if (IsControl(code) || !RenderGlyph(face.get(), code, m.ascent, glyph)) {
       glyph = fallback;
     }
     m.maxWidth = std::max(m.maxWidth, glyph.advance);

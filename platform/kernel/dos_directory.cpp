@@ -9,8 +9,8 @@
 #include <set>
 
 #include "kernel/ansi_case.h"
-#include "kernel/codepage.h"
 #include "kernel/dos_names.h"
+#include "text/conversion.h"
 
 namespace kernel {
 namespace {
@@ -40,13 +40,13 @@ bool SpellsWithoutCase(std::string_view hostName, std::string_view upperText) {
   const auto isLeadByte = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
   const auto characters = std::count_if(hostName.begin(), hostName.end(), isLeadByte);
   if (static_cast<std::size_t>(characters) != upperText.size()) return false;
-  const auto spelling = AnsiFromUtf8(hostName);
+  const auto spelling = text::AnsiFromUtf8(hostName);
   return spelling && AnsiUpperCopy(*spelling) == upperText;
 }
 
 // A valid 8.3 spelling of a host name, in upper case.
 std::optional<std::string> ShortSpelling(std::string_view hostName) {
-  const auto ansi = AnsiFromUtf8(hostName);
+  const auto ansi = text::AnsiFromUtf8(hostName);
   if (!ansi || !IsValidDosName(*ansi)) return std::nullopt;
   return AnsiUpperCopy(*ansi);
 }
@@ -64,7 +64,7 @@ void ClaimShortNames(const std::vector<std::string>& hostNames, std::vector<DosE
     }
   }
   for (const auto& [dosName, names] : spellers) {
-    const auto exact = std::find(names.begin(), names.end(), Utf8FromAnsi(dosName));
+    const auto exact = std::find(names.begin(), names.end(), text::Utf8FromAnsi(dosName));
     const auto owner = exact != names.end() ? exact : names.begin();
     entries.push_back({dosName, *owner});
     for (auto it = names.begin(); it != names.end(); ++it) {
@@ -77,10 +77,10 @@ void AssignAliases(const std::vector<std::string>& longNames, std::vector<DosEnt
   std::set<std::string> taken;
   for (const auto& entry : entries) taken.insert(entry.dosName);
   std::map<std::string, int> plainUses;
-  for (const auto& name : longNames) ++plainUses[PlainAlias(AliasPartsOf(AnsiFromUtf8Lossy(name)))];
+  for (const auto& name : longNames) ++plainUses[PlainAlias(AliasPartsOf(text::AnsiFromUtf8Lossy(name)))];
   std::vector<std::string> hashed;
   for (const auto& name : longNames) {
-    const auto plain = PlainAlias(AliasPartsOf(AnsiFromUtf8Lossy(name)));
+    const auto plain = PlainAlias(AliasPartsOf(text::AnsiFromUtf8Lossy(name)));
     if (plainUses[plain] == 1 && !taken.contains(plain)) {
       entries.push_back({plain, name});
     } else {
@@ -89,7 +89,7 @@ void AssignAliases(const std::vector<std::string>& longNames, std::vector<DosEnt
   }
   for (const auto& entry : entries) taken.insert(entry.dosName);
   for (const auto& name : hashed) {
-    const auto parts = AliasPartsOf(AnsiFromUtf8Lossy(name));
+    const auto parts = AliasPartsOf(text::AnsiFromUtf8Lossy(name));
     for (int number = 1; number <= kLastAliasNumber; ++number) {
       auto alias = HashedAlias(parts, name, number);
       if (taken.insert(alias).second) {
@@ -125,7 +125,7 @@ std::optional<FoundDosEntry> FindDosEntry(const std::filesystem::path& hostDirec
   // lstat says of it also tells the caller whether it is a directory, unless it is a link.
   if (IsValidDosName(wanted)) {
     struct stat info;
-    const std::string hostName = Utf8FromAnsi(wanted);
+    const std::string hostName = text::Utf8FromAnsi(wanted);
     const auto host = hostDirectory / hostName;
     if (::lstat(host.c_str(), &info) == 0) {
       FoundDosEntry found{{wanted, hostName}, std::nullopt};
@@ -155,7 +155,7 @@ std::optional<FoundDosEntry> FindDosEntry(const std::filesystem::path& hostDirec
 std::optional<std::string> DosNameOfHostEntry(const std::filesystem::path& hostDirectory,
                                               std::string_view hostName) {
   // A valid 8.3 name already in upper case is its own DOS name whatever else the directory holds.
-  if (const auto spelling = ShortSpelling(hostName); spelling && Utf8FromAnsi(*spelling) == hostName) {
+  if (const auto spelling = ShortSpelling(hostName); spelling && text::Utf8FromAnsi(*spelling) == hostName) {
     struct stat info;
     if (::lstat((hostDirectory / hostName).c_str(), &info) != 0) return std::nullopt;
     return spelling;

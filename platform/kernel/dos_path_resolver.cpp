@@ -4,10 +4,10 @@
 
 #include "dos/dos.h"
 #include "kernel/ansi_case.h"
-#include "kernel/codepage.h"
 #include "kernel/dos_directory.h"
 #include "kernel/dos_names.h"
 #include "kernel/dos_task.h"
+#include "text/conversion.h"
 
 namespace kernel {
 namespace {
@@ -97,7 +97,7 @@ DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalEr
     const auto name = DosNameToCreate(components[i]);
     target.creatable = name.has_value();
     target.dosComponents.push_back(AnsiUpperCopy(name.value_or(components[i])));
-    target.host /= Utf8FromAnsi(name.value_or(components[i]));
+    target.host /= text::Utf8FromAnsi(name.value_or(components[i]));
   }
   return target;
 }

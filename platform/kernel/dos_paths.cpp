@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "kernel/ansi_case.h"
-#include "kernel/codepage.h"
 #include "kernel/dos_directory.h"
 #include "kernel/dos_names.h"
 #include "kernel/dos_path_resolver.h"
 #include "kernel/drive_table.h"
+#include "text/conversion.h"
 
 namespace kernel {
 namespace {
@@ -70,7 +70,7 @@ std::optional<std::string> DosPathFromHost(std::string_view hostPathUtf8) {
     auto name = DosNameOfHostEntry(directory, component.string());
     directory /= component;
     if (!name) {
-      const auto ansi = AnsiFromUtf8(component.string());
+      const auto ansi = text::AnsiFromUtf8(component.string());
       std::error_code error;
       const bool lastAndMissing = directory == path && !fs::exists(directory, error);
       if (!lastAndMissing || !ansi || !IsValidDosName(*ansi)) return std::nullopt;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "kernel/ansi_case.h"
-#include "kernel/codepage.h"
 #include "kernel/dos_paths.h"
 #include "kernel/dos_task.h"
+#include "text/conversion.h"
 
 extern char** environ;
 
@@ -40,13 +40,13 @@ std::string BuildEnvironmentBlock() {
   std::vector<std::string> names;
   std::string block;
   for (char** entry = environ; entry && *entry; ++entry) {
-    const std::string_view text(*entry);
-    const auto equals = text.find('=');
+    const std::string_view hostEntry(*entry);
+    const auto equals = hostEntry.find('=');
     if (equals == 0 || equals == std::string_view::npos) continue;
-    std::string name = kernel::AnsiUpperCopy(kernel::AnsiFromUtf8Lossy(text.substr(0, equals)));
+    std::string name = kernel::AnsiUpperCopy(text::AnsiFromUtf8Lossy(hostEntry.substr(0, equals)));
     if (std::find(names.begin(), names.end(), name) != names.end()) continue;
-    const auto hostValue = text.substr(equals + 1);
-    const std::string value = name == "PATH" ? DosSearchPath(hostValue) : kernel::AnsiFromUtf8Lossy(hostValue);
+    const auto hostValue = hostEntry.substr(equals + 1);
+    const std::string value = name == "PATH" ? DosSearchPath(hostValue) : text::AnsiFromUtf8Lossy(hostValue);
     std::string line = name + "=" + value;
     if (block.size() + line.size() + 2 > kEnvironmentLimit) break;
     block.append(line).push_back('\0');

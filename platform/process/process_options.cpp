@@ -4,8 +4,8 @@
 #include <system_error>
 #include <vector>
 
-#include "kernel/codepage.h"
 #include "kernel/dos_paths.h"
+#include "text/conversion.h"
 
 namespace host {
 
@@ -24,7 +24,7 @@ std::string ProgramArgument(const std::string& argument) {
   if (NamesHostPath(argument)) {
     if (auto dosPath = kernel::DosPathFromHost(argument)) return *dosPath;
   }
-  return kernel::AnsiFromUtf8Lossy(argument);
+  return text::AnsiFromUtf8Lossy(argument);
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "backend/png_file.h"
+#include "backend/us_keyboard.h"
 #include "process/program_ending.h"
 #include "process/program_instance.h"
 #include "process/program_thread.h"
-#include "backend/us_keyboard.h"
-#include "kernel/codepage.h"
+#include "text/conversion.h"
 #include "user/user.h"
 #include "user/user_init.h"
 
@@ -120,7 +120,7 @@ class ProgramDriver::Impl {
       Stroke(key->vk, {.shift = key->shift});
     } else {
       Event event = EventOf(EventKind::Text);
-      event.text = kernel::Utf8FromAnsi(std::string_view(&character, 1));
+      event.text = text::Utf8FromAnsi(std::string_view(&character, 1));
       Send(std::move(event));
     }
   }

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "commdlg/commdlg.h"
-#include "kernel/codepage.h"
 #include "kernel/dos_paths.h"
 #include "kernel/system.h"
 #include "shell/help_viewer.h"
 #include "shell/shell.h"
+#include "text/conversion.h"
 #include "user/message_box.h"
 
 namespace {
@@ -53,7 +53,7 @@ bool IsPlainText(const std::string& bytes) {
 
 // Windows-1252 with CR LF line ends, as the viewer shows it; a UTF-8 file is converted.
 std::string ViewerText(const std::string& bytes) {
-  const std::string ansi = kernel::AnsiFromUtf8(bytes).value_or(bytes);
+  const std::string ansi = text::AnsiFromUtf8(bytes).value_or(bytes);
   std::string text;
   for (std::size_t at = 0; at < ansi.size(); ++at) {
     if (ansi[at] == '\n' && (at == 0 || ansi[at - 1] != '\r')) text += '\r';

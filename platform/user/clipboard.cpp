@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "backend/backend.h"
-#include "kernel/codepage.h"
 #include "kernel/memory.h"
+#include "text/conversion.h"
 #include "user/user.h"
 
 namespace {
@@ -68,11 +68,11 @@ std::string HostTextOf(HANDLE data) {
     joined += ansi[at];
   }
   GlobalUnlock(data);
-  return kernel::Utf8FromAnsi(joined);
+  return text::Utf8FromAnsi(joined);
 }
 
 HANDLE WindowsTextOf(std::string_view utf8) {
-  const std::string ansi = kernel::AnsiFromUtf8Lossy(utf8);
+  const std::string ansi = text::AnsiFromUtf8Lossy(utf8);
   std::string lines;
   for (std::size_t at = 0; at < ansi.size(); ++at) {
     if (ansi[at] == '\n' && (at == 0 || ansi[at - 1] != '\r')) lines += '\r';

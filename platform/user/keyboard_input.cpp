@@ -2,7 +2,7 @@
 // and when no window has the focus, to the focus or active window as WM_SYSKEYDOWN/UP. The
 // lParam carries a repeat count of 1, the extended-key flag, the Alt context, the previous
 // state and the transition, as Windows packs them. A disabled window gets no keys.
-#include "user/ansi_text.h"
+#include "text/conversion.h"
 #include "user/host_input.h"
 #include "user/message_queue.h"
 #include "user/window.h"
@@ -25,6 +25,9 @@ HWND KeyboardTarget(bool& noFocus) {
   return target;
 }
 
+// What a key types, in Windows-1252; a character the code page lacks types nothing.
+std::string TypedAnsi(std::string_view utf8) { return text::AnsiFromUtf8Lossy(utf8, ""); }
+
 }  // namespace
 
 void HandleKeyEvent(const host::Event& event) {
@@ -44,7 +47,7 @@ void HandleKeyEvent(const host::Event& event) {
   if (!down || wasDown || event.repeat) flags |= 1u << 30;
   if (!down) flags |= 1u << 31;
   Post(QueuedMessage{MakeMessage(target, message, event.vk, static_cast<LPARAM>(flags)), change,
-                     down ? Utf8ToAnsi(event.text) : std::string{}});
+                     down ? TypedAnsi(event.text) : std::string{}});
 }
 
 void HandleTextEvent(const host::Event& event) {
@@ -52,7 +55,7 @@ void HandleTextEvent(const host::Event& event) {
   const HWND target = KeyboardTarget(noFocus);
   if (target == 0) return;
   const UINT message = event.modifiers.alt ? WM_SYSCHAR : WM_CHAR;
-  for (const char character : Utf8ToAnsi(event.text)) {
+  for (const char character : TypedAnsi(event.text)) {
     Post(QueuedMessage{MakeMessage(target, message, static_cast<BYTE>(character), 1)});
   }
 }

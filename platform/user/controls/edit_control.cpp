@@ -1,7 +1,7 @@
 #include "user/controls/edit_control.h"
 
 #include "gdi/gdi.h"
-#include "user/controls/ansi_case.h"
+#include "kernel/kernel.h"
 #include "user/controls/controls.h"
 #include "user/controls/edit_clipboard.h"
 #include "user/controls/instance_table.h"
@@ -156,7 +156,8 @@ std::string_view FirstLine(std::string_view text) { return text.substr(0, text.f
 std::string InCaseOfStyle(HWND window, std::string text) {
   const DWORD style = StyleOf(window);
   if (style & (ES_UPPERCASE | ES_LOWERCASE)) {
-    for (char& c : text) c = (style & ES_UPPERCASE) ? AnsiUpper(c) : AnsiLower(c);
+    const auto convert = (style & ES_UPPERCASE) ? AnsiUpperBuff : AnsiLowerBuff;
+    for (char& c : text) convert(&c, 1);  // a pasted text may be longer than a UINT counts
   }
   return text;
 }

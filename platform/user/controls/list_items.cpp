@@ -2,15 +2,23 @@
 
 #include <algorithm>
 
-#include "user/controls/ansi_case.h"
+#include "kernel/kernel.h"
 
 namespace controls {
+namespace {
+
+char Lowered(char c) {
+  AnsiLowerBuff(&c, 1);
+  return c;
+}
+
+}  // namespace
 
 int CompareIgnoringCase(std::string_view a, std::string_view b) {
   const std::size_t common = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < common; ++i) {
-    const auto left = static_cast<unsigned char>(AnsiLower(a[i]));
-    const auto right = static_cast<unsigned char>(AnsiLower(b[i]));
+    const auto left = static_cast<unsigned char>(Lowered(a[i]));
+    const auto right = static_cast<unsigned char>(Lowered(b[i]));
     if (left != right) return left < right ? -1 : 1;
   }
   if (a.size() == b.size()) return 0;

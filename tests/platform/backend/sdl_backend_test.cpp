@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "backend/us_keyboard.h"
-#include "kernel/codepage.h"
+#include "text/conversion.h"
 #include "user/keys.h"
 
 namespace host {
@@ -64,7 +64,7 @@ TEST_F(SdlBackendTest, AShownWindowIsAHostWindowWithItsTitleAndPixels) {
   backend_->ShowWindow(1, RECT{100, 100, 200, 180}, "Caf\xE9", false, 0);
   SDL_Window* host = backend_->HostWindowOf(1);
   ASSERT_NE(host, nullptr);
-  EXPECT_EQ(std::string(SDL_GetWindowTitle(host)), kernel::Utf8FromAnsi("Caf\xE9"));
+  EXPECT_EQ(std::string(SDL_GetWindowTitle(host)), text::Utf8FromAnsi("Caf\xE9"));
   int width = 0, height = 0;
   SDL_GetWindowSize(host, &width, &height);
   EXPECT_EQ(width, 100);

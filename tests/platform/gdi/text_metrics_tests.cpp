@@ -5,7 +5,27 @@
 namespace gdi_test {
 namespace {
 
-class TextMetricsTest : public SurfaceTest {};
+// The ink one character leaves, and its advance.
+struct CharacterLook {
+  RECT ink;
+  int width;
+  bool operator==(const CharacterLook& other) const {
+    return EqualRect(&ink, &other.ink) && width == other.width;
+  }
+};
+
+class TextMetricsTest : public SurfaceTest {
+ protected:
+  CharacterLook LookOf(char c) {
+    std::fill(surface.pixels.begin(), surface.pixels.end(), kWhite);
+    SIZE size;
+    GetTextExtentPoint(dc, &c, 1, &size);
+    TextOut(dc, 0, 0, &c, 1);
+    const CharacterLook look{InkBounds(), size.cx};
+    std::fill(surface.pixels.begin(), surface.pixels.end(), kWhite);
+    return look;
+  }
+};
 
 TEST_F(TextMetricsTest, SystemFontHasTheClassicProportions) {
   TEXTMETRIC tm;
@@ -36,21 +56,17 @@ TEST_F(TextMetricsTest, ExtentIsTheSumOfTheCharacterWidths) {
 }
 
 TEST_F(TextMetricsTest, EveryWindows1252LetterHasAGlyph) {
-  int question;
-  ASSERT_TRUE(GetCharWidth(dc, '?', '?', &question));
+  const CharacterLook substitute = LookOf('?');
   // The euro sign, the German sharp s and the e with acute accent are not the substitute character.
   for (unsigned char c : {0x80, 0xDF, 0xE9}) {
-    const char text[] = {static_cast<char>(c), '\0'};
-    SIZE size;
-    GetTextExtentPoint(dc, text, 1, &size);
-    TextOut(dc, 0, 0, text, 1);
-    const RECT ink = InkBounds();
-    surface.Resize(surface.width, surface.height, kWhite);
-    std::fill(surface.pixels.begin(), surface.pixels.end(), kWhite);
-    TextOut(dc, 0, 0, "?", 1);
-    const RECT substitute = InkBounds();
-    std::fill(surface.pixels.begin(), surface.pixels.end(), kWhite);
-    EXPECT_FALSE(EqualRect(&ink, &substitute) && size.cx == question) << "character " << int(c);
+    EXPECT_FALSE(LookOf(static_cast<char>(c)) == substitute) << "character " << int(c);
+  }
+}
+
+TEST_F(TextMetricsTest, TheBytesWindows1252LeavesUndefinedShowTheSubstitute) {
+  const CharacterLook substitute = LookOf('?');
+  for (unsigned char c : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+    EXPECT_TRUE(LookOf(static_cast<char>(c)) == substitute) << "character " << int(c);
   }
 }
 

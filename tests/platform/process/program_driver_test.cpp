@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "backend/us_keyboard.h"
-#include "kernel/codepage.h"
+#include "text/conversion.h"
 #include "user/keys.h"
 
 namespace host {
@@ -125,7 +125,7 @@ TEST_F(ProgramDriverTest, TypeUsesKeysWhereTheLayoutHasThemAndTextElse) {
                                               {kUp, 'B', "", false, false},
                                               {kDown, '7', "7", false, false},
                                               {kUp, '7', "", false, false},
-                                              {EventKind::Text, 0, kernel::Utf8FromAnsi("\xE9"), false, false}}));
+                                              {EventKind::Text, 0, text::Utf8FromAnsi("\xE9"), false, false}}));
 }
 
 TEST_F(ProgramDriverTest, MouseStepsMoveThePointerThereFirst) {

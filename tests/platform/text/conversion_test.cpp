@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "text/conversion.h"
+
+namespace {
+
+TEST(Codepage, EveryByteSurvivesARoundTripThroughUtf8) {
+  std::string all;
+  for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
+  const auto back = text::AnsiFromUtf8(text::Utf8FromAnsi(all));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, all);
+}
+
+TEST(Codepage, KnownCharacters) {
+  EXPECT_EQ(text::Utf8FromAnsi("\x80\xE9"), "\xE2\x82\xAC\xC3\xA9");  // euro sign, e acute
+  EXPECT_EQ(text::AnsiFromUtf8("\xC5\x93"), std::optional<std::string>("\x9C"));  // oe
+}
+
+TEST(Codepage, RefusesWhatWindows1252CannotHold) {
+  for (const char* utf8 : {"\xE6\x97\xA5", "\xC3", "\xC0\xAF", "\xFF"}) {
+    EXPECT_FALSE(text::AnsiFromUtf8(utf8)) << utf8;
+  }
+  EXPECT_EQ(text::AnsiFromUtf8Lossy("a\xE6\x97\xA5z"), "a?z");
+}
+
+// A malformed sequence is replaced up to the byte where it goes wrong, and that byte is read
+// afresh, so no well-formed character after it is lost.
+TEST(Codepage, ReplacesMalformedSequencesWithoutSwallowingTheNext) {
+  EXPECT_EQ(text::AnsiFromUtf8Lossy("a\xE2\x82z"), "a?z");          // truncated
+  EXPECT_EQ(text::AnsiFromUtf8Lossy("\xC3\xC3\xA9"), "?\xE9");      // cut by a new lead
+  EXPECT_EQ(text::AnsiFromUtf8Lossy("\xC0\xAF"), "??");             // overlong
+  EXPECT_EQ(text::AnsiFromUtf8Lossy("\xED\xA0\x80z"), "???z");     // a surrogate
+  EXPECT_EQ(text::AnsiFromUtf8Lossy("\xF4\x90\x80\x80", ""), "");  // past U+10FFFF
+}
+
+}  // namespace
