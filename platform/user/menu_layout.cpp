@@ -1,9 +1,9 @@
 #include "user/menu_layout.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "gdi/gdi.h"
+#include "kernel/ansi_case.h"
 #include "user/nonclient.h"
 #include "user/system_colors.h"
 
@@ -126,12 +126,12 @@ int ItemAt(const std::vector<MenuItemBox>& items, POINT point) {
 int ItemWithMnemonic(HMENU menu, char character) {
   const auto* entries = menus::Entries(menu);
   if (entries == nullptr) return -1;
-  const int wanted = std::tolower(static_cast<unsigned char>(character));
+  const char wanted = kernel::AnsiToLower(character);
   for (int position = 0; position < static_cast<int>(entries->size()); ++position) {
     const menus::MenuEntry& entry = (*entries)[static_cast<std::size_t>(position)];
     const auto amp = entry.text.find('&');
     if (amp == std::string::npos || amp + 1 >= entry.text.size() || !IsSelectable(entry)) continue;
-    if (std::tolower(static_cast<unsigned char>(entry.text[amp + 1])) == wanted) return position;
+    if (kernel::AnsiToLower(entry.text[amp + 1]) == wanted) return position;
   }
   return -1;
 }

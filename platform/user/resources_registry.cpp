@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <list>
 #include <string_view>
 
+#include "kernel/ansi_case.h"
 #include "user/resources.h"
 
 namespace resources {
@@ -15,9 +15,7 @@ std::list<Resource>& Registered() {
 }
 
 bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-  });
+  return std::ranges::equal(a, b, [](char x, char y) { return kernel::AnsiToUpper(x) == kernel::AnsiToUpper(y); });
 }
 
 // "#12" names resource 12, as it does in a resource script.

@@ -127,6 +127,19 @@ TEST_F(MenuTrackingTest, KeyboardTableOfMenuChoices) {
   }
 }
 
+// A mnemonic matches without regard to case in Windows-1252, accented letters included.
+TEST_F(MenuTrackingTest, AnAccentedMnemonicMatchesEitherCase) {
+  constexpr UINT kStudents = 31;
+  AppendMenu(GetSubMenu(GetMenu(main_), 1), MF_STRING, kStudents, "&\xC9l\xE8ves");
+  const host::Modifiers alt{.alt = true};
+  Queue(host::EventKind::KeyDown, VK_MENU, alt);
+  Press('H', alt, "h");
+  Queue(host::EventKind::KeyUp, VK_MENU);
+  Press('2', {}, "\xC3\xA9");  // e acute, as a French layout types it
+  Log().Pump();
+  EXPECT_EQ(Commands(), std::vector<WPARAM>{kStudents});
+}
+
 TEST_F(MenuTrackingTest, ClickOnTheBarOpensThePopupAndAClickOnAnItemChoosesIt) {
   // The bar lies under the 4-pixel frame and the caption; its first item starts at the frame.
   const POINT file{100 + 4 + 10, 100 + 4 + 19 + 9};

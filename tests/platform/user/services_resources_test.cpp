@@ -25,6 +25,7 @@ const resources::Registration kResources{
     resources::Dialog{.name = 11, .width = 200, .height = 80, .caption = "Numbered",
                       .controls = {{"OK", 1, "button", 0, 10, 60, 40, 14}}},
     resources::Dialog{.name = "CATBOX", .caption = "Named"},
+    resources::Dialog{.name = "\xC9L\xC8VES", .caption = "Accented"},
     resources::Icon{"SMILE", {{'k', RGB(0, 0, 0)}, {'y', RGB(255, 255, 0)}}, {
         ".yy.",
         "ykky",
@@ -73,6 +74,14 @@ TEST(ServicesResources, NamesMatchWithoutRegardToCaseAndNumbersByMakeIntResource
   EXPECT_EQ(FindResource(kProgram, "CATBOX", RT_MENU), 0) << "a name is found only with its type";
   EXPECT_EQ(FindResource(kProgram, "11", RT_DIALOG), 0) << "a number is named by MAKEINTRESOURCE or #";
   EXPECT_EQ(resources::FindDialog(MAKEINTRESOURCE(11))->controls.at(0).className, "button");
+}
+
+TEST(ServicesResources, NamesMatchWithoutRegardToCaseInWindows1252) {
+  const HRSRC found = FindResource(kProgram, "\xE9l\xE8ves", RT_DIALOG);
+  ASSERT_NE(found, 0);
+  const auto* dialog = static_cast<const resources::Dialog*>(LockResource(LoadResource(kProgram, found)));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->caption, "Accented");
 }
 
 TEST(ServicesResources, LoadMenuBuildsTheDeclaredTree) {
