@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 
+#include "kernel/alias_record.h"
 #include "kernel/ansi_case.h"
 #include "kernel/dos_names.h"
 #include "text/conversion.h"
@@ -15,7 +16,8 @@
 namespace kernel {
 namespace {
 
-constexpr int kLastAliasNumber = 9;
+constexpr int kLastHashedNumber = 9;
+constexpr int kLastCountedNumber = 999999;
 
 struct DirectoryCloser {
   void operator()(DIR* directory) const { ::closedir(directory); }
@@ -51,62 +53,93 @@ std::optional<std::string> ShortSpelling(std::string_view hostName) {
   return AnsiUpperCopy(*ansi);
 }
 
-// Names that spell the same 8.3 name: the one already in upper case keeps it, else the first
-// in host order; the others count as long names.
-void ClaimShortNames(const std::vector<std::string>& hostNames, std::vector<DosEntry>& entries,
-                     std::vector<std::string>& longNames) {
-  std::map<std::string, std::vector<std::string>> spellers;
+// The first alias no other entry has: BASE~1.EXT, then two characters, four hex digits of
+// the name's hash and ~1 to ~9 (which depend on the name alone), then BASE~N counting on with
+// the base cut to make room. Empty only once every such name is taken.
+std::optional<std::string> FreeAlias(const std::string& hostName, const std::set<std::string>& taken) {
+  const auto parts = AliasPartsOf(text::AnsiFromUtf8Lossy(hostName));
+  const auto isFree = [&](const std::string& alias) { return !taken.contains(alias); };
+  if (auto plain = PlainAlias(parts); isFree(plain)) return plain;
+  for (int number = 1; number <= kLastHashedNumber; ++number) {
+    if (auto hashed = HashedAlias(parts, hostName, number); isFree(hashed)) return hashed;
+  }
+  for (int number = 2; number <= kLastCountedNumber; ++number) {
+    if (auto counted = CountedAlias(parts, number); isFree(counted)) return counted;
+  }
+  return std::nullopt;
+}
+
+// The DOS names of a directory's host names (sorted), given that `record` holds the aliases
+// already given. Entries keep their recorded alias; a name that is its own 8.3 spelling takes
+// it unless an alias has it, the one already in upper case first, then the first in host order;
+// every other name gets a free alias, in host order. `fresh` tells whether any alias was new.
+std::vector<DosEntry> AssignDosNames(const std::vector<std::string>& hostNames, const AliasRecord& record,
+                                     bool& fresh) {
+  std::vector<DosEntry> entries;
+  std::set<std::string> taken;
+  std::vector<const std::string*> unrecorded;
   for (const auto& hostName : hostNames) {
-    if (const auto spelling = ShortSpelling(hostName)) {
+    const auto recorded = record.find(hostName);
+    if (recorded != record.end() && taken.insert(recorded->second).second) {
+      entries.push_back({recorded->second, hostName});
+    } else {
+      unrecorded.push_back(&hostName);
+    }
+  }
+  std::map<std::string, std::vector<const std::string*>> spellers;
+  std::vector<const std::string*> needAliases;
+  for (const auto* hostName : unrecorded) {
+    if (const auto spelling = ShortSpelling(*hostName)) {
       spellers[*spelling].push_back(hostName);
     } else {
-      longNames.push_back(hostName);
+      needAliases.push_back(hostName);
     }
   }
   for (const auto& [dosName, names] : spellers) {
-    const auto exact = std::find(names.begin(), names.end(), text::Utf8FromAnsi(dosName));
+    const auto exact = std::find_if(names.begin(), names.end(),
+                                    [&](const std::string* name) { return *name == text::Utf8FromAnsi(dosName); });
     const auto owner = exact != names.end() ? exact : names.begin();
-    entries.push_back({dosName, *owner});
+    const bool claimed = taken.insert(dosName).second;
+    if (claimed) entries.push_back({dosName, **owner});
     for (auto it = names.begin(); it != names.end(); ++it) {
-      if (it != owner) longNames.push_back(*it);
+      if (!claimed || it != owner) needAliases.push_back(*it);
     }
   }
+  std::sort(needAliases.begin(), needAliases.end(),
+            [](const std::string* a, const std::string* b) { return *a < *b; });
+  fresh = !needAliases.empty();
+  for (const auto* hostName : needAliases) {
+    if (auto alias = FreeAlias(*hostName, taken)) {
+      taken.insert(*alias);
+      entries.push_back({std::move(*alias), *hostName});
+    }
+  }
+  return entries;
 }
 
-void AssignAliases(const std::vector<std::string>& longNames, std::vector<DosEntry>& entries) {
-  std::set<std::string> taken;
-  for (const auto& entry : entries) taken.insert(entry.dosName);
-  std::map<std::string, int> plainUses;
-  for (const auto& name : longNames) ++plainUses[PlainAlias(AliasPartsOf(text::AnsiFromUtf8Lossy(name)))];
-  std::vector<std::string> hashed;
-  for (const auto& name : longNames) {
-    const auto plain = PlainAlias(AliasPartsOf(text::AnsiFromUtf8Lossy(name)));
-    if (plainUses[plain] == 1 && !taken.contains(plain)) {
-      entries.push_back({plain, name});
-    } else {
-      hashed.push_back(name);
-    }
+// Every alias given (a DOS name with a '~'), for the record.
+AliasRecord RecordOf(const std::vector<DosEntry>& entries) {
+  AliasRecord record;
+  for (const auto& entry : entries) {
+    if (entry.dosName.find('~') != std::string::npos) record.emplace(entry.hostName, entry.dosName);
   }
-  for (const auto& entry : entries) taken.insert(entry.dosName);
-  for (const auto& name : hashed) {
-    const auto parts = AliasPartsOf(text::AnsiFromUtf8Lossy(name));
-    for (int number = 1; number <= kLastAliasNumber; ++number) {
-      auto alias = HashedAlias(parts, name, number);
-      if (taken.insert(alias).second) {
-        entries.push_back({std::move(alias), name});
-        break;
-      }
-    }
-  }
+  return record;
 }
 
-// Sorted by DOS name.
-std::vector<DosEntry> DosEntriesOf(std::vector<std::string> hostNames) {
+// Sorted by DOS name. New aliases are kept in the directory's record before they are handed
+// out, so that the next look, in this process or another, finds the same names.
+std::vector<DosEntry> DosEntriesOf(const std::filesystem::path& directory, std::vector<std::string> hostNames) {
   std::sort(hostNames.begin(), hostNames.end());
-  std::vector<DosEntry> entries;
-  std::vector<std::string> longNames;
-  ClaimShortNames(hostNames, entries, longNames);
-  AssignAliases(longNames, entries);
+  struct stat identity;
+  bool fresh = false;
+  const bool known = ::stat(directory.c_str(), &identity) == 0;
+  auto entries = AssignDosNames(hostNames, known ? ReadAliasRecord(identity) : AliasRecord{}, fresh);
+  if (known && fresh) {
+    UpdateAliasRecord(identity, [&](AliasRecord& record) {
+      entries = AssignDosNames(hostNames, record, fresh);
+      record = RecordOf(entries);
+    });
+  }
   std::sort(entries.begin(), entries.end(),
             [](const DosEntry& a, const DosEntry& b) { return a.dosName < b.dosName; });
   return entries;
@@ -115,15 +148,16 @@ std::vector<DosEntry> DosEntriesOf(std::vector<std::string> hostNames) {
 }  // namespace
 
 std::vector<DosEntry> ListDosDirectory(const std::filesystem::path& hostDirectory) {
-  return DosEntriesOf(HostNames(hostDirectory));
+  return DosEntriesOf(hostDirectory, HostNames(hostDirectory));
 }
 
 std::optional<FoundDosEntry> FindDosEntry(const std::filesystem::path& hostDirectory,
                                           std::string_view dosComponent) {
   const std::string wanted = AnsiUpperCopy(dosComponent);
-  // The upper-case spelling always owns its 8.3 name, so finding it spares a listing; what
-  // lstat says of it also tells the caller whether it is a directory, unless it is a link.
-  if (IsValidDosName(wanted)) {
+  // The upper-case spelling owns its 8.3 name unless that is an alias given to another entry,
+  // and aliases all have a '~', so finding a name without one spares a listing; what lstat
+  // says of it also tells the caller whether it is a directory, unless it is a link.
+  if (IsValidDosName(wanted) && wanted.find('~') == std::string::npos) {
     struct stat info;
     const std::string hostName = text::Utf8FromAnsi(wanted);
     const auto host = hostDirectory / hostName;
@@ -140,7 +174,7 @@ std::optional<FoundDosEntry> FindDosEntry(const std::filesystem::path& hostDirec
   const bool spelled = std::any_of(hostNames.begin(), hostNames.end(),
                                    [&](const std::string& name) { return SpellsWithoutCase(name, wanted); });
   if (!spelled && wanted.find('~') == std::string::npos) return std::nullopt;
-  const auto entries = DosEntriesOf(std::move(hostNames));
+  const auto entries = DosEntriesOf(hostDirectory, std::move(hostNames));
   for (const auto& entry : entries) {
     if (entry.dosName == wanted) return FoundDosEntry{entry, std::nullopt};
   }
@@ -154,8 +188,10 @@ std::optional<FoundDosEntry> FindDosEntry(const std::filesystem::path& hostDirec
 
 std::optional<std::string> DosNameOfHostEntry(const std::filesystem::path& hostDirectory,
                                               std::string_view hostName) {
-  // A valid 8.3 name already in upper case is its own DOS name whatever else the directory holds.
-  if (const auto spelling = ShortSpelling(hostName); spelling && text::Utf8FromAnsi(*spelling) == hostName) {
+  // A valid 8.3 name already in upper case is its own DOS name whatever else the directory
+  // holds, unless it has a '~' that an alias of another entry may have taken first.
+  if (const auto spelling = ShortSpelling(hostName);
+      spelling && text::Utf8FromAnsi(*spelling) == hostName && spelling->find('~') == std::string::npos) {
     struct stat info;
     if (::lstat((hostDirectory / hostName).c_str(), &info) != 0) return std::nullopt;
     return spelling;

@@ -98,9 +98,12 @@ AliasParts AliasPartsOf(std::string_view longName) {
   return {UsableUpper(stem, kAliasBaseLength), UsableUpper(extension, kExtensionLength)};
 }
 
-std::string PlainAlias(const AliasParts& parts) {
-  const std::string base = parts.base.empty() ? std::string("_") : parts.base;
-  return base + "~1" + (parts.extension.empty() ? "" : "." + parts.extension);
+std::string PlainAlias(const AliasParts& parts) { return CountedAlias(parts, 1); }
+
+std::string CountedAlias(const AliasParts& parts, int number) {
+  const std::string tail = "~" + std::to_string(number);
+  const std::string base = parts.base.empty() ? std::string("_") : parts.base.substr(0, kNameLength - tail.size());
+  return base + tail + (parts.extension.empty() ? "" : "." + parts.extension);
 }
 
 std::string HashedAlias(const AliasParts& parts, std::string_view hostName, int number) {

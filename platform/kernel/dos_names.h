@@ -26,6 +26,8 @@ AliasParts AliasPartsOf(std::string_view longName);
 std::string PlainAlias(const AliasParts& parts);
 // The first two characters of the base, four hex digits of the host name's hash, ~N.
 std::string HashedAlias(const AliasParts& parts, std::string_view hostName, int number);
+// BASE~N with the base cut so that the name keeps to eight characters (N below 1000000).
+std::string CountedAlias(const AliasParts& parts, int number);
 
 // Whether a DOS name matches a pattern with * and ?, field by field as DOS compares 8.3 names
 // (a '*' fills the rest of its field; case does not matter).

@@ -1,12 +1,8 @@
 // Host paths and their DOS forms.
 //
-// Every host name has one DOS name in its directory: a valid 8.3 name stands for itself in
-// upper case; any other name (too long, a character DOS refuses, not Windows-1252, or a
-// second spelling of a name already taken) gets a short alias BASE~1.EXT made of its first
-// six usable characters and its first three of the extension. When two such names would share
-// that alias, or it is a real name in the directory, each of them is given instead the first
-// two characters, four hex digits of a hash of the whole host name, and ~1 (AL3F2A~1.MKL), so a
-// file's alias depends only on its own name and on whether that short form is shared.
+// Every host name has one DOS name in its directory, which it keeps while it exists: a valid
+// 8.3 name stands for itself in upper case; any other name gets an alias (ALGEBR~1.MKL), kept in
+// the directory's alias record once given. docs/files.md gives the rules.
 #pragma once
 
 #include <optional>

@@ -8,6 +8,7 @@
 
 #include "kernel/dos_task.h"
 #include "kernel/drive_table.h"
+#include "kernel/user_folders.h"
 
 namespace kernel {
 namespace {
@@ -21,19 +22,12 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-std::filesystem::path FromEnvironment(const char* name, const std::filesystem::path& fallback) {
-  const char* value = std::getenv(name);
-  return value && *value ? std::filesystem::path(value) : fallback;
-}
-
 // Absolute, normal and without a trailing separator, so that prefixes compare by component.
 std::filesystem::path DirectoryForm(const std::filesystem::path& directory) {
   auto normal = std::filesystem::absolute(directory).lexically_normal();
   if (!normal.has_filename() && normal != normal.root_path()) normal = normal.parent_path();
   return normal;
 }
-
-std::filesystem::path Home() { return FromEnvironment("HOME", "/"); }
 
 // "D=/some/dir": an absolute directory maps the letter, an empty value unmaps it; anything
 // else is not a drive line and is passed over.
@@ -52,7 +46,7 @@ void ApplyDriveLine(DriveMap& drives, std::string_view line) {
 }
 
 void ApplySettingsFile(DriveMap& drives) {
-  const auto file = FromEnvironment("XDG_CONFIG_HOME", Home() / ".config") / "win16" / "drives.ini";
+  const auto file = UserConfigFolder() / "drives.ini";
   std::ifstream in(file);
   bool inDrives = false;
   for (std::string line; std::getline(in, line);) {
@@ -87,8 +81,7 @@ void MakeWindowsDirectory(const DriveMap& drives) {
 
 DriveMap ConfiguredDrives() {
   DriveMap drives;
-  drives['C' - 'A'] =
-      DirectoryForm(FromEnvironment("XDG_DATA_HOME", Home() / ".local" / "share") / "win16" / "c");
+  drives['C' - 'A'] = DirectoryForm(UserDataFolder() / "c");
   drives['Z' - 'A'] = std::filesystem::path("/");
   ApplySettingsFile(drives);
   ApplyEnvironment(drives);

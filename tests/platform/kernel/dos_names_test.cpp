@@ -28,6 +28,8 @@ TEST(DosNames, Aliases) {
   EXPECT_EQ(hashed.substr(0, 2), "AL");
   EXPECT_EQ(hashed.substr(6), "~1.MKL");
   EXPECT_NE(hashed, kernel::HashedAlias(kernel::AliasPartsOf("Algebra 2025.mkl"), "Algebra 2025.mkl", 1));
+  EXPECT_EQ(kernel::CountedAlias(kernel::AliasPartsOf("Algebra 2024.mkl"), 12), "ALGEB~12.MKL");
+  EXPECT_EQ(kernel::CountedAlias(kernel::AliasPartsOf("Algebra 2024.mkl"), 999999), "A~999999.MKL");
 }
 
 TEST(DosNames, WildcardsMatchFieldByField) {
