@@ -124,7 +124,8 @@ bool EnsureDialogClass() {
   return user::RegisterClassOnce(dialogClass);
 }
 
-HWND TopLevelOf(HWND window) {
+// The window that is no child, among the window and its parents.
+HWND EnclosingTopLevel(HWND window) {
   while (window != 0 && (GetWindowLong(window, GWL_STYLE) & WS_CHILD) != 0) window = GetParent(window);
   return window;
 }
@@ -375,7 +376,7 @@ bool BuildBox(Box& box, HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   if (!EnsureDialogClass()) return 0;
-  owner = TopLevelOf(owner);
+  owner = EnclosingTopLevel(owner);
   Box box;
   if (!BuildBox(box, owner, text != nullptr ? text : "", caption != nullptr ? caption : kDefaultCaption, type)) {
     return 0;

@@ -69,10 +69,6 @@ bool TakePosted(MSG* out, HWND filter, UINT first, UINT last, bool remove) {
   return false;
 }
 
-MSG Made(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return MSG{window, message, wParam, lParam, Now(), TheQueue().cursor};
-}
-
 bool SomethingToRetrieve() {
   const DWORD now = Now();
   return !TheQueue().posted.empty() || TheQueue().quitPending || FindWindowToPaint(0) != 0 ||
@@ -92,7 +88,7 @@ void WaitForInput() {
 }  // namespace
 
 MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return Made(window, message, wParam, lParam);
+  return MSG{window, message, wParam, lParam, Now(), TheQueue().cursor};
 }
 
 void Post(QueuedMessage message) { TheQueue().posted.push_back(std::move(message)); }
@@ -135,7 +131,7 @@ BOOL PeekMessage(MSG* message, HWND window, UINT firstMessage, UINT lastMessage,
   } while (PumpHostEvents(0));
   Queue& queue = TheQueue();
   if (queue.quitPending && InRange(WM_QUIT, firstMessage, lastMessage)) {
-    *message = Made(0, WM_QUIT, static_cast<WPARAM>(queue.quitCode), 0);
+    *message = MakeMessage(0, WM_QUIT, static_cast<WPARAM>(queue.quitCode), 0);
     if (remove) queue.quitPending = false;
     Retrieved(*message, nullptr);
     return TRUE;
@@ -143,14 +139,14 @@ BOOL PeekMessage(MSG* message, HWND window, UINT firstMessage, UINT lastMessage,
   if (InRange(WM_PAINT, firstMessage, lastMessage)) {
     // WM_PAINT stays until the window is validated, whatever the remove flag says.
     if (const HWND toPaint = FindWindowToPaint(window); toPaint != 0) {
-      *message = Made(toPaint, WM_PAINT, 0, 0);
+      *message = MakeMessage(toPaint, WM_PAINT, 0, 0);
       Retrieved(*message, nullptr);
       return TRUE;
     }
   }
   if (InRange(WM_TIMER, firstMessage, lastMessage)) {
     if (const auto timer = TakeDueTimer(window, remove, Now())) {
-      *message = Made(timer->window, WM_TIMER, timer->id, reinterpret_cast<LPARAM>(timer->callback));
+      *message = MakeMessage(timer->window, WM_TIMER, timer->id, reinterpret_cast<LPARAM>(timer->callback));
       Retrieved(*message, nullptr);
       return TRUE;
     }
@@ -177,12 +173,12 @@ void WaitMessage() {
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   EnsureInitialised();
   if (window == HWND_BROADCAST) {
-    for (HWND topLevel : Desktop().children) Post(QueuedMessage{Made(topLevel, message, wParam, lParam)});
+    for (HWND topLevel : Desktop().children) Post(QueuedMessage{MakeMessage(topLevel, message, wParam, lParam)});
     return TRUE;
   }
   // A message for no window is the program's own; DispatchMessage ignores it.
   if (window != 0 && Find(window) == nullptr) return FALSE;
-  Post(QueuedMessage{Made(window, message, wParam, lParam)});
+  Post(QueuedMessage{MakeMessage(window, message, wParam, lParam)});
   return TRUE;
 }
 

@@ -3,53 +3,45 @@
 // key state has it. Ctrl with a letter gives the control character (Ctrl+W is 23), as on
 // Windows, whatever the host typed.
 #include <cstring>
+#include <optional>
+#include <string>
 
+#include "host/us_keyboard.h"
 #include "user/key_state.h"
 #include "user/message_queue.h"
 
 namespace user {
 namespace {
 
-constexpr char kShiftedDigits[] = ")!@#$%^&*(";
-
-struct OemKey {
-  UINT vk;
-  char plain;
-  char shifted;
-};
-
-constexpr OemKey kOemKeys[] = {
-    {0xBA, ';', ':'}, {0xBB, '=', '+'}, {0xBC, ',', '<'}, {0xBD, '-', '_'}, {0xBE, '.', '>'}, {0xBF, '/', '?'},
-    {0xC0, '`', '~'}, {0xDB, '[', '{'}, {0xDC, '\\', '|'}, {0xDD, ']', '}'}, {0xDE, '\'', '"'},
-};
-
-std::string CharacterOfKey(UINT vk, const KeyStates& keys) {
-  const bool shift = keys.Down(VK_SHIFT);
-  const bool ctrl = keys.Down(VK_CONTROL);
+// The keys that still type with Ctrl held; Ctrl+Backspace and Ctrl+Enter type their own.
+bool TypesWithControl(UINT vk) {
   switch (vk) {
-    case VK_BACK: return std::string(1, ctrl ? '\x7F' : '\b');
-    case VK_TAB: return "\t";
-    case VK_RETURN: return std::string(1, ctrl ? '\n' : '\r');
-    case VK_ESCAPE: return "\x1B";
-    case VK_SPACE: return " ";
-    case VK_MULTIPLY: return "*";
-    case VK_ADD: return "+";
-    case VK_SUBTRACT: return "-";
-    case VK_DECIMAL: return ".";
-    case VK_DIVIDE: return "/";
-    default: break;
+    case VK_BACK:
+    case VK_TAB:
+    case VK_RETURN:
+    case VK_ESCAPE:
+    case VK_SPACE:
+    case VK_MULTIPLY:
+    case VK_ADD:
+    case VK_SUBTRACT:
+    case VK_DECIMAL:
+    case VK_DIVIDE: return true;
+    default: return false;
   }
-  if (ctrl) return {};
-  if (vk >= 'A' && vk <= 'Z') {
-    const bool upper = shift != ((keys.State(VK_CAPITAL) & 1) != 0);
-    return std::string(1, static_cast<char>(upper ? vk : vk - 'A' + 'a'));
+}
+
+// The layout is the host's US one; Caps Lock and Ctrl are applied as the key state has them.
+std::string TypedByKeyState(UINT vk, const KeyStates& keys) {
+  const bool shift = keys.Down(VK_SHIFT);
+  if (keys.Down(VK_CONTROL)) {
+    if (!TypesWithControl(vk)) return {};
+    if (vk == VK_BACK) return "\x7F";
+    if (vk == VK_RETURN) return "\n";
   }
-  if (vk >= '0' && vk <= '9') return std::string(1, shift ? kShiftedDigits[vk - '0'] : static_cast<char>(vk));
-  if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return std::string(1, static_cast<char>('0' + vk - VK_NUMPAD0));
-  for (const OemKey& key : kOemKeys) {
-    if (key.vk == vk) return std::string(1, shift ? key.shifted : key.plain);
-  }
-  return {};
+  const bool capsLock = (keys.State(VK_CAPITAL) & 1) != 0;
+  const bool letter = vk >= 'A' && vk <= 'Z';
+  const std::optional<char> character = host::CharacterOfKey(vk, letter ? shift != capsLock : shift);
+  return character ? std::string(1, *character) : std::string();
 }
 
 }  // namespace
@@ -67,7 +59,7 @@ BOOL TranslateMessage(const MSG* message) {
   } else if (const std::string* typed = TypedTextOf(*message); typed != nullptr && !typed->empty()) {
     characters = *typed;
   } else {
-    characters = CharacterOfKey(vk, keys);
+    characters = TypedByKeyState(vk, keys);
   }
   if (characters.empty()) return FALSE;
   const UINT charMessage = message->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
