@@ -1,5 +1,8 @@
 #include "user/controls/control_support.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "gdi/gdi.h"
 #include "user/user.h"
 
@@ -29,6 +32,24 @@ std::string WindowText(HWND window) {
   std::string text(static_cast<std::size_t>(GetWindowTextLength(window)) + 1, '\0');
   text.resize(static_cast<std::size_t>(GetWindowText(window, text.data(), static_cast<int>(text.size()))));
   return text;
+}
+
+LRESULT CopyTextOut(std::string_view text, WPARAM bufferSize, LPARAM buffer) {
+  auto* out = reinterpret_cast<char*>(buffer);
+  if (out == nullptr || bufferSize == 0) return 0;
+  const std::size_t count = std::min<std::size_t>(text.size(), bufferSize - 1);
+  std::memcpy(out, text.data(), count);
+  out[count] = '\0';
+  return static_cast<LRESULT>(count);
+}
+
+POINT PointOf(LPARAM lParam) {
+  return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
+void RedrawNow(HWND window) {
+  InvalidateRect(window, nullptr, FALSE);
+  UpdateWindow(window);
 }
 
 ControlDC::ControlDC(HWND window, HFONT font) : window_(window), dc_(GetDC(window)) {

@@ -1,8 +1,9 @@
 // What every built-in control does alike: asking its parent for colours, notifying it,
-// reading its own style, and the font it draws with.
+// reading its own style and text, redrawing, and the font it draws with.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "types.h"
 
@@ -20,6 +21,15 @@ HBRUSH ControlColor(HWND control, HDC dc, UINT kind, HWND colorWindow = 0);
 void NotifyParent(HWND control, WORD code);
 
 std::string WindowText(HWND window);
+// WM_GETTEXT's answer: as much of `text` as `bufferSize` holds with its NUL; the count copied.
+LRESULT CopyTextOut(std::string_view text, WPARAM bufferSize, LPARAM buffer);
+
+// The client point of a mouse message's lParam.
+POINT PointOf(LPARAM lParam);
+
+// Invalidates the whole control and paints it at once, without erasing: a control changed in
+// a loop that pumps no messages must show the change.
+void RedrawNow(HWND window);
 
 // A DC on the control's client area with its font selected, released when it goes.
 class ControlDC {

@@ -1,79 +1,11 @@
-#include "user/controls/edit_control.h"
+#include "user/controls/edit/user_changes.h"
 
-#include "gdi/gdi.h"
 #include "kernel/kernel.h"
 #include "user/controls/controls.h"
-#include "user/controls/edit_clipboard.h"
-#include "user/controls/instance_table.h"
+#include "user/controls/edit/clipboard_text.h"
 #include "user/user.h"
 
 namespace controls::edit {
-
-namespace {
-
-constexpr int kBorderMargin = 2;
-
-InstanceTable<EditState> edits;
-
-}  // namespace
-
-std::shared_ptr<EditState> CreateEditState(HWND window) { return edits.Create(window); }
-std::shared_ptr<EditState> FindEditState(HWND window) { return edits.Find(window); }
-void DestroyEditState(HWND window) { edits.Destroy(window); }
-
-bool IsMultiline(HWND window) { return (StyleOf(window) & ES_MULTILINE) != 0; }
-bool IsReadOnly(HWND window) { return (StyleOf(window) & ES_READONLY) != 0; }
-
-bool Wraps(HWND window) {
-  const DWORD style = StyleOf(window);
-  return (style & ES_MULTILINE) && !(style & ES_AUTOHSCROLL);
-}
-
-// The text keeps off a border; without one it uses the whole client area, as a cell editor
-// one line high needs.
-RECT FormatRect(HWND window, const EditState& state) {
-  RECT client;
-  GetClientRect(window, &client);
-  client.right -= state.scrollBar.Width();
-  if (StyleOf(window) & WS_BORDER) InflateRect(&client, -kBorderMargin, -1);
-  return client;
-}
-
-void PlaceCaret(HWND window, const EditState& state) {
-  if (!state.focused) return;
-  const MeasuredEdit measured(window, state);
-  const POINT point = measured.layout().PointOf(state.text.Caret(), state.scroll);
-  SetCaretPos(point.x, point.y);
-}
-
-void KeepCaretInView(HWND window, EditState& state) {
-  const DWORD style = StyleOf(window);
-  const bool multiline = (style & ES_MULTILINE) != 0;
-  const MeasuredEdit measured(window, state);
-  measured.layout().KeepInView(state.text.Caret(), state.scroll, (style & ES_AUTOHSCROLL) != 0, multiline);
-}
-
-void UpdateScrollBar(HWND window, const EditState& state) {
-  if (!state.scrollBar.Exists()) return;
-  const MeasuredEdit measured(window, state);
-  const EditLayout& layout = measured.layout();
-  const std::size_t lines = layout.LineCount();
-  const std::size_t visible = layout.VisibleLines();
-  const int maximum = lines > visible ? static_cast<int>(lines - visible) : 0;
-  state.scrollBar.Update(window, true, maximum, static_cast<int>(state.scroll.topLine));
-}
-
-void Redraw(HWND window) {
-  InvalidateRect(window, nullptr, FALSE);
-  UpdateWindow(window);
-  if (const auto state = FindEditState(window)) UpdateScrollBar(window, *state);
-}
-
-void ShowSelectionChange(HWND window, EditState& state) {
-  KeepCaretInView(window, state);
-  Redraw(window);
-  PlaceCaret(window, state);
-}
 
 void AnnounceChange(HWND window, EditState& state) {
   state.modified = true;
@@ -81,7 +13,7 @@ void AnnounceChange(HWND window, EditState& state) {
   // The grade book marks its cell edited on EN_UPDATE, before the new text is drawn.
   NotifyParent(window, EN_UPDATE);
   if (!IsWindow(window)) return;
-  Redraw(window);
+  Redraw(window, state);
   PlaceCaret(window, state);
   NotifyParent(window, EN_CHANGE);
 }

@@ -2,32 +2,31 @@
 #include <algorithm>
 
 #include "user/controls/controls.h"
-#include "user/controls/edit_control.h"
+#include "user/controls/edit/edit_handlers.h"
+#include "user/controls/edit/user_changes.h"
 #include "user/user.h"
 
 namespace controls::edit {
 
-LRESULT OnChar(HWND window, WPARAM code) {
-  const auto state = FindEditState(window);
-  if (!state) return 0;
+LRESULT OnChar(HWND window, EditState& state, WPARAM code) {
   const char c = static_cast<char>(code);
   const bool multiline = IsMultiline(window);
   switch (code) {
-    case 0x03: CopySelection(window, *state); return 0;  // Ctrl+C
-    case 0x16: Paste(window, *state); return 0;          // Ctrl+V
-    case 0x18: Cut(window, *state); return 0;            // Ctrl+X
-    case 0x1A: Undo(window, *state); return 0;           // Ctrl+Z
+    case 0x03: CopySelection(window, state); return 0;  // Ctrl+C
+    case 0x16: Paste(window, state); return 0;          // Ctrl+V
+    case 0x18: Cut(window, state); return 0;            // Ctrl+X
+    case 0x1A: Undo(window, state); return 0;           // Ctrl+Z
     default: break;
   }
   if (IsReadOnly(window)) return 0;
   if (code == VK_BACK) {
-    DeleteAsUser(window, *state, false);
+    DeleteAsUser(window, state, false);
   } else if (code == '\r' || code == '\n') {
-    if (multiline) ReplaceAsUser(window, *state, "\r\n");
+    if (multiline) ReplaceAsUser(window, state, "\r\n");
   } else if (code == '\t') {
-    if (multiline) ReplaceAsUser(window, *state, "\t");
+    if (multiline) ReplaceAsUser(window, state, "\t");
   } else if (static_cast<unsigned char>(c) >= 0x20 && code != 0x7F) {  // Ctrl+Backspace types 0x7F
-    ReplaceAsUser(window, *state, InCaseOfStyle(window, std::string(1, c)), true);
+    ReplaceAsUser(window, state, InCaseOfStyle(window, std::string(1, c)), true);
   }
   return 0;
 }
@@ -91,9 +90,7 @@ WPARAM SingleLineKey(WPARAM key) {
 
 }  // namespace
 
-LRESULT OnKeyDown(HWND window, WPARAM key) {
-  const auto state = FindEditState(window);
-  if (!state) return 0;
+LRESULT OnKeyDown(HWND window, EditState& state, WPARAM key) {
   const bool shift = KeyHeld(VK_SHIFT);
   const bool control = KeyHeld(VK_CONTROL);
   if (!IsMultiline(window)) {
@@ -101,17 +98,17 @@ LRESULT OnKeyDown(HWND window, WPARAM key) {
     if (key == VK_PRIOR || key == VK_NEXT) return 0;
   }
   if (IsMotionKey(key)) {
-    state->text.MoveCaret(MotionTarget(window, *state, key, control, shift), shift);
-    ShowSelectionChange(window, *state);
+    state.text.MoveCaret(MotionTarget(window, state, key, control, shift), shift);
+    ShowSelectionChange(window, state);
   } else if (key == VK_DELETE) {
     if (shift) {
-      Cut(window, *state);
+      Cut(window, state);
     } else {
-      DeleteAsUser(window, *state, true);
+      DeleteAsUser(window, state, true);
     }
   } else if (key == VK_INSERT) {
-    if (control) CopySelection(window, *state);
-    if (shift) Paste(window, *state);
+    if (control) CopySelection(window, state);
+    if (shift) Paste(window, state);
   }
   return 0;
 }

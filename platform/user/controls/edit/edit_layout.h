@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "types.h"
-#include "user/controls/edit_text.h"
+#include "user/controls/edit/edit_text.h"
 
 namespace controls {
 

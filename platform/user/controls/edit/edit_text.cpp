@@ -1,4 +1,4 @@
-#include "user/controls/edit_text.h"
+#include "user/controls/edit/edit_text.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "user/controls/button_paint.h"
+#include "user/controls/button/button_look.h"
 
 #include <algorithm>
 
@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kCheckMarkSize = 13;  // the box of a check box, the circle of a radio button
 constexpr int kTextGap = 4;         // between that mark and its text
-
-DWORD TypeOf(DWORD style) { return style & 0x0F; }
 
 bool IsRadio(DWORD type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
 
@@ -52,7 +50,7 @@ void PaintPushButton(HDC dc, const RECT& client, const ButtonLook& look) {
   FillSolid(dc, {client.right - 1, client.top + 1, client.right, client.bottom - 1}, frame);
   RECT face = client;
   InflateRect(&face, -1, -1);
-  if (TypeOf(look.style) == BS_DEFPUSHBUTTON) {
+  if (ButtonType(look.style) == BS_DEFPUSHBUTTON) {
     FrameSolid(dc, face, frame);
     InflateRect(&face, -1, -1);
   }
@@ -109,7 +107,7 @@ void PaintCheckOrRadio(HWND window, HDC dc, const RECT& client, const ButtonLook
   box.top = client.top + (client.bottom - client.top - size) / 2;
   box.right = box.left + size;
   box.bottom = box.top + size;
-  if (IsRadio(TypeOf(look.style))) {
+  if (IsRadio(ButtonType(look.style))) {
     DrawRadioCircle(dc, box, look);
   } else {
     DrawCheckBox(dc, box, look);
@@ -147,7 +145,7 @@ void PaintGroupBox(HWND window, HDC dc, const RECT& client, const ButtonLook& lo
 void PaintButton(HWND window, HDC dc, const ButtonLook& look) {
   RECT client;
   GetClientRect(window, &client);
-  switch (TypeOf(look.style)) {
+  switch (ButtonType(look.style)) {
     case BS_PUSHBUTTON:
     case BS_DEFPUSHBUTTON:
       FillRect(dc, &client, ControlColor(window, dc, CTLCOLOR_BTN));

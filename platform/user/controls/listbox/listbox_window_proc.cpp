@@ -6,13 +6,13 @@
 
 #include "gdi/gdi.h"
 #include "user/controls/child_scroll_bar.h"
-#include "user/controls/combo_list.h"
+#include "user/controls/combobox/dropped_list.h"
 #include "user/controls/control_drawing.h"
 #include "user/controls/control_procs.h"
 #include "user/controls/control_support.h"
 #include "user/controls/controls.h"
 #include "user/controls/instance_table.h"
-#include "user/controls/list_items.h"
+#include "user/controls/listbox/list_items.h"
 #include "user/user.h"
 
 namespace controls {
@@ -62,11 +62,6 @@ int MaxTop(HWND window, const ListBoxState& state) {
   return std::max(0, state.items.Count() - VisibleItems(window, state));
 }
 
-void Redraw(HWND window) {
-  InvalidateRect(window, nullptr, FALSE);
-  UpdateWindow(window);
-}
-
 void PlaceScrollBar(HWND window, ListBoxState& state) {
   if (!state.scrollBar.Exists()) return;
   RECT client;
@@ -80,7 +75,7 @@ void SetTop(HWND window, ListBoxState& state, int top) {
   if (top == state.top) return;
   state.top = top;
   PlaceScrollBar(window, state);
-  Redraw(window);
+  RedrawNow(window);
 }
 
 void KeepInView(HWND window, ListBoxState& state, int index) {
@@ -97,7 +92,7 @@ void ContentsChanged(HWND window, ListBoxState& state) {
   state.hot = -1;
   state.top = std::min(state.top, MaxTop(window, state));
   PlaceScrollBar(window, state);
-  if (!(StyleOf(window) & LBS_NOREDRAW)) Redraw(window);
+  if (!(StyleOf(window) & LBS_NOREDRAW)) RedrawNow(window);
 }
 
 void Select(HWND window, ListBoxState& state, int index) {
@@ -105,7 +100,7 @@ void Select(HWND window, ListBoxState& state, int index) {
   if (index == state.selected) return;
   state.selected = index;
   KeepInView(window, state, index);
-  Redraw(window);
+  RedrawNow(window);
 }
 
 // A selection made by the user, which the parent hears of.
@@ -131,31 +126,25 @@ void PaintItem(HDC dc, const RECT& rect, const ListItem& item, bool highlighted,
   if (focus) DrawFocusRect(dc, &rect);
 }
 
-LRESULT OnPaint(HWND window) {
+LRESULT OnPaint(HWND window, const ListBoxState& state) {
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(window, &paint);
-  if (const auto state = lists.Find(window)) {
-    if (state->font != 0) SelectObject(dc, state->font);
-    const RECT area = ItemArea(window, *state);
-    const HBRUSH brush = ControlColor(window, dc, CTLCOLOR_LISTBOX, state->combo);
-    FillRect(dc, &area, brush);
-    const int height = ItemHeight(window, *state);
-    const int highlighted = state->hot >= 0 ? state->hot : state->selected;
-    const bool enabled = IsWindowEnabled(window) != FALSE;
-    for (int index = state->top; index < state->items.Count(); ++index) {
-      const int y = area.top + (index - state->top) * height;
-      if (y >= area.bottom) break;
-      const RECT rect{area.left, y, area.right, y + height};
-      PaintItem(dc, rect, state->items.At(index), index == highlighted,
-                state->focused && index == state->selected, enabled);
-    }
+  if (state.font != 0) SelectObject(dc, state.font);
+  const RECT area = ItemArea(window, state);
+  const HBRUSH brush = ControlColor(window, dc, CTLCOLOR_LISTBOX, state.combo);
+  FillRect(dc, &area, brush);
+  const int height = ItemHeight(window, state);
+  const int highlighted = state.hot >= 0 ? state.hot : state.selected;
+  const bool enabled = IsWindowEnabled(window) != FALSE;
+  for (int index = state.top; index < state.items.Count(); ++index) {
+    const int y = area.top + (index - state.top) * height;
+    if (y >= area.bottom) break;
+    const RECT rect{area.left, y, area.right, y + height};
+    PaintItem(dc, rect, state.items.At(index), index == highlighted, state.focused && index == state.selected,
+              enabled);
   }
   EndPaint(window, &paint);
   return 0;
-}
-
-POINT PointOf(LPARAM lParam) {
-  return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
 }
 
 // The item under a client point; -1 outside the items.
@@ -189,6 +178,13 @@ void PassPressToScrollBar(HWND window, const ListBoxState& state, POINT point) {
               MAKELONG(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
 }
 
+LRESULT OnSetFont(HWND window, ListBoxState& state, WPARAM font, LPARAM redraw) {
+  state.font = static_cast<HFONT>(font);
+  PlaceScrollBar(window, state);
+  if (LOWORD(redraw)) RedrawNow(window);
+  return 0;
+}
+
 LRESULT OnComboButtonDown(HWND window, ListBoxState& state, POINT point) {
   if (OnScrollBar(state, window, point)) {
     PassPressToScrollBar(window, state, point);
@@ -197,65 +193,58 @@ LRESULT OnComboButtonDown(HWND window, ListBoxState& state, POINT point) {
   const int index = ItemAt(window, state, point);
   if (index >= 0) {
     state.hot = index;
-    Redraw(window);
+    RedrawNow(window);
     return 0;
   }
   ComboListEvent(state.combo, ListEvent::PressOutside);
   return 0;
 }
 
-LRESULT OnButtonDown(HWND window, LPARAM lParam) {
-  const auto state = lists.Find(window);
-  if (!state) return 0;
+LRESULT OnButtonDown(HWND window, ListBoxState& state, LPARAM lParam) {
   const POINT point = PointOf(lParam);
-  if (state->combo != 0) return OnComboButtonDown(window, *state, point);
-  if (!state->focused && state->takesFocus) SetFocus(window);
-  if (!IsWindow(window) || state->items.Count() == 0) return 0;
-  const int index = ItemAt(window, *state, point);
+  if (state.combo != 0) return OnComboButtonDown(window, state, point);
+  if (!state.focused && state.takesFocus) SetFocus(window);
+  if (!IsWindow(window) || state.items.Count() == 0) return 0;
+  const int index = ItemAt(window, state, point);
   if (index < 0) return 0;
-  state->tracking = true;
+  state.tracking = true;
   SetCapture(window);
-  SelectByUser(window, *state, index);
+  SelectByUser(window, state, index);
   return 0;
 }
 
-LRESULT OnMouseMove(HWND window, LPARAM lParam) {
-  const auto state = lists.Find(window);
-  if (!state || state->items.Count() == 0) return 0;
+LRESULT OnMouseMove(HWND window, ListBoxState& state, LPARAM lParam) {
+  if (state.items.Count() == 0) return 0;
   const POINT point = PointOf(lParam);
-  if (state->combo != 0) {
+  if (state.combo != 0) {
     // A dropped-down list highlights what is under the mouse, held or not.
-    const int index = ItemAt(window, *state, point);
-    if (index >= 0 && index != state->hot) {
-      state->hot = index;
-      Redraw(window);
+    const int index = ItemAt(window, state, point);
+    if (index >= 0 && index != state.hot) {
+      state.hot = index;
+      RedrawNow(window);
     }
     return 0;
   }
-  if (state->tracking) SelectByUser(window, *state, NearestItem(window, *state, point));
+  if (state.tracking) SelectByUser(window, state, NearestItem(window, state, point));
   return 0;
 }
 
-LRESULT OnButtonUp(HWND window, LPARAM lParam) {
-  const auto state = lists.Find(window);
-  if (!state) return 0;
+LRESULT OnButtonUp(HWND window, ListBoxState& state, LPARAM lParam) {
   // A dropped-down list takes a release on an item as the choice, also when the button went
   // down on the combo box's field and was dragged into the list.
-  if (state->combo != 0) {
-    if (ItemAt(window, *state, PointOf(lParam)) >= 0) ComboListEvent(state->combo, ListEvent::Chosen);
+  if (state.combo != 0) {
+    if (ItemAt(window, state, PointOf(lParam)) >= 0) ComboListEvent(state.combo, ListEvent::Chosen);
     return 0;
   }
-  if (!state->tracking) return 0;
-  state->tracking = false;
+  if (!state.tracking) return 0;
+  state.tracking = false;
   ReleaseCapture();
   return 0;
 }
 
-LRESULT OnDoubleClick(HWND window, LPARAM lParam) {
-  const auto state = lists.Find(window);
-  if (!state) return 0;
-  if (state->combo != 0) return OnButtonDown(window, lParam);
-  if (ItemAt(window, *state, PointOf(lParam)) >= 0 && Notifies(window)) NotifyParent(window, LBN_DBLCLK);
+LRESULT OnDoubleClick(HWND window, ListBoxState& state, LPARAM lParam) {
+  if (state.combo != 0) return OnButtonDown(window, state, lParam);
+  if (ItemAt(window, state, PointOf(lParam)) >= 0 && Notifies(window)) NotifyParent(window, LBN_DBLCLK);
   return 0;
 }
 
@@ -277,52 +266,46 @@ int KeyTarget(HWND window, const ListBoxState& state, WPARAM key) {
   }
 }
 
-LRESULT OnKeyDown(HWND window, WPARAM key) {
-  const auto state = lists.Find(window);
-  if (!state || state->items.Count() == 0) return 0;
-  const int target = KeyTarget(window, *state, key);
-  if (target >= 0) SelectByUser(window, *state, target);
+LRESULT OnKeyDown(HWND window, ListBoxState& state, WPARAM key) {
+  if (state.items.Count() == 0) return 0;
+  const int target = KeyTarget(window, state, key);
+  if (target >= 0) SelectByUser(window, state, target);
   return 0;
 }
 
 // A letter selects the next item that starts with it.
-LRESULT OnChar(HWND window, WPARAM code) {
-  const auto state = lists.Find(window);
-  if (!state || code < 0x20) return 0;
+LRESULT OnChar(HWND window, ListBoxState& state, WPARAM code) {
+  if (code < 0x20) return 0;
   const char c = static_cast<char>(code);
-  const int found = state->items.FindPrefix(state->selected, std::string_view(&c, 1));
-  if (found >= 0) SelectByUser(window, *state, found);
+  const int found = state.items.FindPrefix(state.selected, std::string_view(&c, 1));
+  if (found >= 0) SelectByUser(window, state, found);
   return 0;
 }
 
-LRESULT OnFocus(HWND window, bool gained) {
-  const auto state = lists.Find(window);
-  if (!state) return 0;
-  state->focused = gained;
-  if (!gained && state->tracking) {
-    state->tracking = false;
+LRESULT OnFocus(HWND window, ListBoxState& state, bool gained) {
+  state.focused = gained;
+  if (!gained && state.tracking) {
+    state.tracking = false;
     ReleaseCapture();
   }
-  Redraw(window);
+  RedrawNow(window);
   NotifyParent(window, gained ? LBN_SETFOCUS : LBN_KILLFOCUS);
   return 0;
 }
 
-LRESULT OnScroll(HWND window, WPARAM code, LPARAM lParam) {
-  const auto state = lists.Find(window);
-  if (!state) return 0;
-  const int page = std::max(1, VisibleItems(window, *state) - 1);
+LRESULT OnScroll(HWND window, ListBoxState& state, WPARAM code, LPARAM lParam) {
+  const int page = std::max(1, VisibleItems(window, state) - 1);
   switch (code) {
-    case SB_LINEUP: SetTop(window, *state, state->top - 1); break;
-    case SB_LINEDOWN: SetTop(window, *state, state->top + 1); break;
-    case SB_PAGEUP: SetTop(window, *state, state->top - page); break;
-    case SB_PAGEDOWN: SetTop(window, *state, state->top + page); break;
-    case SB_TOP: SetTop(window, *state, 0); break;
-    case SB_BOTTOM: SetTop(window, *state, MaxTop(window, *state)); break;
+    case SB_LINEUP: SetTop(window, state, state.top - 1); break;
+    case SB_LINEDOWN: SetTop(window, state, state.top + 1); break;
+    case SB_PAGEUP: SetTop(window, state, state.top - page); break;
+    case SB_PAGEDOWN: SetTop(window, state, state.top + page); break;
+    case SB_TOP: SetTop(window, state, 0); break;
+    case SB_BOTTOM: SetTop(window, state, MaxTop(window, state)); break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: SetTop(window, *state, static_cast<short>(LOWORD(lParam))); break;
+    case SB_THUMBPOSITION: SetTop(window, state, static_cast<short>(LOWORD(lParam))); break;
     case SB_ENDSCROLL:
-      if (state->combo != 0) SetCapture(window);  // back from the scroll bar
+      if (state.combo != 0) SetCapture(window);  // back from the scroll bar
       break;
     default: break;
   }
@@ -355,39 +338,37 @@ const char* TextOf(LPARAM lParam) {
 
 int SignedIndex(WPARAM wParam) { return static_cast<short>(wParam); }
 
-LRESULT OnListMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const auto state = lists.Find(window);
-  if (!state) return LB_ERR;
-  ListItems& items = state->items;
+LRESULT OnListMessage(HWND window, ListBoxState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  ListItems& items = state.items;
   switch (message) {
     case LB_ADDSTRING:
     case LB_INSERTSTRING: {
       const int index = message == LB_ADDSTRING ? items.Add(TextOf(lParam))
                                                 : items.Insert(SignedIndex(wParam), TextOf(lParam));
       if (index < 0) return LB_ERR;
-      AdjustForInsert(*state, index);
-      ContentsChanged(window, *state);
+      AdjustForInsert(state, index);
+      ContentsChanged(window, state);
       return index;
     }
     case LB_DELETESTRING:
       if (!items.Remove(SignedIndex(wParam))) return LB_ERR;
-      AdjustForRemove(*state, SignedIndex(wParam));
-      ContentsChanged(window, *state);
+      AdjustForRemove(state, SignedIndex(wParam));
+      ContentsChanged(window, state);
       return items.Count();
     case LB_RESETCONTENT:
       items.Clear();
-      state->selected = -1;
-      state->top = 0;
-      ContentsChanged(window, *state);
+      state.selected = -1;
+      state.top = 0;
+      ContentsChanged(window, state);
       return LB_OKAY;
     case LB_SETCURSEL: {
       const int index = SignedIndex(wParam);
-      Select(window, *state, items.Valid(index) ? index : -1);
+      Select(window, state, items.Valid(index) ? index : -1);
       return items.Valid(index) ? index : LB_ERR;
     }
-    case LB_GETCURSEL: return state->selected;
+    case LB_GETCURSEL: return state.selected;
     case LB_GETCOUNT: return items.Count();
-    case LB_GETTEXT: return CopyText(*state, wParam, lParam);
+    case LB_GETTEXT: return CopyText(state, wParam, lParam);
     case LB_GETTEXTLEN:
       return items.Valid(SignedIndex(wParam))
                  ? static_cast<LRESULT>(items.At(SignedIndex(wParam)).text.size())
@@ -396,21 +377,21 @@ LRESULT OnListMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_FINDSTRINGEXACT: return items.FindExact(SignedIndex(wParam), TextOf(lParam));
     case LB_SELECTSTRING: {
       const int found = items.FindPrefix(SignedIndex(wParam), TextOf(lParam));
-      if (found >= 0) Select(window, *state, found);
+      if (found >= 0) Select(window, state, found);
       return found;
     }
     case LB_SETTOPINDEX:
       if (!items.Valid(SignedIndex(wParam))) return LB_ERR;
-      SetTop(window, *state, SignedIndex(wParam));
+      SetTop(window, state, SignedIndex(wParam));
       return LB_OKAY;
-    case LB_GETTOPINDEX: return state->top;
-    case LB_GETITEMHEIGHT: return ItemHeight(window, *state);
+    case LB_GETTOPINDEX: return state.top;
+    case LB_GETITEMHEIGHT: return ItemHeight(window, state);
     case LB_GETITEMRECT: {
       auto* rect = reinterpret_cast<RECT*>(lParam);
       if (rect == nullptr || !items.Valid(SignedIndex(wParam))) return LB_ERR;
-      const RECT area = ItemArea(window, *state);
-      const int height = ItemHeight(window, *state);
-      const int y = area.top + (SignedIndex(wParam) - state->top) * height;
+      const RECT area = ItemArea(window, state);
+      const int height = ItemHeight(window, state);
+      const int y = area.top + (SignedIndex(wParam) - state.top) * height;
       *rect = RECT{area.left, y, area.right, y + height};
       return LB_OKAY;
     }
@@ -424,19 +405,16 @@ LRESULT OnListMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-LRESULT OnNcCreate(HWND window, LPARAM lParam) {
-  const auto state = lists.Create(window);
+LRESULT OnNcCreate(HWND window, ListBoxState& state, LPARAM lParam) {
   const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
-  state->items.SetSorted((create->style & LBS_SORT) != 0);
-  state->scrollBar.TakeStyle(window, create->style);
+  state.items.SetSorted((create->style & LBS_SORT) != 0);
+  state.scrollBar.TakeStyle(window, create->style);
   return DefWindowProc(window, WM_NCCREATE, 0, lParam);
 }
 
-LRESULT OnCreate(HWND window) {
-  const auto state = lists.Find(window);
-  if (!state) return -1;
-  state->scrollBar.Create(window);
-  PlaceScrollBar(window, *state);
+LRESULT OnCreate(HWND window, ListBoxState& state) {
+  state.scrollBar.Create(window);
+  PlaceScrollBar(window, state);
   return 0;
 }
 
@@ -455,16 +433,60 @@ void FitToWholeItems(HWND window, ListBoxState& state, int clientHeight) {
   state.fitting = false;
 }
 
-LRESULT OnSize(HWND window, int clientHeight) {
-  if (const auto state = lists.Find(window)) {
-    FitToWholeItems(window, *state, clientHeight);
-    // A list that grew may now show from its first item.
-    state->top = std::min(state->top, MaxTop(window, *state));
-    PlaceScrollBar(window, *state);
-    KeepInView(window, *state, state->selected);
-  }
+LRESULT OnSize(HWND window, ListBoxState& state, int clientHeight) {
+  FitToWholeItems(window, state, clientHeight);
+  // A list that grew may now show from its first item.
+  state.top = std::min(state.top, MaxTop(window, state));
+  PlaceScrollBar(window, state);
+  KeepInView(window, state, state.selected);
   InvalidateRect(window, nullptr, FALSE);
   return 0;
+}
+
+LRESULT HandleMessage(HWND window, ListBoxState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_NCCREATE: return OnNcCreate(window, state, lParam);
+    case WM_CREATE: return OnCreate(window, state);
+    case WM_PAINT: return OnPaint(window, state);
+    case WM_ERASEBKGND: return 1;
+    case WM_SIZE: return OnSize(window, state, HIWORD(lParam));
+    case WM_LBUTTONDOWN: return OnButtonDown(window, state, lParam);
+    case WM_LBUTTONDBLCLK: return OnDoubleClick(window, state, lParam);
+    case WM_MOUSEMOVE: return OnMouseMove(window, state, lParam);
+    case WM_LBUTTONUP: return OnButtonUp(window, state, lParam);
+    case WM_MOUSEACTIVATE:
+      if (state.combo != 0) return MA_NOACTIVATE;
+      break;
+    case WM_KEYDOWN: return OnKeyDown(window, state, wParam);
+    case WM_CHAR: return OnChar(window, state, wParam);
+    case WM_SETFOCUS: return OnFocus(window, state, true);
+    case WM_KILLFOCUS: return OnFocus(window, state, false);
+    case WM_VSCROLL: return OnScroll(window, state, wParam, lParam);
+    case WM_ENABLE: RedrawNow(window); return 0;
+    case WM_SETFONT: return OnSetFont(window, state, wParam, lParam);
+    case WM_GETFONT: return state.font;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+    case LB_DELETESTRING:
+    case LB_RESETCONTENT:
+    case LB_SETCURSEL:
+    case LB_GETCURSEL:
+    case LB_GETCOUNT:
+    case LB_GETTEXT:
+    case LB_GETTEXTLEN:
+    case LB_FINDSTRING:
+    case LB_FINDSTRINGEXACT:
+    case LB_SELECTSTRING:
+    case LB_SETTOPINDEX:
+    case LB_GETTOPINDEX:
+    case LB_GETITEMHEIGHT:
+    case LB_GETITEMRECT:
+    case LB_GETITEMDATA:
+    case LB_SETITEMDATA: return OnListMessage(window, state, message, wParam, lParam);
+    default: break;
+  }
+  return DefWindowProc(window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -488,59 +510,7 @@ int ListItemHeight(HWND list) {
 }
 
 LRESULT ListBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_NCCREATE: return OnNcCreate(window, lParam);
-    case WM_NCDESTROY: lists.Destroy(window); break;
-    case WM_CREATE: return OnCreate(window);
-    case WM_PAINT: return OnPaint(window);
-    case WM_ERASEBKGND: return 1;
-    case WM_SIZE: return OnSize(window, HIWORD(lParam));
-    case WM_LBUTTONDOWN: return OnButtonDown(window, lParam);
-    case WM_LBUTTONDBLCLK: return OnDoubleClick(window, lParam);
-    case WM_MOUSEMOVE: return OnMouseMove(window, lParam);
-    case WM_LBUTTONUP: return OnButtonUp(window, lParam);
-    case WM_MOUSEACTIVATE:
-      if (const auto state = lists.Find(window); state && state->combo != 0) return MA_NOACTIVATE;
-      break;
-    case WM_KEYDOWN: return OnKeyDown(window, wParam);
-    case WM_CHAR: return OnChar(window, wParam);
-    case WM_SETFOCUS: return OnFocus(window, true);
-    case WM_KILLFOCUS: return OnFocus(window, false);
-    case WM_VSCROLL: return OnScroll(window, wParam, lParam);
-    case WM_ENABLE: Redraw(window); return 0;
-    case WM_SETFONT:
-      if (const auto state = lists.Find(window)) {
-        state->font = static_cast<HFONT>(wParam);
-        PlaceScrollBar(window, *state);
-      }
-      if (LOWORD(lParam)) Redraw(window);
-      return 0;
-    case WM_GETFONT: {
-      const auto state = lists.Find(window);
-      return state ? state->font : 0;
-    }
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case LB_ADDSTRING:
-    case LB_INSERTSTRING:
-    case LB_DELETESTRING:
-    case LB_RESETCONTENT:
-    case LB_SETCURSEL:
-    case LB_GETCURSEL:
-    case LB_GETCOUNT:
-    case LB_GETTEXT:
-    case LB_GETTEXTLEN:
-    case LB_FINDSTRING:
-    case LB_FINDSTRINGEXACT:
-    case LB_SELECTSTRING:
-    case LB_SETTOPINDEX:
-    case LB_GETTOPINDEX:
-    case LB_GETITEMHEIGHT:
-    case LB_GETITEMRECT:
-    case LB_GETITEMDATA:
-    case LB_SETITEMDATA: return OnListMessage(window, message, wParam, lParam);
-    default: break;
-  }
-  return DefWindowProc(window, message, wParam, lParam);
+  return lists.Dispatch(window, message, wParam, lParam, HandleMessage);
 }
 
 }  // namespace controls

@@ -14,9 +14,9 @@
 #include <cstring>
 
 #include "gdi/gdi.h"
-#include "user/controls/combo_list.h"
-#include "user/controls/combobox_edit.h"
-#include "user/controls/combobox_paint.h"
+#include "user/controls/combobox/dropped_list.h"
+#include "user/controls/combobox/edit_field.h"
+#include "user/controls/combobox/field_look.h"
 #include "user/controls/control_procs.h"
 #include "user/controls/control_support.h"
 #include "user/controls/controls.h"
@@ -51,11 +51,6 @@ LRESULT List(const ComboState& state, UINT message, WPARAM wParam = 0, LPARAM lP
 int Selection(const ComboState& state) { return static_cast<int>(List(state, LB_GETCURSEL)); }
 
 int FieldHeight(const ComboState& state) { return ListItemHeight(state.list) + kFieldPadding; }
-
-void Redraw(HWND window) {
-  InvalidateRect(window, nullptr, FALSE);
-  UpdateWindow(window);
-}
 
 // Keeps the window one field high and remembers the height asked for as the list's. A size
 // of exactly one field is the window's own, not a request.
@@ -94,7 +89,7 @@ void PlaceChildren(HWND window, const ComboState& state) {
 // Shows the selection in the field: drawn, or written into the edit field all selected.
 void ShowSelection(HWND window, ComboState& state) {
   if (state.edit == 0) {
-    Redraw(window);
+    RedrawNow(window);
     return;
   }
   state.settingEdit = true;
@@ -103,28 +98,19 @@ void ShowSelection(HWND window, ComboState& state) {
   state.settingEdit = false;
 }
 
-std::string EditText(const ComboState& state) {
-  std::string text(static_cast<std::size_t>(GetWindowTextLength(state.edit)) + 1, '\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowText(state.edit, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
-LRESULT OnPaint(HWND window) {
+LRESULT OnPaint(HWND window, const ComboState& state) {
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(window, &paint);
-  if (const auto state = combos.Find(window)) {
-    if (state->font != 0) SelectObject(dc, state->font);
-    ComboFieldLook look;
-    look.showsText = state->edit == 0;
-    look.hasButton = !state->simple;
-    look.height = FieldHeight(*state);
-    if (look.showsText) look.text = ItemText(*state, Selection(*state));
-    look.focused = state->focused && !state->dropped;
-    look.enabled = IsWindowEnabled(window) != FALSE;
-    look.buttonPressed = state->dropped && state->droppedByMouse;
-    PaintComboField(window, dc, look);
-  }
+  if (state.font != 0) SelectObject(dc, state.font);
+  ComboFieldLook look;
+  look.showsText = state.edit == 0;
+  look.hasButton = !state.simple;
+  look.height = FieldHeight(state);
+  if (look.showsText) look.text = ItemText(state, Selection(state));
+  look.focused = state.focused && !state.dropped;
+  look.enabled = IsWindowEnabled(window) != FALSE;
+  look.buttonPressed = state.dropped && state.droppedByMouse;
+  PaintComboField(window, dc, look);
   EndPaint(window, &paint);
   return 0;
 }
@@ -154,12 +140,12 @@ void DropDown(HWND window, ComboState& state, bool byMouse) {
   const int shown = state.edit == 0
                         ? Selection(state)
                         : static_cast<int>(List(state, LB_FINDSTRING, static_cast<WPARAM>(-1),
-                                                reinterpret_cast<LPARAM>(EditText(state).c_str())));
+                                                reinterpret_cast<LPARAM>(WindowText(state.edit).c_str())));
   List(state, LB_SETCURSEL, static_cast<WPARAM>(shown));
   PlaceList(window, state);
   UpdateWindow(state.list);
   SetCapture(state.list);
-  Redraw(window);
+  RedrawNow(window);
 }
 
 void CloseUp(HWND window, ComboState& state, bool accepted) {
@@ -172,7 +158,7 @@ void CloseUp(HWND window, ComboState& state, bool accepted) {
   if (!IsWindow(window)) return;
   ShowWindow(state.list, SW_HIDE);
   NotifyParent(window, CBN_CLOSEUP);
-  if (IsWindow(window)) Redraw(window);
+  if (IsWindow(window)) RedrawNow(window);
 }
 
 // A selection made by the user, shown in the field and reported.
@@ -183,15 +169,13 @@ void SelectByUser(HWND window, ComboState& state, int index) {
   NotifyParent(window, CBN_SELCHANGE);
 }
 
-LRESULT OnButtonDown(HWND window) {
-  const auto state = combos.Find(window);
-  if (!state) return 0;
-  if (!state->focused) SetFocus(window);
-  if (!IsWindow(window) || !state->focused) return 0;
-  if (state->dropped) {
-    CloseUp(window, *state, false);
+LRESULT OnButtonDown(HWND window, ComboState& state) {
+  if (!state.focused) SetFocus(window);
+  if (!IsWindow(window) || !state.focused) return 0;
+  if (state.dropped) {
+    CloseUp(window, state, false);
   } else {
-    DropDown(window, *state, true);
+    DropDown(window, state, true);
   }
   return 0;
 }
@@ -221,46 +205,42 @@ int KeyTarget(const ComboState& state, WPARAM key) {
   }
 }
 
-LRESULT OnKeyDown(HWND window, WPARAM key) {
-  const auto state = combos.Find(window);
-  if (!state) return 0;
+LRESULT OnKeyDown(HWND window, ComboState& state, WPARAM key) {
   if (key == VK_F4) {
-    if (state->dropped) {
-      CloseUp(window, *state, true);
+    if (state.dropped) {
+      CloseUp(window, state, true);
     } else {
-      DropDown(window, *state, false);
+      DropDown(window, state, false);
     }
     return 0;
   }
-  if (state->dropped && (key == VK_RETURN || key == VK_ESCAPE)) {
-    CloseUp(window, *state, key == VK_RETURN);
+  if (state.dropped && (key == VK_RETURN || key == VK_ESCAPE)) {
+    CloseUp(window, state, key == VK_RETURN);
     return 0;
   }
-  SelectByUser(window, *state, KeyTarget(*state, key));
+  SelectByUser(window, state, KeyTarget(state, key));
   return 0;
 }
 
 // Alt+Down opens the list and Alt+Up (or Alt+Down again) closes it.
-LRESULT OnSysKeyDown(HWND window, WPARAM key, LPARAM lParam) {
-  const auto state = combos.Find(window);
-  if (state && (key == VK_DOWN || key == VK_UP)) {
-    if (state->dropped) {
-      CloseUp(window, *state, true);
+LRESULT OnSysKeyDown(HWND window, ComboState& state, WPARAM key, LPARAM lParam) {
+  if (key == VK_DOWN || key == VK_UP) {
+    if (state.dropped) {
+      CloseUp(window, state, true);
     } else if (key == VK_DOWN) {
-      DropDown(window, *state, false);
+      DropDown(window, state, false);
     }
     return 0;
   }
   return DefWindowProc(window, WM_SYSKEYDOWN, key, lParam);
 }
 
-LRESULT OnChar(HWND window, WPARAM code) {
-  const auto state = combos.Find(window);
-  if (!state || code < 0x20) return 0;
+LRESULT OnChar(HWND window, ComboState& state, WPARAM code) {
+  if (code < 0x20) return 0;
   const char c = static_cast<char>(code);
-  const LRESULT found = List(*state, LB_FINDSTRING, static_cast<WPARAM>(Selection(*state)),
+  const LRESULT found = List(state, LB_FINDSTRING, static_cast<WPARAM>(Selection(state)),
                              reinterpret_cast<LPARAM>(std::string(1, c).c_str()));
-  SelectByUser(window, *state, static_cast<int>(found));
+  SelectByUser(window, state, static_cast<int>(found));
   return 0;
 }
 
@@ -270,18 +250,16 @@ void FocusChanged(HWND window, ComboState& state, bool gained) {
   if (!gained) CloseUp(window, state, false);
   if (!IsWindow(window)) return;
   if (gained && state.edit != 0) SendMessage(state.edit, EM_SETSEL, 0, MAKELONG(0, 0xFFFF));
-  Redraw(window);
+  RedrawNow(window);
   NotifyParent(window, gained ? CBN_SETFOCUS : CBN_KILLFOCUS);
 }
 
 // With an edit field the focus passes on to it, and the field's notifications tell the rest.
-LRESULT OnFocus(HWND window, bool gained) {
-  const auto state = combos.Find(window);
-  if (!state) return 0;
-  if (state->edit == 0) {
-    FocusChanged(window, *state, gained);
+LRESULT OnFocus(HWND window, ComboState& state, bool gained) {
+  if (state.edit == 0) {
+    FocusChanged(window, state, gained);
   } else if (gained) {
-    SetFocus(state->edit);
+    SetFocus(state.edit);
   }
   return 0;
 }
@@ -296,22 +274,21 @@ void OnListNotification(HWND window, ComboState& state, WORD code) {
   }
 }
 
-LRESULT OnChildNotification(HWND window, WPARAM id, LPARAM lParam) {
-  const auto state = combos.Find(window);
-  if (!state || state->edit == 0) return 0;
+LRESULT OnChildNotification(HWND window, ComboState& state, WPARAM id, LPARAM lParam) {
+  if (state.edit == 0) return 0;
   if (id == kComboListId) {
-    OnListNotification(window, *state, HIWORD(lParam));
+    OnListNotification(window, state, HIWORD(lParam));
     return 0;
   }
   if (id != kComboEditId) return 0;
   switch (HIWORD(lParam)) {
-    case EN_SETFOCUS: FocusChanged(window, *state, true); break;
-    case EN_KILLFOCUS: FocusChanged(window, *state, false); break;
+    case EN_SETFOCUS: FocusChanged(window, state, true); break;
+    case EN_KILLFOCUS: FocusChanged(window, state, false); break;
     case EN_UPDATE:
-      if (!state->settingEdit) NotifyParent(window, CBN_EDITUPDATE);
+      if (!state.settingEdit) NotifyParent(window, CBN_EDITUPDATE);
       break;
     case EN_CHANGE:
-      if (!state->settingEdit) NotifyParent(window, CBN_EDITCHANGE);
+      if (!state.settingEdit) NotifyParent(window, CBN_EDITCHANGE);
       break;
     default: break;
   }
@@ -325,79 +302,65 @@ LRESULT OnChildColor(HWND window, WPARAM dc, LPARAM lParam) {
   return brush != 0 ? brush : DefWindowProc(window, WM_CTLCOLOR, dc, lParam);
 }
 
-LRESULT OnCreate(HWND window, LPARAM lParam) {
-  const auto state = combos.Find(window);
-  if (!state) return -1;
+LRESULT OnCreate(HWND window, ComboState& state, LPARAM lParam) {
   const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
   const DWORD kind = create->style & 0x03;
-  state->simple = kind == CBS_SIMPLE;
+  state.simple = kind == CBS_SIMPLE;
   const DWORD sorted = (create->style & CBS_SORT) ? LBS_SORT : 0;
-  const DWORD listStyle = state->simple ? WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY |
+  const DWORD listStyle = state.simple ? WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY |
                                              LBS_NOINTEGRALHEIGHT | sorted
                                         : WS_POPUP | WS_BORDER | WS_VSCROLL | sorted;
-  const HMENU listId = state->simple ? static_cast<HMENU>(kComboListId) : 0;
-  state->list =
+  const HMENU listId = state.simple ? static_cast<HMENU>(kComboListId) : 0;
+  state.list =
       CreateWindow("listbox", "", listStyle, 0, 0, 0, 0, window, listId, create->hInstance, nullptr);
-  if (state->list == 0) return -1;
-  if (state->simple) {
-    ListTakesNoFocus(state->list);
+  if (state.list == 0) return -1;
+  if (state.simple) {
+    ListTakesNoFocus(state.list);
   } else {
-    AttachListToCombo(state->list, window);
+    AttachListToCombo(state.list, window);
   }
   if (kind == CBS_DROPDOWN || kind == CBS_SIMPLE) {
-    state->edit = CreateComboEdit(window, create->style, create->hInstance);
+    state.edit = CreateComboEdit(window, create->style, create->hInstance);
   }
-  FitToField(window, *state, create->cy);
-  PlaceChildren(window, *state);
+  FitToField(window, state, create->cy);
+  PlaceChildren(window, state);
   return 0;
 }
 
-LRESULT OnDestroy(HWND window) {
-  if (const auto state = combos.Find(window)) {
-    if (state->list != 0) DestroyWindow(state->list);
-    state->list = 0;
-  }
+LRESULT OnDestroy(ComboState& state) {
+  if (state.list != 0) DestroyWindow(state.list);
+  state.list = 0;
   return 0;
 }
 
-LRESULT OnSize(HWND window, LPARAM lParam) {
-  if (const auto state = combos.Find(window)) {
-    FitToField(window, *state, HIWORD(lParam));
-    PlaceChildren(window, *state);
-  }
+LRESULT OnSize(HWND window, ComboState& state, LPARAM lParam) {
+  FitToField(window, state, HIWORD(lParam));
+  PlaceChildren(window, state);
   InvalidateRect(window, nullptr, FALSE);
   return 0;
 }
 
-LRESULT OnSetFont(HWND window, WPARAM font, LPARAM redraw) {
-  const auto state = combos.Find(window);
-  if (!state) return 0;
-  state->font = static_cast<HFONT>(font);
-  List(*state, WM_SETFONT, font, 0);
-  if (state->edit != 0) SendMessage(state->edit, WM_SETFONT, font, 0);
+LRESULT OnSetFont(HWND window, ComboState& state, WPARAM font, LPARAM redraw) {
+  state.font = static_cast<HFONT>(font);
+  List(state, WM_SETFONT, font, 0);
+  if (state.edit != 0) SendMessage(state.edit, WM_SETFONT, font, 0);
   RECT client;
   GetClientRect(window, &client);
-  if (!state->simple && client.bottom != FieldHeight(*state)) {
-    state->resizing = true;
-    SetWindowPos(window, 0, 0, 0, client.right, FieldHeight(*state),
+  if (!state.simple && client.bottom != FieldHeight(state)) {
+    state.resizing = true;
+    SetWindowPos(window, 0, 0, 0, client.right, FieldHeight(state),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    state->resizing = false;
+    state.resizing = false;
   }
-  PlaceChildren(window, *state);
-  if (LOWORD(redraw)) Redraw(window);
+  PlaceChildren(window, state);
+  if (LOWORD(redraw)) RedrawNow(window);
   return 0;
 }
 
-LRESULT OnGetText(HWND window, WPARAM bufferSize, LPARAM buffer) {
-  const auto state = combos.Find(window);
-  auto* out = reinterpret_cast<char*>(buffer);
-  if (!state || out == nullptr || bufferSize == 0) return 0;
-  if (state->edit != 0) return SendMessage(state->edit, WM_GETTEXT, bufferSize, buffer);
-  const std::string text = ItemText(*state, Selection(*state));
-  const std::size_t count = std::min<std::size_t>(text.size(), bufferSize - 1);
-  std::memcpy(out, text.data(), count);
-  out[count] = '\0';
-  return static_cast<LRESULT>(count);
+LRESULT OnGetText(const ComboState& state, WPARAM bufferSize, LPARAM buffer) {
+  if (buffer == 0 || bufferSize == 0) return 0;
+  if (state.edit != 0) return SendMessage(state.edit, WM_GETTEXT, bufferSize, buffer);
+  return CopyTextOut(ItemText(state, Selection(state)), bufferSize, buffer);
 }
 
 LRESULT OnGetDroppedRect(HWND window, const ComboState& state, LPARAM lParam) {
@@ -445,68 +408,90 @@ LRESULT OnEditFieldMessage(const ComboState& state, UINT message, WPARAM wParam,
   }
 }
 
-LRESULT OnComboMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const auto state = combos.Find(window);
-  if (!state) return CB_ERR;
+LRESULT OnComboMessage(HWND window, ComboState& state, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case CB_SHOWDROPDOWN:
       if (wParam) {
-        DropDown(window, *state, false);
+        DropDown(window, state, false);
       } else {
-        CloseUp(window, *state, false);
+        CloseUp(window, state, false);
       }
       return TRUE;
-    case CB_GETDROPPEDSTATE: return state->dropped ? TRUE : FALSE;
-    case CB_GETDROPPEDCONTROLRECT: return OnGetDroppedRect(window, *state, lParam);
+    case CB_GETDROPPEDSTATE: return state.dropped ? TRUE : FALSE;
+    case CB_GETDROPPEDCONTROLRECT: return OnGetDroppedRect(window, state, lParam);
     default: break;
   }
   if (message == CB_LIMITTEXT || message == CB_GETEDITSEL || message == CB_SETEDITSEL) {
-    return OnEditFieldMessage(*state, message, wParam, lParam);
+    return OnEditFieldMessage(state, message, wParam, lParam);
   }
   const UINT listMessage = ListMessageFor(message);
   if (listMessage == 0) return CB_ERR;
-  const LRESULT result = List(*state, listMessage, wParam, lParam);
+  const LRESULT result = List(state, listMessage, wParam, lParam);
   if (ChangesSelection(message)) {
-    ShowSelection(window, *state);
+    ShowSelection(window, state);
   } else {
-    Redraw(window);
+    RedrawNow(window);
   }
   return result;
 }
 
-LRESULT OnGetDlgCode(HWND window) {
-  const auto state = combos.Find(window);
+LRESULT OnGetDlgCode(const ComboState& state) {
   // While the list is down, Enter and Escape are the list's and not the dialog's.
   const LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
-  return state && state->dropped ? code | DLGC_WANTMESSAGE : code;
+  return state.dropped ? code | DLGC_WANTMESSAGE : code;
 }
 
-LRESULT OnHidden(HWND window, WPARAM shown) {
-  const auto state = combos.Find(window);
-  if (state && !shown) CloseUp(window, *state, false);
+LRESULT OnEnable(HWND window, ComboState& state, WPARAM enabled) {
+  if (!enabled) CloseUp(window, state, false);
+  if (state.edit != 0) EnableWindow(state.edit, enabled != 0);
+  RedrawNow(window);
   return 0;
 }
 
-LRESULT OnEnable(HWND window, WPARAM enabled) {
-  const auto state = combos.Find(window);
-  if (state && !enabled) CloseUp(window, *state, false);
-  if (state && state->edit != 0) EnableWindow(state->edit, enabled != 0);
-  Redraw(window);
-  return 0;
-}
-
-LRESULT OnSetText(HWND window, LPARAM lParam) {
-  const auto state = combos.Find(window);
-  if (!state || state->edit == 0) return CB_ERR;  // a drop-down list shows only its items
-  SendMessage(state->edit, WM_SETTEXT, 0, lParam);
+LRESULT OnSetText(const ComboState& state, LPARAM lParam) {
+  if (state.edit == 0) return CB_ERR;  // a drop-down list shows only its items
+  SendMessage(state.edit, WM_SETTEXT, 0, lParam);
   return TRUE;
 }
 
-LRESULT OnGetTextLength(HWND window) {
-  const auto state = combos.Find(window);
-  if (!state) return 0;
-  if (state->edit != 0) return GetWindowTextLength(state->edit);
-  return static_cast<LRESULT>(ItemText(*state, Selection(*state)).size());
+LRESULT OnGetTextLength(const ComboState& state) {
+  if (state.edit != 0) return GetWindowTextLength(state.edit);
+  return static_cast<LRESULT>(ItemText(state, Selection(state)).size());
+}
+
+LRESULT HandleMessage(HWND window, ComboState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE: return OnCreate(window, state, lParam);
+    case WM_DESTROY: return OnDestroy(state);
+    case WM_SIZE: return OnSize(window, state, lParam);
+    case WM_PAINT: return OnPaint(window, state);
+    case WM_ERASEBKGND: return 1;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: return OnButtonDown(window, state);
+    case WM_KEYDOWN: return OnKeyDown(window, state, wParam);
+    case WM_SYSKEYDOWN: return OnSysKeyDown(window, state, wParam, lParam);
+    case WM_CHAR: return OnChar(window, state, wParam);
+    case WM_SETFOCUS: return OnFocus(window, state, true);
+    case WM_KILLFOCUS: return OnFocus(window, state, false);
+    case WM_SHOWWINDOW:
+      if (!wParam) CloseUp(window, state, false);
+      break;
+    case WM_ENABLE: return OnEnable(window, state, wParam);
+    case WM_SETFONT: return OnSetFont(window, state, wParam, lParam);
+    case WM_GETFONT: return state.font;
+    case WM_GETTEXT: return OnGetText(state, wParam, lParam);
+    case WM_GETTEXTLENGTH: return OnGetTextLength(state);
+    case WM_SETTEXT: return OnSetText(state, lParam);
+    case WM_COMMAND: return OnChildNotification(window, state, wParam, lParam);
+    case WM_CTLCOLOR: return OnChildColor(window, wParam, lParam);
+    case WM_GETDLGCODE: return OnGetDlgCode(state);
+    default:
+      if (message >= CB_GETEDITSEL && message <= CB_FINDSTRINGEXACT) {
+        return OnComboMessage(window, state, message, wParam, lParam);
+      }
+      break;
+  }
+  return DefWindowProc(window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -523,41 +508,7 @@ void ComboListEvent(HWND combo, ListEvent event) {
 }
 
 LRESULT ComboBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_NCCREATE: combos.Create(window); break;
-    case WM_NCDESTROY: combos.Destroy(window); break;
-    case WM_CREATE: return OnCreate(window, lParam);
-    case WM_DESTROY: return OnDestroy(window);
-    case WM_SIZE: return OnSize(window, lParam);
-    case WM_PAINT: return OnPaint(window);
-    case WM_ERASEBKGND: return 1;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: return OnButtonDown(window);
-    case WM_KEYDOWN: return OnKeyDown(window, wParam);
-    case WM_SYSKEYDOWN: return OnSysKeyDown(window, wParam, lParam);
-    case WM_CHAR: return OnChar(window, wParam);
-    case WM_SETFOCUS: return OnFocus(window, true);
-    case WM_KILLFOCUS: return OnFocus(window, false);
-    case WM_SHOWWINDOW: OnHidden(window, wParam); break;
-    case WM_ENABLE: return OnEnable(window, wParam);
-    case WM_SETFONT: return OnSetFont(window, wParam, lParam);
-    case WM_GETFONT: {
-      const auto state = combos.Find(window);
-      return state ? state->font : 0;
-    }
-    case WM_GETTEXT: return OnGetText(window, wParam, lParam);
-    case WM_GETTEXTLENGTH: return OnGetTextLength(window);
-    case WM_SETTEXT: return OnSetText(window, lParam);
-    case WM_COMMAND: return OnChildNotification(window, wParam, lParam);
-    case WM_CTLCOLOR: return OnChildColor(window, wParam, lParam);
-    case WM_GETDLGCODE: return OnGetDlgCode(window);
-    default:
-      if (message >= CB_GETEDITSEL && message <= CB_FINDSTRINGEXACT) {
-        return OnComboMessage(window, message, wParam, lParam);
-      }
-      break;
-  }
-  return DefWindowProc(window, message, wParam, lParam);
+  return combos.Dispatch(window, message, wParam, lParam, HandleMessage);
 }
 
 }  // namespace controls

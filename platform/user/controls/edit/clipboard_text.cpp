@@ -1,4 +1,4 @@
-#include "user/controls/edit_clipboard.h"
+#include "user/controls/edit/clipboard_text.h"
 
 #include <cstring>
 

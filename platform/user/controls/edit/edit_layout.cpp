@@ -1,4 +1,4 @@
-#include "user/controls/edit_layout.h"
+#include "user/controls/edit/edit_layout.h"
 
 #include <algorithm>
 

@@ -10,8 +10,8 @@
 #include "user/controls/control_support.h"
 #include "user/controls/controls.h"
 #include "user/controls/instance_table.h"
-#include "user/controls/scrollbar_geometry.h"
-#include "user/controls/scrollbar_paint.h"
+#include "user/controls/scrollbar/scrollbar_geometry.h"
+#include "user/controls/scrollbar/scrollbar_look.h"
 #include "user/user.h"
 
 namespace controls {
@@ -46,11 +46,6 @@ ScrollBarGeometry GeometryOf(HWND window) {
   return ScrollBarGeometry(vertical ? client.bottom : client.right, vertical ? client.right : client.bottom);
 }
 
-void Redraw(HWND window) {
-  InvalidateRect(window, nullptr, FALSE);
-  UpdateWindow(window);
-}
-
 void Report(HWND window, WORD code, int position = 0) {
   const HWND parent = GetParent(window);
   if (parent == 0) return;
@@ -71,27 +66,21 @@ bool Active(HWND window, const ScrollBarState& state) {
   return IsWindowEnabled(window) && !state.range.Empty();
 }
 
-LRESULT OnPaint(HWND window) {
+LRESULT OnPaint(HWND window, const ScrollBarState& state) {
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(window, &paint);
-  if (const auto state = scrollBars.Find(window)) {
-    ScrollBarLook look;
-    look.vertical = IsVertical(window);
-    look.enabled = IsWindowEnabled(window) != FALSE;
-    look.range = state->range;
-    if (state->held == ScrollPart::Thumb) {
-      look.thumbOffset = state->thumbOffset;
-    } else if (state->overHeld) {
-      look.pressed = state->held;
-    }
-    PaintScrollBar(window, dc, look);
+  ScrollBarLook look;
+  look.vertical = IsVertical(window);
+  look.enabled = IsWindowEnabled(window) != FALSE;
+  look.range = state.range;
+  if (state.held == ScrollPart::Thumb) {
+    look.thumbOffset = state.thumbOffset;
+  } else if (state.overHeld) {
+    look.pressed = state.held;
   }
+  PaintScrollBar(window, dc, look);
   EndPaint(window, &paint);
   return 0;
-}
-
-POINT PointOf(LPARAM lParam) {
-  return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
 }
 
 // Whether the mouse is still on the part that was pressed; a page area ends at the thumb,
@@ -110,25 +99,24 @@ void StartThumbDrag(HWND window, ScrollBarState& state, int offset) {
   state.trackPosition = state.range.position;
 }
 
-LRESULT OnButtonDown(HWND window, LPARAM lParam) {
-  const auto state = scrollBars.Find(window);
-  if (!state || !Active(window, *state) || state->held != ScrollPart::None) return 0;
+LRESULT OnButtonDown(HWND window, ScrollBarState& state, LPARAM lParam) {
+  if (!Active(window, state) || state.held != ScrollPart::None) return 0;
   if (StyleOf(window) & WS_TABSTOP) SetFocus(window);
-  state->mouse = PointOf(lParam);
-  const int offset = Along(window, state->mouse);
-  state->held = GeometryOf(window).PartAt(state->range, offset);
-  if (state->held == ScrollPart::None) return 0;
+  state.mouse = PointOf(lParam);
+  const int offset = Along(window, state.mouse);
+  state.held = GeometryOf(window).PartAt(state.range, offset);
+  if (state.held == ScrollPart::None) return 0;
   SetCapture(window);
-  state->overHeld = true;
-  if (state->held == ScrollPart::Thumb) {
-    StartThumbDrag(window, *state, offset);
-    Redraw(window);
+  state.overHeld = true;
+  if (state.held == ScrollPart::Thumb) {
+    StartThumbDrag(window, state, offset);
+    RedrawNow(window);
     return 0;
   }
-  Redraw(window);
-  state->firstRepeat = true;
+  RedrawNow(window);
+  state.firstRepeat = true;
   SetTimer(window, kRepeatTimer, kFirstRepeatMs, nullptr);
-  Report(window, CodeOf(state->held));
+  Report(window, CodeOf(state.held));
   return 0;
 }
 
@@ -150,7 +138,7 @@ void TrackThumb(HWND window, ScrollBarState& state) {
                         : geometry.ClampThumbOffset(Along(window, state.mouse) - state.grabOffset);
   if (thumb != state.thumbOffset) {
     state.thumbOffset = thumb;
-    Redraw(window);
+    RedrawNow(window);
   }
   const int position = geometry.PositionAt(state.range, thumb);
   if (position != state.trackPosition) {
@@ -159,35 +147,33 @@ void TrackThumb(HWND window, ScrollBarState& state) {
   }
 }
 
-LRESULT OnMouseMove(HWND window, LPARAM lParam) {
-  const auto state = scrollBars.Find(window);
-  if (!state || state->held == ScrollPart::None) return 0;
-  state->mouse = PointOf(lParam);
-  if (state->held == ScrollPart::Thumb) {
-    TrackThumb(window, *state);
+LRESULT OnMouseMove(HWND window, ScrollBarState& state, LPARAM lParam) {
+  if (state.held == ScrollPart::None) return 0;
+  state.mouse = PointOf(lParam);
+  if (state.held == ScrollPart::Thumb) {
+    TrackThumb(window, state);
     return 0;
   }
-  const bool over = OnHeldPart(window, *state);
-  if (over != state->overHeld) {
-    state->overHeld = over;
-    Redraw(window);
+  const bool over = OnHeldPart(window, state);
+  if (over != state.overHeld) {
+    state.overHeld = over;
+    RedrawNow(window);
   }
   return 0;
 }
 
-LRESULT OnTimer(HWND window, WPARAM id) {
-  const auto state = scrollBars.Find(window);
-  if (!state || id != kRepeatTimer) return 0;
-  if (state->held == ScrollPart::None || state->held == ScrollPart::Thumb) {
+LRESULT OnTimer(HWND window, ScrollBarState& state, WPARAM id) {
+  if (id != kRepeatTimer) return 0;
+  if (state.held == ScrollPart::None || state.held == ScrollPart::Thumb) {
     KillTimer(window, kRepeatTimer);
     return 0;
   }
-  if (state->firstRepeat) {
-    state->firstRepeat = false;
+  if (state.firstRepeat) {
+    state.firstRepeat = false;
     SetTimer(window, kRepeatTimer, kRepeatMs, nullptr);
   }
-  state->overHeld = OnHeldPart(window, *state);
-  if (state->overHeld) Report(window, CodeOf(state->held));
+  state.overHeld = OnHeldPart(window, state);
+  if (state.overHeld) Report(window, CodeOf(state.held));
   return 0;
 }
 
@@ -200,27 +186,24 @@ void EndPress(HWND window, ScrollBarState& state, bool release) {
   state.overHeld = false;
   KillTimer(window, kRepeatTimer);
   if (GetCapture() == window) ReleaseCapture();
-  Redraw(window);
+  RedrawNow(window);
   if (held == ScrollPart::Thumb && release) Report(window, SB_THUMBPOSITION, state.trackPosition);
   Report(window, SB_ENDSCROLL);
 }
 
-LRESULT OnButtonUp(HWND window, LPARAM lParam) {
-  const auto state = scrollBars.Find(window);
-  if (!state) return 0;
-  state->mouse = PointOf(lParam);
-  EndPress(window, *state, true);
+LRESULT OnButtonUp(HWND window, ScrollBarState& state, LPARAM lParam) {
+  state.mouse = PointOf(lParam);
+  EndPress(window, state, true);
   return 0;
 }
 
-LRESULT OnCancel(HWND window) {
-  if (const auto state = scrollBars.Find(window)) EndPress(window, *state, false);
+LRESULT OnCancel(HWND window, ScrollBarState& state) {
+  EndPress(window, state, false);
   return 0;
 }
 
-LRESULT OnKeyDown(HWND window, WPARAM key) {
-  const auto state = scrollBars.Find(window);
-  if (!state || !Active(window, *state)) return 0;
+LRESULT OnKeyDown(HWND window, const ScrollBarState& state, WPARAM key) {
+  if (!Active(window, state)) return 0;
   switch (key) {
     case VK_UP:
     case VK_LEFT: Report(window, SB_LINEUP); break;
@@ -235,9 +218,8 @@ LRESULT OnKeyDown(HWND window, WPARAM key) {
   return 0;
 }
 
-LRESULT OnKeyUp(HWND window, WPARAM key) {
-  const auto state = scrollBars.Find(window);
-  if (!state || !Active(window, *state)) return 0;
+LRESULT OnKeyUp(HWND window, const ScrollBarState& state, WPARAM key) {
+  if (!Active(window, state)) return 0;
   switch (key) {
     case VK_UP:
     case VK_LEFT:
@@ -256,31 +238,33 @@ std::shared_ptr<ScrollBarState> ControlState(HWND window, int bar) {
   return bar == SB_CTL ? scrollBars.Find(window) : nullptr;
 }
 
-}  // namespace
-
-LRESULT ScrollBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT HandleMessage(HWND window, ScrollBarState& state, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_NCCREATE: scrollBars.Create(window); break;
-    case WM_NCDESTROY: scrollBars.Destroy(window); break;
-    case WM_PAINT: return OnPaint(window);
+    case WM_PAINT: return OnPaint(window, state);
     case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: return OnButtonDown(window, lParam);
-    case WM_MOUSEMOVE: return OnMouseMove(window, lParam);
-    case WM_LBUTTONUP: return OnButtonUp(window, lParam);
-    case WM_TIMER: return OnTimer(window, wParam);
+    case WM_LBUTTONDBLCLK: return OnButtonDown(window, state, lParam);
+    case WM_MOUSEMOVE: return OnMouseMove(window, state, lParam);
+    case WM_LBUTTONUP: return OnButtonUp(window, state, lParam);
+    case WM_TIMER: return OnTimer(window, state, wParam);
     case WM_CANCELMODE:
-    case WM_KILLFOCUS: return OnCancel(window);
-    case WM_KEYDOWN: return OnKeyDown(window, wParam);
-    case WM_KEYUP: return OnKeyUp(window, wParam);
+    case WM_KILLFOCUS: return OnCancel(window, state);
+    case WM_KEYDOWN: return OnKeyDown(window, state, wParam);
+    case WM_KEYUP: return OnKeyUp(window, state, wParam);
     case WM_ENABLE:
-      if (!wParam) OnCancel(window);
-      Redraw(window);
+      if (!wParam) OnCancel(window, state);
+      RedrawNow(window);
       return 0;
     case WM_SIZE: InvalidateRect(window, nullptr, FALSE); return 0;
     default: break;
   }
   return DefWindowProc(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT ScrollBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return scrollBars.Dispatch(window, message, wParam, lParam, HandleMessage);
 }
 
 }  // namespace controls
@@ -291,7 +275,7 @@ int SetScrollPos(HWND window, int bar, int position, BOOL redraw) {
   controls::ScrollRange& range = state->range;
   const int previous = range.position;
   range.position = range.Empty() ? range.minimum : std::clamp(position, range.minimum, range.maximum);
-  if (redraw && range.position != previous) controls::Redraw(window);
+  if (redraw && range.position != previous) controls::RedrawNow(window);
   return previous;
 }
 
@@ -307,7 +291,7 @@ void SetScrollRange(HWND window, int bar, int minimum, int maximum, BOOL redraw)
   range.minimum = minimum;
   range.maximum = std::max(minimum, maximum);
   range.position = std::clamp(range.position, range.minimum, range.maximum);
-  if (redraw) controls::Redraw(window);
+  if (redraw) controls::RedrawNow(window);
 }
 
 void GetScrollRange(HWND window, int bar, int* minimum, int* maximum) {

@@ -7,6 +7,9 @@
 
 namespace controls {
 
+// The kind of button a style asks for: BS_PUSHBUTTON ... BS_AUTORADIOBUTTON.
+inline DWORD ButtonType(DWORD style) { return style & 0x0F; }
+
 struct ButtonLook {
   DWORD style = 0;
   UINT check = 0;       // BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE

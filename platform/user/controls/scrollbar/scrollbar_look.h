@@ -2,7 +2,7 @@
 #pragma once
 
 #include "types.h"
-#include "user/controls/scrollbar_geometry.h"
+#include "user/controls/scrollbar/scrollbar_geometry.h"
 
 namespace controls {
 

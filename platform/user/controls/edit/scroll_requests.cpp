@@ -4,7 +4,8 @@
 #include <limits>
 
 #include "user/controls/controls.h"
-#include "user/controls/edit_control.h"
+#include "user/controls/edit/edit_handlers.h"
+#include "user/controls/edit/user_changes.h"
 #include "user/user.h"
 
 namespace controls::edit {
@@ -26,18 +27,16 @@ void ScrollPixels(HWND window, EditState& state, int pixels) {
 }  // namespace
 
 // The parent hears of the request first, as it is told before the text moves.
-LRESULT OnScrollRequest(HWND window, UINT message, WPARAM code, LPARAM lParam) {
-  const auto state = FindEditState(window);
-  if (!state) return 0;
+LRESULT OnScrollRequest(HWND window, EditState& state, UINT message, WPARAM code, LPARAM lParam) {
   const bool vertical = message == WM_VSCROLL;
   NotifyParent(window, vertical ? EN_VSCROLL : EN_HSCROLL);
   if (!IsWindow(window)) return 0;
-  const MeasuredEdit measured(window, *state);
+  const MeasuredEdit measured(window, state);
   const EditLayout& layout = measured.layout();
   const long page = vertical ? static_cast<long>(layout.VisibleLines())
                              : std::max(1, static_cast<int>(layout.Format().right - layout.Format().left));
   const long line = vertical ? 1 : layout.AverageCharWidth();
-  const long current = vertical ? static_cast<long>(state->scroll.topLine) : state->scroll.x;
+  const long current = vertical ? static_cast<long>(state.scroll.topLine) : state.scroll.x;
   long delta = 0;
   switch (code) {
     case SB_LINEUP: delta = -line; break;
@@ -51,27 +50,26 @@ LRESULT OnScrollRequest(HWND window, UINT message, WPARAM code, LPARAM lParam) {
     default: return 0;
   }
   if (vertical) {
-    ScrollLines(window, *state, delta);
+    ScrollLines(window, state, delta);
   } else {
-    ScrollPixels(window, *state, static_cast<int>(delta));
+    ScrollPixels(window, state, static_cast<int>(delta));
   }
-  Redraw(window);
-  PlaceCaret(window, *state);
+  Redraw(window, state);
+  PlaceCaret(window, state);
   return 0;
 }
 
 // EM_LINESCROLL: lParam holds the lines to scroll down and the characters to scroll right.
-LRESULT OnLineScroll(HWND window, LPARAM lParam) {
-  const auto state = FindEditState(window);
-  if (!state || !IsMultiline(window)) return FALSE;
-  ScrollLines(window, *state, static_cast<short>(LOWORD(lParam)));
+LRESULT OnLineScroll(HWND window, EditState& state, LPARAM lParam) {
+  if (!IsMultiline(window)) return FALSE;
+  ScrollLines(window, state, static_cast<short>(LOWORD(lParam)));
   const int characters = static_cast<short>(HIWORD(lParam));
   {
-    const MeasuredEdit measured(window, *state);
-    ScrollPixels(window, *state, characters * measured.layout().AverageCharWidth());
+    const MeasuredEdit measured(window, state);
+    ScrollPixels(window, state, characters * measured.layout().AverageCharWidth());
   }
-  Redraw(window);
-  PlaceCaret(window, *state);
+  Redraw(window, state);
+  PlaceCaret(window, state);
   return TRUE;
 }
 

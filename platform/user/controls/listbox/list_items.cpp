@@ -1,4 +1,4 @@
-#include "user/controls/list_items.h"
+#include "user/controls/listbox/list_items.h"
 
 #include <algorithm>
 

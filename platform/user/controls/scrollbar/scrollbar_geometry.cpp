@@ -1,4 +1,4 @@
-#include "user/controls/scrollbar_geometry.h"
+#include "user/controls/scrollbar/scrollbar_geometry.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "user/controls/combobox_edit.h"
+#include "user/controls/combobox/edit_field.h"
 
 #include "user/controls/control_procs.h"
 #include "user/controls/controls.h"

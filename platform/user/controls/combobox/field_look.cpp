@@ -1,4 +1,4 @@
-#include "user/controls/combobox_paint.h"
+#include "user/controls/combobox/field_look.h"
 
 #include "gdi/gdi.h"
 #include "user/controls/control_drawing.h"
@@ -12,7 +12,7 @@ namespace {
 constexpr int kTextMargin = 2;
 
 // The arrow points down at a short bar, the sign of a list that drops down.
-void PaintButton(HDC dc, RECT rect, const ComboFieldLook& look) {
+void PaintDropButton(HDC dc, RECT rect, const ComboFieldLook& look) {
   FrameSolid(dc, rect, GetSysColor(COLOR_WINDOWFRAME));
   InflateRect(&rect, -1, -1);
   DrawButtonFace(dc, rect, look.buttonPressed);
@@ -28,7 +28,7 @@ void PaintButton(HDC dc, RECT rect, const ComboFieldLook& look) {
 }
 
 // The chosen item's text, highlighted while the combo box has the focus.
-void PaintText(HDC dc, const RECT& text, const ComboFieldLook& look) {
+void PaintChosenText(HDC dc, const RECT& text, const ComboFieldLook& look) {
   if (look.focused) {
     FillSystemColor(dc, text, COLOR_HIGHLIGHT);
     SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
@@ -62,8 +62,8 @@ void PaintComboField(HWND window, HDC dc, const ComboFieldLook& look) {
   FillRect(dc, &field, ControlColor(window, dc, CTLCOLOR_LISTBOX));
   RECT text = field;
   InflateRect(&text, -1, -1);
-  if (look.showsText) PaintText(dc, text, look);
-  if (look.hasButton) PaintButton(dc, button, look);
+  if (look.showsText) PaintChosenText(dc, text, look);
+  if (look.hasButton) PaintDropButton(dc, button, look);
 }
 
 }  // namespace controls

@@ -1,4 +1,4 @@
-#include "user/controls/scrollbar_paint.h"
+#include "user/controls/scrollbar/scrollbar_look.h"
 
 #include "gdi/gdi.h"
 #include "user/controls/control_drawing.h"

@@ -70,17 +70,16 @@ void PaintIcon(HWND window, HDC dc, const StaticState& state) {
 
 bool IsShape(DWORD kind) { return kind >= SS_BLACKRECT && kind <= SS_WHITEFRAME; }
 
-LRESULT OnPaint(HWND window) {
-  const auto state = statics.Find(window);
+LRESULT OnPaint(HWND window, const StaticState& state) {
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(window, &paint);
   const DWORD kind = Kind(window);
   if (IsShape(kind)) {
     PaintShape(window, dc, kind);
-  } else if (state && kind == SS_ICON) {
-    PaintIcon(window, dc, *state);
-  } else if (state) {
-    PaintText(window, dc, *state);
+  } else if (kind == SS_ICON) {
+    PaintIcon(window, dc, state);
+  } else {
+    PaintText(window, dc, state);
   }
   EndPaint(window, &paint);
   return 0;
@@ -92,11 +91,10 @@ void FitToIcon(HWND window) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT OnCreate(HWND window, LPARAM lParam) {
+LRESULT OnCreate(HWND window, StaticState& state, LPARAM lParam) {
   const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
-  const auto state = statics.Find(window);
-  if (state && Kind(window) == SS_ICON) {
-    if (create->lpszName != nullptr) state->icon = LoadIcon(create->hInstance, create->lpszName);
+  if (Kind(window) == SS_ICON) {
+    if (create->lpszName != nullptr) state.icon = LoadIcon(create->hInstance, create->lpszName);
     FitToIcon(window);
   }
   return 0;
@@ -114,51 +112,41 @@ LRESULT OnSetText(HWND window, LPARAM lParam) {
   return result;
 }
 
-LRESULT OnSetFont(HWND window, WPARAM font, LPARAM redraw) {
-  if (const auto state = statics.Find(window)) state->font = static_cast<HFONT>(font);
+LRESULT OnSetFont(HWND window, StaticState& state, WPARAM font, LPARAM redraw) {
+  state.font = static_cast<HFONT>(font);
   if (LOWORD(redraw)) Repaint(window);
   return 0;
 }
 
-LRESULT OnSetIcon(HWND window, WPARAM icon) {
-  const auto state = statics.Find(window);
-  if (!state) return 0;
-  const HICON previous = state->icon;
-  state->icon = static_cast<HICON>(icon);
+LRESULT OnSetIcon(HWND window, StaticState& state, WPARAM icon) {
+  const HICON previous = state.icon;
+  state.icon = static_cast<HICON>(icon);
   Repaint(window);
   return previous;
 }
 
-LRESULT OnGetIcon(HWND window) {
-  const auto state = statics.Find(window);
-  return state ? state->icon : 0;
-}
-
-LRESULT OnGetFont(HWND window) {
-  const auto state = statics.Find(window);
-  return state ? state->font : 0;
-}
-
-}  // namespace
-
-LRESULT StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT HandleMessage(HWND window, StaticState& state, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_NCCREATE: statics.Create(window); break;
-    case WM_NCDESTROY: statics.Destroy(window); break;
-    case WM_CREATE: return OnCreate(window, lParam);
-    case WM_PAINT: return OnPaint(window);
+    case WM_CREATE: return OnCreate(window, state, lParam);
+    case WM_PAINT: return OnPaint(window, state);
     case WM_ERASEBKGND: return 1;  // the paint fills the whole control
     case WM_SETTEXT: return OnSetText(window, lParam);
     case WM_ENABLE: Repaint(window); return 0;
-    case WM_SETFONT: return OnSetFont(window, wParam, lParam);
-    case WM_GETFONT: return OnGetFont(window);
-    case STM_SETICON: return OnSetIcon(window, wParam);
-    case STM_GETICON: return OnGetIcon(window);
+    case WM_SETFONT: return OnSetFont(window, state, wParam, lParam);
+    case WM_GETFONT: return state.font;
+    case STM_SETICON: return OnSetIcon(window, state, wParam);
+    case STM_GETICON: return state.icon;
     case WM_NCHITTEST: return HTTRANSPARENT;  // clicks on a label reach the window beneath it
     case WM_GETDLGCODE: return DLGC_STATIC;
     default: break;
   }
   return DefWindowProc(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return statics.Dispatch(window, message, wParam, lParam, HandleMessage);
 }
 
 }  // namespace controls
