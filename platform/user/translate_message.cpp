@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "host/us_keyboard.h"
+#include "backend/us_keyboard.h"
 #include "user/key_state.h"
 #include "user/message_queue.h"
 
