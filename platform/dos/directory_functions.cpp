@@ -42,7 +42,7 @@ std::optional<kernel::HostTarget> PathArgument(DosRegisters& registers) {
 void MakeDirectory(DosRegisters& registers) {
   const auto target = PathArgument(registers);
   if (!target) return;
-  if (target->exists || target->IsRoot()) return Fail(registers, ERROR_ACCESS_DENIED);
+  if (target->exists || target->device || target->IsRoot()) return Fail(registers, ERROR_ACCESS_DENIED);
   if (!target->creatable) return Fail(registers, ERROR_PATH_NOT_FOUND);
   if (::mkdir(target->host.c_str(), 0777) != 0) {
     return Fail(registers, errno == ENOENT ? ERROR_PATH_NOT_FOUND : kernel::DosErrorFromErrno(errno, ERROR_ACCESS_DENIED));

@@ -46,10 +46,11 @@ bool SpellsWithoutCase(std::string_view hostName, std::string_view upperText) {
   return spelling && AnsiUpperCopy(*spelling) == upperText;
 }
 
-// A valid 8.3 spelling of a host name, in upper case.
+// A valid 8.3 spelling of a host name, in upper case; a device's name is none, since DOS
+// reaches the device by it.
 std::optional<std::string> ShortSpelling(std::string_view hostName) {
   const auto ansi = text::AnsiFromUtf8(hostName);
-  if (!ansi || !IsValidDosName(*ansi)) return std::nullopt;
+  if (!ansi || !IsValidDosName(*ansi) || IsDosDeviceName(*ansi)) return std::nullopt;
   return AnsiUpperCopy(*ansi);
 }
 
@@ -157,7 +158,7 @@ std::optional<FoundDosEntry> FindDosEntry(const std::filesystem::path& hostDirec
   // The upper-case spelling owns its 8.3 name unless that is an alias given to another entry,
   // and aliases all have a '~', so finding a name without one spares a listing; what lstat
   // says of it also tells the caller whether it is a directory, unless it is a link.
-  if (IsValidDosName(wanted) && wanted.find('~') == std::string::npos) {
+  if (IsValidDosName(wanted) && wanted.find('~') == std::string::npos && !IsDosDeviceName(wanted)) {
     struct stat info;
     const std::string hostName = text::Utf8FromAnsi(wanted);
     const auto host = hostDirectory / hostName;

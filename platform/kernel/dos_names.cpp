@@ -1,5 +1,6 @@
 #include "kernel/dos_names.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -80,6 +81,13 @@ bool IsValidDosName(std::string_view name) {
   if (dot == std::string_view::npos) return true;
   const auto extension = name.substr(dot + 1);
   return !extension.empty() && extension.size() <= kExtensionLength && AllDosCharacters(extension);
+}
+
+bool IsDosDeviceName(std::string_view name) {
+  constexpr std::string_view kDevices[] = {"CON",  "NUL",  "AUX",  "PRN",  "COM1", "COM2",
+                                           "COM3", "COM4", "LPT1", "LPT2", "LPT3"};
+  const std::string stem = AnsiUpperCopy(name.substr(0, name.find('.')));
+  return std::find(std::begin(kDevices), std::end(kDevices), stem) != std::end(kDevices);
 }
 
 std::optional<std::string> DosNameToCreate(std::string_view component) {

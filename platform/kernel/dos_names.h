@@ -12,6 +12,10 @@ namespace kernel {
 // a letter, digit, a character from 0x80 up or one of ! # $ % & ' ( ) - @ ^ _ ` { } ~.
 bool IsValidDosName(std::string_view name);
 
+// Whether a name is one of DOS's reserved devices: CON, NUL, AUX, PRN, COM1 to COM4 or LPT1 to
+// LPT3, in any case, with or without an extension ("nul.txt" is NUL too).
+bool IsDosDeviceName(std::string_view name);
+
 // The name a program's DOS path asks to create: cut to 8.3 as DOS cuts it, case kept.
 // Empty for wildcards, characters DOS refuses, or nothing left.
 std::optional<std::string> DosNameToCreate(std::string_view component);

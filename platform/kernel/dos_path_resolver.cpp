@@ -30,6 +30,17 @@ bool IsHostDirectory(const HostTarget& target) {
   return target.Stat(info) && S_ISDIR(info.st_mode);
 }
 
+// A device is in every directory, whatever extension it is given, and is no host file.
+HostTarget DeviceTarget(HostTarget target, std::string_view component) {
+  target.dosComponents.push_back(AnsiUpperCopy(component.substr(0, component.find('.'))));
+  target.host.clear();
+  target.info.reset();
+  target.exists = false;
+  target.creatable = false;
+  target.device = true;
+  return target;
+}
+
 }  // namespace
 
 std::string HostTarget::DosPath() const {
@@ -85,6 +96,10 @@ DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalEr
     const bool last = i + 1 == components.size();
     // The readiness check has just found the root a directory.
     if (i > 0 && !IsHostDirectory(target)) return DosError{ERROR_PATH_NOT_FOUND};
+    if (IsDosDeviceName(components[i])) {
+      if (!last) return DosError{ERROR_PATH_NOT_FOUND};
+      return DeviceTarget(std::move(target), components[i]);
+    }
     if (const auto found = FindDosEntry(target.host, components[i])) {
       target.dosComponents.push_back(found->entry.dosName);
       target.host /= found->entry.hostName;

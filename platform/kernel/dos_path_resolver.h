@@ -31,6 +31,10 @@ struct HostTarget {
   bool exists = false;
   // False when the last component does not exist and is no name DOS could create.
   bool creatable = true;
+  // The last component names one of DOS's devices (dosComponents.back() is its name); it is
+  // then neither an existing file nor creatable, and `host` is empty.
+  bool device = false;
+  bool IsNullDevice() const { return device && dosComponents.back() == "NUL"; }
   // What the host said of `host` while it was resolved (following a symbolic link), when it did.
   std::optional<struct stat> info;
 
@@ -42,7 +46,7 @@ struct HostTarget {
 };
 
 // Fails with 15 for an unmapped drive, 21 for a drive that is not ready, 3 when a directory
-// on the way is missing.
+// on the way is missing or is a device.
 DosResult<HostTarget> ResolveDosPath(std::string_view path, CriticalErrors handling = CriticalErrors::Ask);
 DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalErrors handling);
 

@@ -73,7 +73,7 @@ std::optional<std::string> DosPathFromHost(std::string_view hostPathUtf8) {
       const auto ansi = text::AnsiFromUtf8(component.string());
       std::error_code error;
       const bool lastAndMissing = directory == path && !fs::exists(directory, error);
-      if (!lastAndMissing || !ansi || !IsValidDosName(*ansi)) return std::nullopt;
+      if (!lastAndMissing || !ansi || !IsValidDosName(*ansi) || IsDosDeviceName(*ansi)) return std::nullopt;
       name = AnsiUpperCopy(*ansi);
     }
     if (!first) dos += '\\';

@@ -44,11 +44,21 @@ DosResult<HFILE> AddToTable(UniqueFd fd, const Sharing& sharing) {
   return *handle;
 }
 
+// NUL reads as empty and takes every write; no other device is present, and opening one is
+// refused as for a file the program may not have. Devices take no share locks.
+DosResult<HFILE> OpenDevice(const HostTarget& target, const Sharing& sharing) {
+  if (!target.IsNullDevice()) return DosError{ERROR_ACCESS_DENIED};
+  UniqueFd fd(::open("/dev/null", O_RDWR | O_CLOEXEC));
+  if (!fd) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
+  return AddToTable(std::move(fd), sharing);
+}
+
 }  // namespace
 
 DosResult<HFILE> OpenDosFile(const HostTarget& target, UINT mode) {
   const auto sharing = SharingOf(mode);
   if (!sharing) return DosError{ERROR_INVALID_ACCESS};
+  if (target.device) return OpenDevice(target, *sharing);
   if (!target.exists) return DosError{ERROR_FILE_NOT_FOUND};
   struct stat info;
   if (!target.Stat(info)) return DosError{DosErrorFromErrno(errno, ERROR_FILE_NOT_FOUND)};
@@ -61,6 +71,7 @@ DosResult<HFILE> OpenDosFile(const HostTarget& target, UINT mode) {
 }
 
 DosResult<HFILE> CreateDosFile(const HostTarget& target, WORD attributes) {
+  if (target.device) return OpenDevice(target, Sharing{.reads = true, .writes = true});
   if (target.IsRoot() || !target.creatable) return DosError{ERROR_PATH_NOT_FOUND};
   struct stat info;
   if (target.exists) {

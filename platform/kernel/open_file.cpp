@@ -64,7 +64,7 @@ kernel::DosResult<kernel::HostTarget> Locate(std::string_view path, bool searchF
   for (const auto& directory : SearchDirectories()) {
     if (directory.empty()) continue;
     auto target = kernel::ResolveDosPath(Joined(directory, path), kernel::CriticalErrors::Fail);
-    if (target && target->exists) return target;
+    if (target && (target->exists || target->device)) return target;
   }
   return kernel::DosError{ERROR_FILE_NOT_FOUND};
 }
