@@ -50,5 +50,3 @@ void RepaintGrid(benchmark::State& state) {
 BENCHMARK(RepaintGrid)->Args({1024, 768})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -39,5 +39,3 @@ void BM_LoadGradeBook(benchmark::State& state) {
 BENCHMARK(BM_LoadGradeBook)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -42,5 +42,3 @@ void BM_DownInLastVisibleRow(benchmark::State& state) {
 BENCHMARK(BM_DownInLastVisibleRow)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -132,5 +132,3 @@ void BM_CopyTreeOfSmallFiles(benchmark::State& state) {
 BENCHMARK(BM_CopyTreeOfSmallFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-BENCHMARK_MAIN();

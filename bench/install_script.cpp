@@ -47,5 +47,3 @@ void BM_LoadLargestScript(benchmark::State& state) {
 BENCHMARK(BM_LoadLargestScript)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -8,24 +8,25 @@
 #include <fstream>
 #include <string>
 
+#include "process/platform.h"
 #include "process/program_driver.h"
 #include "kernel/drives.h"
 #include "win16.h"
 
 namespace {
 
-// The file's directory, mapped as drive F: and removed when the fuzzer exits.
+// The file's directory, for drive F:, removed when the fuzzer exits.
 class FuzzDrive {
  public:
   FuzzDrive()
       : directory_(std::filesystem::temp_directory_path() / ("gradebook-fuzz-" + std::to_string(getpid()))) {
     std::filesystem::create_directories(directory_);
-    kernel::MapDrive('F', directory_);
   }
   ~FuzzDrive() {
     std::error_code ignored;
     std::filesystem::remove_all(directory_, ignored);
   }
+  const std::filesystem::path& Directory() const { return directory_; }
   std::filesystem::path File() const { return directory_ / "FUZZ.MKL"; }
 
  private:
@@ -39,6 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ofstream(drive.File(), std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
+  // Each input on a platform of its own: nothing one leaves behind changes how the next runs.
+  host::Platform platform;
+  kernel::MapDrive('F', drive.Directory());
   host::ProgramDriver program(WinMain, "F:\\FUZZ.MKL");
   // A file that cannot be read leaves a warning up; Enter answers it.
   program.Key(VK_RETURN);

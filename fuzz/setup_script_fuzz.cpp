@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "process/platform.h"
 #include "install/disk_paths.h"
 #include "install/installer_globals.h"
 #include "install/setup_script.h"
@@ -19,13 +20,12 @@ namespace {
 constexpr char ScriptPath[] = "F:\\FUZZ.INF";
 constexpr int FieldsTried = 4;
 
-// The script's directory, mapped as drive F: and removed when the fuzzer exits.
+// The script's directory, for drive F:, removed when the fuzzer exits.
 class FuzzDrive {
  public:
   FuzzDrive()
       : directory_(std::filesystem::temp_directory_path() / ("setup-script-fuzz-" + std::to_string(getpid()))) {
     std::filesystem::create_directories(directory_);
-    kernel::MapDrive('F', directory_);
     std::strcpy(SourceDir, "F:\\");
     std::strcpy(DestDir, "F:\\DEST");
   }
@@ -33,6 +33,7 @@ class FuzzDrive {
     std::error_code ignored;
     std::filesystem::remove_all(directory_, ignored);
   }
+  const std::filesystem::path& Directory() const { return directory_; }
   std::filesystem::path ScriptFile() const { return directory_ / "FUZZ.INF"; }
 
  private:
@@ -73,6 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const FuzzDrive drive;
   std::ofstream(drive.ScriptFile(), std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  // Each input on a platform of its own: nothing one leaves behind changes how the next runs.
+  host::Platform platform;
+  kernel::MapDrive('F', drive.Directory());
   SetupScript script = LoadSetupScript(ScriptPath);
   if (!script) return 0;
 

@@ -94,8 +94,13 @@ class Backend {
   virtual void SetClipboardText(std::string_view utf8) = 0;
 };
 
-// The backend in use. The process entry chooses it; a test installs the headless one. Until one
-// is installed, a headless backend is made on first use, so platform code never meets a null.
+// The lowest layer's state: the backend in use. The process entry chooses it; a test installs
+// the headless one. Until one is installed, a headless backend is made on first use, so
+// platform code never meets a null.
+struct BackendState {
+  std::unique_ptr<Backend> backend;
+};
+
 Backend& CurrentBackend();
 void InstallBackend(std::unique_ptr<Backend> backend);
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "kernel/allocation_policy.h"
+#include "kernel/kernel_state.h"
 
 namespace kernel {
 namespace {
@@ -12,10 +13,7 @@ struct FailurePlan {
   std::optional<DWORD> failFrom;
 };
 
-FailurePlan& Plan() {
-  static FailurePlan plan;
-  return plan;
-}
+FailurePlan& Plan() { return Kernel().allocationFailures.Get<FailurePlan>(); }
 
 }  // namespace
 

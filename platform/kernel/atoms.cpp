@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "kernel/ansi_case.h"
+#include "kernel/kernel_state.h"
 
 namespace kernel {
 namespace {
@@ -92,15 +93,13 @@ class AtomTable {
   std::map<ATOM, AtomEntry> entries_;
 };
 
-AtomTable& GlobalAtoms() {
-  static AtomTable table;
-  return table;
-}
+struct AtomTables {
+  AtomTable global;
+  AtomTable local;
+};
 
-AtomTable& LocalAtoms() {
-  static AtomTable table;
-  return table;
-}
+AtomTable& GlobalAtoms() { return Kernel().atoms.Get<AtomTables>().global; }
+AtomTable& LocalAtoms() { return Kernel().atoms.Get<AtomTables>().local; }
 
 }  // namespace
 }  // namespace kernel

@@ -4,15 +4,17 @@
 
 #include "kernel/dos_task.h"
 #include "kernel/drive_readiness.h"
+#include "kernel/kernel_state.h"
 #include "kernel/system.h"
 
 namespace kernel {
 namespace {
 
-CriticalErrorPrompt& InstalledPrompt() {
-  static CriticalErrorPrompt prompt = nullptr;
-  return prompt;
-}
+struct InstalledPromptState {
+  CriticalErrorPrompt prompt = nullptr;
+};
+
+CriticalErrorPrompt& InstalledPrompt() { return Kernel().criticalError.Get<InstalledPromptState>().prompt; }
 
 bool HostDirectoryPresent(int drive) {
   const auto directory = DriveDirectory(drive);

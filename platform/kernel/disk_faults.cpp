@@ -6,6 +6,7 @@
 
 #include "kernel/disk_fault_plan.h"
 #include "kernel/drive_table.h"
+#include "kernel/kernel_state.h"
 
 namespace kernel {
 namespace {
@@ -17,10 +18,7 @@ struct DiskFaultPlan {
   std::array<std::optional<HostVolumeFigures>, kDriveCount> volumes;
 };
 
-DiskFaultPlan& Plan() {
-  static DiskFaultPlan plan;
-  return plan;
-}
+DiskFaultPlan& Plan() { return Kernel().diskFaults.Get<DiskFaultPlan>(); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "kernel/dos_paths.h"
 #include "kernel/drives.h"
+#include "kernel/kernel_state.h"
 
 namespace kernel {
 namespace {
@@ -37,16 +38,15 @@ void StartFromHostDirectory(DosTask& task) {
   }
 }
 
+// Made on first use, as DOS made it when the task started.
+struct StartedTask {
+  DosTask task;
+  StartedTask() { StartFromHostDirectory(task); }
+};
+
 }  // namespace
 
-DosTask& Task() {
-  static DosTask task = [] {
-    DosTask fresh;
-    StartFromHostDirectory(fresh);
-    return fresh;
-  }();
-  return task;
-}
+DosTask& Task() { return Kernel().dosTask.Get<StartedTask>().task; }
 
 void RestartTaskDirectories() { StartFromHostDirectory(Task()); }
 

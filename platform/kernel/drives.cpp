@@ -8,6 +8,7 @@
 
 #include "kernel/dos_task.h"
 #include "kernel/drive_table.h"
+#include "kernel/kernel_state.h"
 #include "kernel/user_folders.h"
 
 namespace kernel {
@@ -89,10 +90,11 @@ DriveMap ConfiguredDrives() {
   return drives;
 }
 
-DriveMap& Drives() {
-  static DriveMap drives = ConfiguredDrives();
-  return drives;
-}
+struct ConfiguredDriveMap {
+  DriveMap drives = ConfiguredDrives();
+};
+
+DriveMap& Drives() { return Kernel().drives.Get<ConfiguredDriveMap>().drives; }
 
 }  // namespace
 

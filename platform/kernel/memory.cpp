@@ -9,6 +9,7 @@
 
 #include "kernel/allocation_policy.h"
 #include "kernel/handle_table.h"
+#include "kernel/kernel_state.h"
 
 namespace kernel {
 namespace {
@@ -31,10 +32,7 @@ struct Block {
   bool moveable() const { return (flags & GMEM_MOVEABLE) != 0; }
 };
 
-HandleTable<Block>& Blocks() {
-  static HandleTable<Block> blocks;
-  return blocks;
-}
+HandleTable<Block>& Blocks() { return Kernel().memory.Get<HandleTable<Block>>(); }
 
 Block* FindBlock(HANDLE handle, Heap heap) {
   Block* block = Blocks().Find(handle);

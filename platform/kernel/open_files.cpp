@@ -2,16 +2,17 @@
 
 #include <array>
 
+#include "kernel/kernel_state.h"
+
 namespace kernel {
 namespace {
 
 constexpr HFILE kFirstFileHandle = 5;
 constexpr HFILE kHandleLimit = 255;
 
-std::array<std::optional<OpenFile>, kHandleLimit>& Files() {
-  static std::array<std::optional<OpenFile>, kHandleLimit> files;
-  return files;
-}
+using OpenFileTable = std::array<std::optional<OpenFile>, kHandleLimit>;
+
+OpenFileTable& Files() { return Kernel().openFiles.Get<OpenFileTable>(); }
 
 }  // namespace
 

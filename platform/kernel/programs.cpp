@@ -4,16 +4,16 @@
 #include <string>
 
 #include "kernel/ansi_case.h"
+#include "kernel/kernel_state.h"
 
 namespace kernel {
 namespace {
 
 constexpr UINT kFileNotFound = 2;
 
-std::map<std::string, BuiltinProgram>& Programs() {
-  static std::map<std::string, BuiltinProgram> programs;
-  return programs;
-}
+using ProgramTable = std::map<std::string, BuiltinProgram>;
+
+ProgramTable& Programs() { return Kernel().programs.Get<ProgramTable>(); }
 
 // "C:\WINDOWS\PROGMAN.EXE" and "progman" name the same program.
 std::string ProgramKey(std::string_view name) {

@@ -9,6 +9,7 @@
 #include "kernel/ansi_case.h"
 #include "kernel/dos_paths.h"
 #include "kernel/dos_task.h"
+#include "kernel/kernel_state.h"
 #include "text/conversion.h"
 
 extern char** environ;
@@ -63,12 +64,14 @@ UINT CopyDirectory(std::string_view directory, LPSTR buffer, UINT size) {
   return static_cast<UINT>(directory.size());
 }
 
+// Built on first use, from the host's environment as it was then.
+struct EnvironmentBlock {
+  std::string block = BuildEnvironmentBlock();
+};
+
 }  // namespace
 
-LPSTR GetDOSEnvironment() {
-  static std::string block = BuildEnvironmentBlock();
-  return block.data();
-}
+LPSTR GetDOSEnvironment() { return kernel::Kernel().environment.Get<EnvironmentBlock>().block.data(); }
 
 UINT GetWindowsDirectory(LPSTR buffer, UINT size) { return CopyDirectory(kWindowsDirectory, buffer, size); }
 UINT GetSystemDirectory(LPSTR buffer, UINT size) { return CopyDirectory(kSystemDirectory, buffer, size); }

@@ -7,9 +7,10 @@
 
 #include "backend/headless_backend.h"
 #include "backend/png_file.h"
+#include "backend/sdl_backend.h"
+#include "process/platform.h"
 #include "process/process_options.h"
 #include "process/program_ending.h"
-#include "backend/sdl_backend.h"
 #include "user/styles.h"
 #include "user/user_init.h"
 
@@ -34,7 +35,7 @@ std::function<void()> ExitWhenIdle(std::function<void(Event)> queue, const char*
 // With no one to give it input, a headless run ends the first time the program waits; the
 // snapshot shows the screen at that moment. A snapshot that cannot be written sets
 // `snapshotFailed`, which outlives the run.
-void InstallHeadless(const ProcessOptions& options, const char* programName, bool& snapshotFailed) {
+std::unique_ptr<Backend> HeadlessFor(const ProcessOptions& options, const char* programName, bool& snapshotFailed) {
   auto backend = std::make_unique<HeadlessBackend>();
   HeadlessBackend& headless = *backend;
   auto saveSnapshot = [&headless, &snapshotFailed, snapshot = options.snapshotPath, programName] {
@@ -45,10 +46,11 @@ void InstallHeadless(const ProcessOptions& options, const char* programName, boo
   };
   backend->SetIdleHandler(ExitWhenIdle([&headless](Event event) { headless.QueueEvent(std::move(event)); },
                                        programName, saveSnapshot));
-  InstallBackend(std::move(backend));
+  return backend;
 }
 
-bool InstallSdl(const ProcessOptions& options, const char* programName) {
+// Null when no display opens.
+std::unique_ptr<Backend> SdlFor(const ProcessOptions& options, const char* programName) {
   std::string error;
   auto backend = SdlBackend::Open(error);
   if (!backend) {
@@ -56,37 +58,38 @@ bool InstallSdl(const ProcessOptions& options, const char* programName) {
                  "%s: cannot open a display (%s).\n"
                  "Run it without one with --headless or WIN16_BACKEND=headless.\n",
                  programName, error.c_str());
-    return false;
+    return nullptr;
   }
   if (options.exitWhenIdle) {
     SdlBackend& sdl = *backend;
     sdl.SetIdleHandler(ExitWhenIdle([&sdl](Event event) { sdl.QueueEvent(std::move(event)); }, programName, {}));
   }
-  InstallBackend(std::move(backend));
-  return true;
+  return backend;
 }
 
 }  // namespace
 
 int RunProcess(const char* programName, std::span<const std::string> arguments, const char* backendVariable,
                ProgramEntry entry) {
+  bool snapshotFailed = false;
+  // Not static: a display library that ends the process with exit() when its display goes away
+  // must find nothing left to end, since closing a window then waits for an answer that never
+  // comes. A normal return ends it here, the backend (and the display) last.
+  Platform platform;
+  // The options need the drive table, for a host path given as the program's argument.
   const ProcessOptions options = ReadProcessOptions(arguments, backendVariable);
   if (!options.error.empty()) {
     std::fprintf(stderr, "%s: %s\n", programName, options.error.c_str());
     return 1;
   }
-  bool snapshotFailed = false;
-  if (options.backend == BackendChoice::Headless) {
-    InstallHeadless(options, programName, snapshotFailed);
-  } else if (!InstallSdl(options, programName)) {
-    return 1;
-  }
+  auto backend = options.backend == BackendChoice::Headless ? HeadlessFor(options, programName, snapshotFailed)
+                                                           : SdlFor(options, programName);
+  if (!backend) return 1;
+  InstallBackend(std::move(backend));
   // USER first, so that its services (the critical-error prompt) serve the program's first call.
   user::EnsureInitialised();
   std::string commandLine = options.commandLine;
   const int exitCode = entry(kProgramInstance, 0, commandLine.data(), SW_SHOWNORMAL);
-  // The backend goes before static destruction begins (it closes the display).
-  InstallBackend(nullptr);
   return snapshotFailed ? 1 : exitCode;
 }
 
