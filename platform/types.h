@@ -3,11 +3,14 @@
 // Integers keep their Win16 widths where the programs depend on them (WORD, UINT, WPARAM are
 // 16 bits; LONG and DWORD 32 bits). LPARAM and LRESULT are pointer-sized so that a pointer
 // fits, while LOWORD/HIWORD/MAKELONG work on their low 32 bits exactly as 16-bit code expects.
-// Handles are 16-bit values issued by the platform's handle tables; 0 is never a valid handle.
+// Handles are 16-bit values issued by the platform's handle tables, one type per kind; 0 is
+// never a valid handle.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+
+#include "handle.h"
 
 using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
@@ -28,27 +31,27 @@ using LPVOID = void*;
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
 
-// Handles. All kinds share one representation, as in 16-bit Windows; each module validates
-// the values it issued, so a stale or foreign handle fails cleanly.
-using HANDLE = std::uint16_t;
-using HWND = HANDLE;
-using HINSTANCE = HANDLE;
-using HMODULE = HANDLE;
+// Handles: one type per kind (platform/handle.h); each module validates the values it issued,
+// so a stale or foreign handle fails cleanly.
+using HANDLE = win16::Handle<win16::kind::Any>;
 using HGLOBAL = HANDLE;
 using HLOCAL = HANDLE;
+using HWND = win16::Handle<win16::kind::Window>;
+using HINSTANCE = win16::Handle<win16::kind::Instance>;
+using HMODULE = HINSTANCE;
+using HDC = win16::Handle<win16::kind::DeviceContext>;
+using HGDIOBJ = win16::Handle<win16::kind::GdiObject>;
+using HBRUSH = win16::Handle<win16::kind::Brush>;
+using HPEN = win16::Handle<win16::kind::Pen>;
+using HFONT = win16::Handle<win16::kind::Font>;
+using HBITMAP = win16::Handle<win16::kind::Bitmap>;
+using HRGN = win16::Handle<win16::kind::Region>;
+using HMENU = win16::Handle<win16::kind::Menu>;
+using HACCEL = win16::Handle<win16::kind::Accelerators>;
+using HICON = win16::Handle<win16::kind::Icon>;
+using HCURSOR = win16::Handle<win16::kind::Cursor>;
+using HRSRC = win16::Handle<win16::kind::Resource>;
 using HFILE = int;  // a DOS file handle; HFILE_ERROR (-1) on failure
-using HDC = HANDLE;
-using HGDIOBJ = HANDLE;
-using HBRUSH = HANDLE;
-using HPEN = HANDLE;
-using HFONT = HANDLE;
-using HRGN = HANDLE;
-using HBITMAP = HANDLE;
-using HMENU = HANDLE;
-using HACCEL = HANDLE;
-using HICON = HANDLE;
-using HCURSOR = HANDLE;
-using HRSRC = HANDLE;
 
 inline constexpr HFILE HFILE_ERROR = -1;
 
@@ -82,6 +85,17 @@ constexpr LPARAM MAKELONG(WORD low, WORD high) {
   return static_cast<LPARAM>((static_cast<DWORD>(high) << 16) | low);
 }
 constexpr LPARAM MAKELPARAM(WORD low, WORD high) { return MAKELONG(low, high); }
+// A handle packed as one of the words, as WM_COMMAND, WM_ACTIVATE and WM_HSCROLL carry them.
+template <class Low, class High>
+  requires(win16::AnyHandle<Low> || win16::AnyHandle<High>)
+constexpr LPARAM MAKELONG(Low low, High high) {
+  return MAKELONG(static_cast<WORD>(low), static_cast<WORD>(high));
+}
+template <class Low, class High>
+  requires(win16::AnyHandle<Low> || win16::AnyHandle<High>)
+constexpr LPARAM MAKELPARAM(Low low, High high) {
+  return MAKELONG(low, high);
+}
 constexpr WORD MAKEWORD(BYTE low, BYTE high) { return static_cast<WORD>((high << 8) | low); }
 constexpr COLORREF RGB(BYTE red, BYTE green, BYTE blue) {
   return static_cast<COLORREF>(red | (green << 8) | (blue << 16));

@@ -24,7 +24,7 @@ constexpr WPARAM OPEN_CATEGORY_LIST = 15;
 
 // Commands from the menu and the accelerators carry no control handle.
 LRESULT OnCommand(HWND window, WPARAM id, LPARAM lParam) {
-  const HWND control = LOWORD(lParam);
+  const HWND control = static_cast<HWND>(LOWORD(lParam));
   const WORD notification = HIWORD(lParam);
   bool handled = false;
   if (!control) {

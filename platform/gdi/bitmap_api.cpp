@@ -63,7 +63,7 @@ HBITMAP NewBitmap(int width, int height, bool monochrome) {
   if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > kMaxBitmapPixels) return 0;
   BitmapObject bitmap{Surface{}, monochrome};
   bitmap.surface.Resize(width, height, monochrome ? 0 : kWhite);
-  return AddObject(std::move(bitmap));
+  return HBITMAP(AddObject(std::move(bitmap)));
 }
 
 bool DrawsOnMonochrome(const DeviceContext& dc) {

@@ -63,7 +63,7 @@ HDC CreateCompatibleDC(HDC) {
   DeviceContext dc;
   dc.memory = true;
   dc.state = DefaultDcState();
-  const HDC handle = AddObject(std::move(dc));
+  const HDC handle(AddObject(std::move(dc)));
   if (DeviceContext* created = FindDC(handle)) {
     AttachBitmap(*created, DefaultBitmap(), *FindObject<BitmapObject>(DefaultBitmap()));
   }

@@ -13,9 +13,9 @@
 namespace gdi {
 
 struct DcState {
-  HANDLE pen = 0;
-  HANDLE brush = 0;
-  HANDLE font = 0;
+  HPEN pen = 0;
+  HBRUSH brush = 0;
+  HFONT font = 0;
   COLORREF backgroundColor = 0xFFFFFF;
   COLORREF textColor = 0;
   int backgroundMode = OPAQUE;
@@ -35,7 +35,7 @@ struct DeviceContext {
   POINT surfaceOrigin{};  // where the window's (0, 0) lies on the surface
   Region visible;         // surface pixels
   HWND window = 0;
-  HANDLE bitmap = 0;      // memory DCs: the selected bitmap
+  HBITMAP bitmap = 0;     // memory DCs: the selected bitmap
   bool memory = false;
   DcState state;
   std::vector<DcState> saved;

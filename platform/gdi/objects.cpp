@@ -13,11 +13,11 @@ constexpr int kStockCount = SYSTEM_FIXED_FONT + 1;
 
 // Handles start above the small numbers, so that a system colour index + 1 passed where a brush
 // is expected (as FillRect's callers do) is never taken for a GDI object.
-constexpr HANDLE kFirstHandle = 0x40;
+constexpr WORD kFirstHandle = 0x40;
 
 struct Table {
   std::unordered_map<HANDLE, GdiObject> objects;
-  HANDLE next = kFirstHandle;
+  WORD next = kFirstHandle;
   std::array<HANDLE, kStockCount> stock{};
   // Stock fonts are chosen when first used: choosing one reads every size of its family from
   // disk, and most programs never use more than the system font.
@@ -31,9 +31,11 @@ bool IsStockHandle(const Table& table, HANDLE handle) {
 
 HANDLE FreeHandle(Table& table) {
   for (int tries = 0; tries < 0x10000; ++tries) {
-    const HANDLE handle = table.next++;
+    const HANDLE handle{table.next++};
     if (table.next == 0) table.next = kFirstHandle;
-    if (handle >= kFirstHandle && !table.objects.contains(handle) && !IsStockHandle(table, handle)) return handle;
+    if (static_cast<WORD>(handle) >= kFirstHandle && !table.objects.contains(handle) && !IsStockHandle(table, handle)) {
+      return handle;
+    }
   }
   return 0;
 }
@@ -119,9 +121,9 @@ bool RemoveObject(HANDLE handle) {
 
 HGDIOBJ StockObject(int index) {
   if (index < 0 || index >= kStockCount) return 0;
-  return Objects().stock[index];
+  return HGDIOBJ(Objects().stock[index]);
 }
 
-HBITMAP DefaultBitmap() { return Objects().defaultBitmap; }
+HBITMAP DefaultBitmap() { return HBITMAP(Objects().defaultBitmap); }
 
 }  // namespace gdi

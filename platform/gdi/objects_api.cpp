@@ -35,11 +35,11 @@ HBITMAP SelectBitmap(HDC handle, DeviceContext& dc, HBITMAP bitmapHandle) {
 
 HGDIOBJ GetStockObject(int object) { return StockObject(object); }
 
-HBRUSH CreateSolidBrush(COLORREF color) { return AddObject(BrushObject{BS_SOLID, color & 0xFFFFFF}); }
+HBRUSH CreateSolidBrush(COLORREF color) { return HBRUSH(AddObject(BrushObject{BS_SOLID, color & 0xFFFFFF})); }
 
 HBRUSH CreateHatchBrush(int hatch, COLORREF color) {
   if (hatch < HS_HORIZONTAL || hatch > HS_DIAGCROSS) return 0;
-  return AddObject(BrushObject{BS_HATCHED, color & 0xFFFFFF, hatch});
+  return HBRUSH(AddObject(BrushObject{BS_HATCHED, color & 0xFFFFFF, hatch}));
 }
 
 HBRUSH CreatePatternBrush(HBITMAP handle) {
@@ -50,14 +50,14 @@ HBRUSH CreatePatternBrush(HBITMAP handle) {
   for (int cell = 0; cell < 64; ++cell) {
     brush.pattern[cell] = bitmap->surface.At(cell % 8 % bitmap->surface.width, cell / 8 % bitmap->surface.height);
   }
-  return AddObject(brush);
+  return HBRUSH(AddObject(brush));
 }
 
 HBRUSH CreateBrushIndirect(const LOGBRUSH* brush) {
   if (!brush) return 0;
   switch (brush->lbStyle) {
     case BS_SOLID: return CreateSolidBrush(brush->lbColor);
-    case BS_NULL: return AddObject(BrushObject{BS_NULL, 0});
+    case BS_NULL: return HBRUSH(AddObject(BrushObject{BS_NULL, 0}));
     case BS_HATCHED: return CreateHatchBrush(brush->lbHatch, brush->lbColor);
     case BS_PATTERN: return CreatePatternBrush(static_cast<HBITMAP>(brush->lbHatch));
     default: return 0;
@@ -66,7 +66,7 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* brush) {
 
 HPEN CreatePen(int style, int width, COLORREF color) {
   if (style < PS_SOLID || style > PS_INSIDEFRAME) return 0;
-  return AddObject(PenObject{style, std::max(width, 1), color & 0xFFFFFF});
+  return HPEN(AddObject(PenObject{style, std::max(width, 1), color & 0xFFFFFF}));
 }
 
 HPEN CreatePenIndirect(const LOGPEN* pen) {
@@ -79,7 +79,7 @@ HFONT CreateFontIndirect(const LOGFONT* logFont) {
   font.logFont.lfFaceName[LF_FACESIZE - 1] = '\0';
   font.choice = ChooseFont(FontRequest{font.logFont.lfFaceName, logFont->lfHeight, logFont->lfWeight,
                                        logFont->lfItalic != 0, logFont->lfPitchAndFamily});
-  return AddObject(std::move(font));
+  return HFONT(AddObject(std::move(font)));
 }
 
 HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
@@ -94,9 +94,9 @@ HFONT CreateFont(int height, int width, int escapement, int orientation, int wei
 HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
   DeviceContext* dc = FindDC(handle);
   if (!dc) return 0;
-  auto swap = [](HANDLE& slot, HANDLE object) {
-    const HANDLE previous = slot;
-    slot = object;
+  auto swap = []<class Handle>(Handle& slot, HGDIOBJ object) -> HGDIOBJ {
+    const Handle previous = slot;
+    slot = Handle(object);
     return previous;
   };
   if (FindObject<PenObject>(object)) return swap(dc->state.pen, object);
@@ -105,7 +105,7 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
   if (const RegionObject* region = FindObject<RegionObject>(object)) {
     return static_cast<HGDIOBJ>(SelectClip(*dc, &region->region));
   }
-  if (FindObject<BitmapObject>(object)) return SelectBitmap(handle, *dc, object);
+  if (FindObject<BitmapObject>(object)) return SelectBitmap(handle, *dc, HBITMAP(object));
   return 0;
 }
 
@@ -135,7 +135,9 @@ int GetObject(HGDIOBJ object, int size, void* buffer) {
 
 // Brushes are aligned to the DC's brush origin each time they are drawn, so there is nothing
 // to reset; the call only checks the handle.
-BOOL UnrealizeObject(HGDIOBJ object) { return FindAnyObject(object) && !FindDC(object) ? TRUE : FALSE; }
+BOOL UnrealizeObject(HGDIOBJ object) {
+  return FindAnyObject(object) && !FindObject<DeviceContext>(object) ? TRUE : FALSE;
+}
 
 DWORD SetBrushOrg(HDC handle, int x, int y) {
   DeviceContext* dc = FindDC(handle);

@@ -17,7 +17,7 @@ bool SetRegion(HRGN handle, Region region) {
   return true;
 }
 
-HRGN CreateRegionHandle(Region region) { return AddObject(RegionObject{std::move(region)}); }
+HRGN CreateRegionHandle(Region region) { return HRGN(AddObject(RegionObject{std::move(region)})); }
 
 Region RegionCopyOf(HRGN handle) {
   const Region* region = RegionOf(handle);

@@ -142,7 +142,8 @@ void FillPolygon(DeviceContext& dc, std::span<const POINT> points) {
 // The brush FillRect and FrameRect paint with: a brush handle, or a system colour index + 1,
 // which USER's callers pass in its place.
 std::optional<BrushObject> BrushForFill(HBRUSH brush) {
-  if (brush >= 1 && brush <= COLOR_COUNT) return BrushObject{BS_SOLID, GetSysColor(brush - 1)};
+  const int colorIndex = static_cast<int>(brush) - 1;
+  if (colorIndex >= 0 && colorIndex < COLOR_COUNT) return BrushObject{BS_SOLID, GetSysColor(colorIndex)};
   if (const BrushObject* object = FindObject<BrushObject>(brush)) return *object;
   return std::nullopt;
 }

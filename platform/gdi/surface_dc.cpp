@@ -11,9 +11,9 @@ SIZE screenSize{1024, 768};
 
 DcState DefaultDcState() {
   DcState state;
-  state.pen = StockObject(BLACK_PEN);
-  state.brush = StockObject(WHITE_BRUSH);
-  state.font = StockObject(SYSTEM_FONT);
+  state.pen = HPEN(StockObject(BLACK_PEN));
+  state.brush = HBRUSH(StockObject(WHITE_BRUSH));
+  state.font = HFONT(StockObject(SYSTEM_FONT));
   return state;
 }
 
@@ -25,7 +25,7 @@ HDC OpenSurfaceDC(Surface& surface, POINT origin, std::vector<RECT> visible, HWN
   dc.window = window;
   dc.state = DefaultDcState();
   SyncPainter(dc);
-  return AddObject(std::move(dc));
+  return HDC(AddObject(std::move(dc)));
 }
 
 void RetargetSurfaceDC(HDC handle, Surface& surface, POINT origin, std::vector<RECT> visible) {

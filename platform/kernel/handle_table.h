@@ -16,8 +16,8 @@ class HandleTable {
  public:
   std::optional<HANDLE> Add(Object object) {
     if (objects_.size() >= kCapacity) return std::nullopt;
-    while (next_ == 0 || objects_.contains(next_)) ++next_;
-    const HANDLE handle = next_++;
+    while (next_ == 0 || objects_.contains(HANDLE{next_})) ++next_;
+    const HANDLE handle{next_++};
     objects_.emplace(handle, std::move(object));
     return handle;
   }
@@ -40,7 +40,7 @@ class HandleTable {
  private:
   static constexpr std::size_t kCapacity = 0xFFFF;
   std::unordered_map<HANDLE, Object> objects_;
-  HANDLE next_ = 1;
+  WORD next_ = 1;
 };
 
 }  // namespace kernel

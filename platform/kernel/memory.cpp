@@ -49,7 +49,7 @@ HANDLE Allocate(Heap heap, UINT flags, DWORD bytes) {
   if (heap == Heap::Global && bytes > kLargestGlobalBlock) return 0;
   Block block{heap, flags, bytes, bytes, Storage(bytes), 0};
   if (!block.data) return 0;
-  return Blocks().Add(std::move(block)).value_or(0);
+  return Blocks().Add(std::move(block)).value_or(nullptr);
 }
 
 HANDLE Reallocate(Heap heap, HANDLE handle, DWORD bytes, UINT flags) {
@@ -116,7 +116,7 @@ HANDLE HandleOf(Heap heap, const void* memory) {
   if (!memory) return 0;
   return Blocks()
       .FindHandle([&](const Block& block) { return block.heap == heap && block.data.get() == memory; })
-      .value_or(0);
+      .value_or(nullptr);
 }
 
 }  // namespace
@@ -136,7 +136,7 @@ UINT GlobalFlags(HGLOBAL memory) { return kernel::Flags(Heap::Global, memory); }
 HGLOBAL GlobalHandle(const void* memory) { return kernel::HandleOf(Heap::Global, memory); }
 DWORD GlobalCompact(DWORD) { return kernel::kLargestGlobalBlock; }
 
-HGLOBAL LockSegment(UINT segment) { return segment; }
+HGLOBAL LockSegment(UINT segment) { return HGLOBAL(segment); }
 void UnlockSegment(UINT) {}
 
 HLOCAL LocalAlloc(UINT flags, UINT bytes) { return kernel::Allocate(Heap::Local, flags, bytes); }

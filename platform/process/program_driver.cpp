@@ -165,13 +165,15 @@ void ProgramDriver::Type(std::string_view text) {
 }
 
 void ProgramDriver::ResizeHostWindow(HWND window, int width, int height) {
-  Event event = EventOf(EventKind::Resize, window);
+  Event event = EventOf(EventKind::Resize, static_cast<HostWindowId>(window));
   event.width = width;
   event.height = height;
   impl_->Send(std::move(event));
 }
 
-void ProgramDriver::CloseHostWindow(HWND window) { impl_->Send(EventOf(EventKind::Close, window)); }
+void ProgramDriver::CloseHostWindow(HWND window) {
+  impl_->Send(EventOf(EventKind::Close, static_cast<HostWindowId>(window)));
+}
 
 void ProgramDriver::RunFor(int milliseconds) {
   if (milliseconds > 0) impl_->Backend().LetTimePass(static_cast<std::uint32_t>(milliseconds));

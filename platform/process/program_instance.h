@@ -8,6 +8,6 @@ namespace host {
 
 using ProgramEntry = int (*)(HINSTANCE, HINSTANCE, LPSTR, int);
 
-inline constexpr HINSTANCE kProgramInstance = 1;
+inline constexpr HINSTANCE kProgramInstance{1};
 
 }  // namespace host

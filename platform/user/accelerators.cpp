@@ -28,9 +28,10 @@ bool MenuItemTakesCommand(HWND window, WORD command) {
   const HMENU menu = GetMenu(window);
   const std::optional<menus::ItemPlace> item = menus::FindCommand(menu, command);
   if (!item) return true;
-  SendMessage(window, WM_INITMENU, menu, 0);
+  SendMessage(window, WM_INITMENU, static_cast<WPARAM>(menu), 0);
   if (const std::optional<menus::ItemPlace> popup = menus::FindPopup(menu, item->menu)) {
-    SendMessage(window, WM_INITMENUPOPUP, item->menu, MAKELONG(static_cast<WORD>(popup->position), 0));
+    SendMessage(window, WM_INITMENUPOPUP, static_cast<WPARAM>(item->menu),
+                MAKELONG(static_cast<WORD>(popup->position), 0));
   }
   const UINT state = GetMenuState(menu, command, MF_BYCOMMAND);
   return state != 0xFFFF && (state & (MF_GRAYED | MF_DISABLED)) == 0;

@@ -5,8 +5,8 @@
 namespace resources {
 namespace {
 
-HandleTable<std::vector<Accelerator>>& Tables() {
-  static HandleTable<std::vector<Accelerator>> tables(0x5800, 0x5BFF);
+HandleTable<std::vector<Accelerator>, HACCEL>& Tables() {
+  static HandleTable<std::vector<Accelerator>, HACCEL> tables(0x5800, 0x5BFF);
   return tables;
 }
 
@@ -18,7 +18,7 @@ const std::vector<Accelerator>* AcceleratorEntries(HACCEL table) { return Tables
 
 HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR tableName) {
   const resources::Accelerators* declared = instance != 0 ? resources::FindAccelerators(tableName) : nullptr;
-  return declared != nullptr ? resources::Tables().Add(declared->entries) : 0;
+  return declared != nullptr ? resources::Tables().Add(declared->entries) : nullptr;
 }
 
 BOOL DestroyAcceleratorTable(HACCEL table) { return resources::Tables().Remove(table) ? TRUE : FALSE; }

@@ -74,11 +74,11 @@ LRESULT OnCtlColor(WPARAM dc, LPARAM lParam) {
   if (HIWORD(lParam) == CTLCOLOR_SCROLLBAR) {
     SetBkColor(hdc, RGB(255, 255, 255));
     SetTextColor(hdc, RGB(0, 0, 0));
-    return SystemColorBrush(COLOR_SCROLLBAR);
+    return static_cast<LRESULT>(SystemColorBrush(COLOR_SCROLLBAR));
   }
   SetBkColor(hdc, GetSysColor(COLOR_WINDOW));
   SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
-  return SystemColorBrush(COLOR_WINDOW);
+  return static_cast<LRESULT>(SystemColorBrush(COLOR_WINDOW));
 }
 
 // A child asks its parent first; a top-level window takes the click and is activated.

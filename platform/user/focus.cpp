@@ -65,7 +65,7 @@ void Activate(HWND topLevel, UINT how) {
   }
   if (state.active != topLevel || Find(topLevel) == nullptr) return;  // a handler moved it on
   if (window = Find(topLevel); window->surface != nullptr && window->Visible()) {
-    Backend().RaiseWindow(topLevel);
+    Backend().RaiseWindow(static_cast<host::HostWindowId>(topLevel));
   }
   RaiseTopLevel(*window);
   Send(topLevel, WM_NCACTIVATE, TRUE, 0);
@@ -117,11 +117,11 @@ HWND SetFocus(HWND window) {
   }
   const HWND previous = state.focus;
   if (previous == window) return old;
-  if (previous != 0) Send(previous, WM_KILLFOCUS, window, 0);
+  if (previous != 0) Send(previous, WM_KILLFOCUS, static_cast<WPARAM>(window), 0);
   // A WM_KILLFOCUS handler may have moved the focus itself, or destroyed the target.
   if (state.focus != previous || (window != 0 && Find(window) == nullptr)) return old;
   state.focus = window;
-  if (window != 0) Send(window, WM_SETFOCUS, previous, 0);
+  if (window != 0) Send(window, WM_SETFOCUS, static_cast<WPARAM>(previous), 0);
   return old;
 }
 

@@ -54,7 +54,7 @@ void RepaintPopup(const Tracking& tracking) {
 void AnnounceSelection(const Tracking& tracking, HMENU menu, int position) {
   const menus::MenuEntry* entry = EntryOf(menu, position);
   if (entry == nullptr) return;
-  const WPARAM item = (entry->flags & MF_POPUP) ? entry->popup : entry->id;
+  const WPARAM item = (entry->flags & MF_POPUP) ? static_cast<WPARAM>(entry->popup) : entry->id;
   Send(tracking.owner, WM_MENUSELECT, item, MAKELONG(static_cast<WORD>(entry->flags | MF_HILITE), menu));
 }
 
@@ -70,7 +70,8 @@ void OpenPopup(Tracking& tracking) {
   const menus::MenuEntry* entry = EntryOf(tracking.bar, tracking.barItem);
   const Window* owner = Find(tracking.owner);
   if (entry == nullptr || owner == nullptr || !(entry->flags & MF_POPUP) || !IsSelectable(*entry)) return;
-  Send(tracking.owner, WM_INITMENUPOPUP, entry->popup, MAKELONG(static_cast<WORD>(tracking.barItem), FALSE));
+  Send(tracking.owner, WM_INITMENUPOPUP, static_cast<WPARAM>(entry->popup),
+       MAKELONG(static_cast<WORD>(tracking.barItem), FALSE));
   owner = Find(tracking.owner);
   if (owner == nullptr) return;
   RECT item{};
@@ -260,7 +261,7 @@ void TrackMenuBar(HWND topLevel, int item, bool open) {
   tracking.owner = topLevel;
   tracking.bar = window->menu;
   current = &tracking;
-  Send(topLevel, WM_INITMENU, tracking.bar, 0);
+  Send(topLevel, WM_INITMENU, static_cast<WPARAM>(tracking.bar), 0);
   SetCapture(topLevel);
   SelectBarItem(tracking, item >= 0 ? item : NextSelectable(tracking.bar, -1, 1), open);
   RunLoop(tracking);

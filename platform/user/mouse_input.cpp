@@ -51,7 +51,8 @@ bool ActivateOnPress(HWND target, LRESULT hit, UINT message) {
   const Window* topLevel = TopLevelOf(target);
   if (topLevel == nullptr || topLevel->handle == GetActiveWindow()) return true;
   const HWND topHandle = topLevel->handle;
-  const LRESULT answer = Send(target, WM_MOUSEACTIVATE, topHandle, MAKELONG(static_cast<WORD>(hit), message));
+  const LRESULT answer =
+      Send(target, WM_MOUSEACTIVATE, static_cast<WPARAM>(topHandle), MAKELONG(static_cast<WORD>(hit), message));
   if (answer == MA_NOACTIVATE) return true;
   Activate(topHandle, WA_CLICKACTIVE);
   return answer != MA_ACTIVATEANDEAT;
@@ -97,7 +98,9 @@ void HandleMouseEvent(const host::Event& event) {
   UINT message = event.kind == host::EventKind::MouseMove ? WM_MOUSEMOVE : ButtonMessage(event.button, event.kind, doubleClick);
   if (!client) message -= kClientToNonClient;
   if (press && GetCapture() == 0 && !ActivateOnPress(target, hit, message)) return;
-  if (GetCapture() == 0) Send(target, WM_SETCURSOR, target, MAKELONG(static_cast<WORD>(hit), message));
+  if (GetCapture() == 0) {
+    Send(target, WM_SETCURSOR, static_cast<WPARAM>(target), MAKELONG(static_cast<WORD>(hit), message));
+  }
   const Window* window = Find(target);
   if (window == nullptr) return;
   LPARAM where = PackPoint(screen);

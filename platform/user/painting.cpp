@@ -60,7 +60,7 @@ void EraseNow(Window& window) {
   const HWND handle = window.handle;
   const gdi::Region area = window.update;
   HDC dc = OpenWindowDC(window, true, &area);
-  Send(handle, WM_ERASEBKGND, dc, 0);
+  Send(handle, WM_ERASEBKGND, static_cast<WPARAM>(dc), 0);
   CloseWindowDC(dc);
 }
 
@@ -252,7 +252,7 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
   *paint = PAINTSTRUCT{};
   paint->rcPaint = area.Bounds();
   paint->hdc = OpenWindowDC(*found, true, &area);
-  if (erase) paint->fErase = Send(window, WM_ERASEBKGND, paint->hdc, 0) == 0 ? TRUE : FALSE;
+  if (erase) paint->fErase = Send(window, WM_ERASEBKGND, static_cast<WPARAM>(paint->hdc), 0) == 0 ? TRUE : FALSE;
   return paint->hdc;
 }
 

@@ -29,7 +29,7 @@ void PresentPending() {
   for (const auto& [handle, area] : pending) {
     const Window* window = Find(handle);
     if (window == nullptr || window->surface == nullptr || !window->Visible()) continue;
-    Backend().Present(handle, *window->surface, area.Bounds());
+    Backend().Present(static_cast<host::HostWindowId>(handle), *window->surface, area.Bounds());
   }
 }
 

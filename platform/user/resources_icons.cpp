@@ -123,8 +123,8 @@ IconImage DeclaredIcon(const Icon& icon) {
   return image;
 }
 
-HandleTable<IconImage>& Icons() {
-  static HandleTable<IconImage> table(0x5C00, 0x5DFF);
+HandleTable<IconImage, HICON>& Icons() {
+  static HandleTable<IconImage, HICON> table(0x5C00, 0x5DFF);
   return table;
 }
 
@@ -139,7 +139,7 @@ HICON LoadOnce(const void* source, auto makeImage) {
   HICON& icon = LoadedIcons()[source];
   if (Icons().Find(icon) == nullptr) {
     std::optional<IconImage> image = makeImage();
-    icon = image ? Icons().Add(std::move(*image)) : 0;
+    icon = image ? Icons().Add(std::move(*image)) : nullptr;
   }
   return icon;
 }
@@ -147,7 +147,7 @@ HICON LoadOnce(const void* source, auto makeImage) {
 // The system's cursors have handles only: the host shows its own pointer.
 constexpr std::array<WORD, 11> kSystemCursors = {32512, 32513, 32514, 32515, 32516, 32640,
                                                  32641, 32642, 32643, 32644, 32645};
-constexpr HCURSOR kFirstCursorHandle = 0x5E00;
+constexpr WORD kFirstCursorHandle = 0x5E00;
 
 }  // namespace
 
@@ -179,8 +179,9 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
 }
 
 BOOL DestroyCursor(HCURSOR cursor) {
-  return cursor >= resources::kFirstCursorHandle &&
-                 cursor < resources::kFirstCursorHandle + resources::kSystemCursors.size()
+  const auto value = static_cast<WORD>(cursor);
+  return value >= resources::kFirstCursorHandle &&
+                 value < resources::kFirstCursorHandle + resources::kSystemCursors.size()
              ? TRUE
              : FALSE;
 }

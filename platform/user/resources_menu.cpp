@@ -7,8 +7,8 @@ namespace {
 using menus::MenuEntry;
 using Entries = std::vector<MenuEntry>;
 
-resources::HandleTable<Entries>& Menus() {
-  static resources::HandleTable<Entries> table(0x5000, 0x57FF);
+resources::HandleTable<Entries, HMENU>& Menus() {
+  static resources::HandleTable<Entries, HMENU> table(0x5000, 0x57FF);
   return table;
 }
 
@@ -32,7 +32,7 @@ MenuEntry MakeEntry(UINT flags, UINT idOrPopup, LPCSTR text) {
   MenuEntry entry;
   entry.flags = flags & kItemFlagBits;
   if ((flags & MF_POPUP) != 0) {
-    entry.popup = idOrPopup;
+    entry.popup = HMENU(idOrPopup);
   } else if ((flags & MF_SEPARATOR) == 0) {
     entry.id = idOrPopup;
   }
@@ -72,7 +72,7 @@ HMENU Build(const std::vector<resources::MenuItem>& items) {
   for (const resources::MenuItem& item : items) {
     UINT idOrPopup = item.id;
     if ((item.flags & MF_POPUP) != 0) {
-      idOrPopup = Build(item.items);
+      idOrPopup = static_cast<UINT>(Build(item.items));
       if (idOrPopup == 0) {
         DestroyMenu(menu);
         return 0;

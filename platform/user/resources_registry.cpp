@@ -52,7 +52,7 @@ const StringTable* TableHolding(UINT id) {
 
 // A found resource is named by the place of its declaration in this list, the same value
 // for FindResource and LoadResource; the list only grows, as declarations last for the run.
-constexpr HANDLE kFirstResourceHandle = 0x5F00;
+constexpr WORD kFirstResourceHandle = 0x5F00;
 constexpr std::size_t kMaxFoundResources = 0x100;
 
 std::vector<const void*>& FoundResources() {
@@ -77,8 +77,9 @@ HRSRC HandleOfFound(const void* declaration) {
 }
 
 const void* FoundDeclaration(HANDLE handle) {
-  if (handle < kFirstResourceHandle) return nullptr;
-  const std::size_t index = handle - kFirstResourceHandle;
+  const auto value = static_cast<WORD>(handle);
+  if (value < kFirstResourceHandle) return nullptr;
+  const std::size_t index = value - kFirstResourceHandle;
   if (index >= FoundResources().size()) return nullptr;
   const void* declaration = FoundResources()[index];
   return StillRegistered(declaration) ? declaration : nullptr;

@@ -76,12 +76,12 @@ inline constexpr UINT SWP_NOCOPYBITS = 0x0100;
 inline constexpr UINT SWP_NOOWNERZORDER = 0x0200;
 inline constexpr UINT SWP_NOREPOSITION = 0x0200;
 
-inline constexpr HWND HWND_TOP = 0;
-inline constexpr HWND HWND_BOTTOM = 1;
-inline constexpr HWND HWND_TOPMOST = 0xFFFF;
-inline constexpr HWND HWND_NOTOPMOST = 0xFFFE;
+inline constexpr HWND HWND_TOP = HWND{0};
+inline constexpr HWND HWND_BOTTOM = HWND{1};
+inline constexpr HWND HWND_TOPMOST = HWND{0xFFFF};
+inline constexpr HWND HWND_NOTOPMOST = HWND{0xFFFE};
 // PostMessage to every top-level window.
-inline constexpr HWND HWND_BROADCAST = 0xFFFF;
+inline constexpr HWND HWND_BROADCAST = HWND{0xFFFF};
 
 inline constexpr UINT GW_HWNDFIRST = 0;
 inline constexpr UINT GW_HWNDLAST = 1;

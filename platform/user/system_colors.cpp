@@ -54,7 +54,8 @@ HBRUSH SystemColorBrush(int index) {
 }
 
 HBRUSH ResolveBackgroundBrush(HBRUSH background) {
-  if (background >= 1 && background <= COLOR_COUNT) return SystemColorBrush(background - 1);
+  const int colorIndex = static_cast<int>(background) - 1;
+  if (colorIndex >= 0 && colorIndex < COLOR_COUNT) return SystemColorBrush(colorIndex);
   return background;
 }
 

@@ -149,10 +149,10 @@ WORD GetClassWord(HWND window, int index) {
   const WindowClass* windowClass = ClassOf(window);
   if (windowClass == nullptr) return 0;
   switch (index) {
-    case GCW_HBRBACKGROUND: return windowClass->background;
-    case GCW_HCURSOR: return windowClass->cursor;
-    case GCW_HICON: return windowClass->icon;
-    case GCW_HMODULE: return windowClass->instance;
+    case GCW_HBRBACKGROUND: return static_cast<WORD>(windowClass->background);
+    case GCW_HCURSOR: return static_cast<WORD>(windowClass->cursor);
+    case GCW_HICON: return static_cast<WORD>(windowClass->icon);
+    case GCW_HMODULE: return static_cast<WORD>(windowClass->instance);
     case GCW_CBWNDEXTRA: return static_cast<WORD>(windowClass->windowExtraBytes);
     case GCW_CBCLSEXTRA: return static_cast<WORD>(windowClass->extraBytes.size());
     case GCW_STYLE: return windowClass->style;
@@ -167,9 +167,9 @@ WORD SetClassWord(HWND window, int index, WORD value) {
   if (windowClass == nullptr) return 0;
   const WORD previous = GetClassWord(window, index);
   switch (index) {
-    case GCW_HBRBACKGROUND: windowClass->background = value; return previous;
-    case GCW_HCURSOR: windowClass->cursor = value; return previous;
-    case GCW_HICON: windowClass->icon = value; return previous;
+    case GCW_HBRBACKGROUND: windowClass->background = HBRUSH(value); return previous;
+    case GCW_HCURSOR: windowClass->cursor = HCURSOR(value); return previous;
+    case GCW_HICON: windowClass->icon = HICON(value); return previous;
     case GCW_STYLE: windowClass->style = value; return previous;
     default: break;
   }

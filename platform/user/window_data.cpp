@@ -47,9 +47,9 @@ WORD GetWindowWord(HWND window, int index) {
   const Window* found = Find(window);
   if (found == nullptr) return 0;
   switch (index) {
-    case GWW_HINSTANCE: return found->instance;
-    case GWW_HWNDPARENT: return found->IsChild() ? found->parent : found->owner;
-    case GWW_ID: return found->menuOrId;
+    case GWW_HINSTANCE: return static_cast<WORD>(found->instance);
+    case GWW_HWNDPARENT: return static_cast<WORD>(found->IsChild() ? found->parent : found->owner);
+    case GWW_ID: return static_cast<WORD>(found->menuOrId);
     default: return ReadExtra<WORD>(found->extraBytes, index);
   }
 }
@@ -59,14 +59,16 @@ WORD SetWindowWord(HWND window, int index, WORD value) {
   if (found == nullptr) return 0;
   const WORD previous = GetWindowWord(window, index);
   switch (index) {
-    case GWW_HINSTANCE: found->instance = value; break;
-    case GWW_HWNDPARENT:
+    case GWW_HINSTANCE: found->instance = HINSTANCE(value); break;
+    case GWW_HWNDPARENT: {
       // Changes the owner of a top-level window; a child's parent changes only by SetParent.
-      if (!found->IsChild() && (value == 0 || Find(value) != nullptr) && !WouldOwnItself(window, value)) {
-        found->owner = value;
+      const HWND owner(value);
+      if (!found->IsChild() && (owner == 0 || Find(owner) != nullptr) && !WouldOwnItself(window, owner)) {
+        found->owner = owner;
       }
       break;
-    case GWW_ID: found->menuOrId = value; break;
+    }
+    case GWW_ID: found->menuOrId = HMENU(value); break;
     default:
       return WriteExtra(found->extraBytes, index, value) ? previous : 0;
   }

@@ -94,7 +94,9 @@ void ApplyPosition(HWND handle, HWND insertAfter, const RECT& target, UINT flags
     } else if (parent != nullptr) {
       LinkAt(*parent, *window, insertAfter);
     }
-    if (IsTopLevel(*window) && window->Visible() && !fromHost) Backend().RaiseWindow(handle);
+    if (IsTopLevel(*window) && window->Visible() && !fromHost) {
+      Backend().RaiseWindow(static_cast<host::HostWindowId>(handle));
+    }
   }
   if ((flags & SWP_HIDEWINDOW) && window->Visible()) HideWithoutMessage(handle);
   window = Find(handle);
@@ -123,7 +125,7 @@ void ApplyPosition(HWND handle, HWND insertAfter, const RECT& target, UINT flags
   window = Find(handle);
   if (window == nullptr) return;
   if ((moved || sized) && IsTopLevel(*window) && window->Visible() && !fromHost) {
-    Backend().MoveWindow(handle, WindowRectOnScreen(*window));
+    Backend().MoveWindow(static_cast<host::HostWindowId>(handle), WindowRectOnScreen(*window));
   }
   const bool clientMoved = moved || window->clientInWindow.left != oldClient.left ||
                            window->clientInWindow.top != oldClient.top;

@@ -49,8 +49,9 @@ void ShowWithoutMessage(HWND handle) {
   window->style |= WS_VISIBLE;
   if (IsTopLevel(*window)) {
     const Window* owner = Find(window->owner);
-    Backend().ShowWindow(handle, WindowRectOnScreen(*window), window->text, IsPopupWithoutCaption(*window),
-                         owner != nullptr ? owner->handle : 0);
+    Backend().ShowWindow(static_cast<host::HostWindowId>(handle), WindowRectOnScreen(*window), window->text,
+                         IsPopupWithoutCaption(*window),
+                         owner != nullptr ? static_cast<host::HostWindowId>(owner->handle) : 0);
   }
   InvalidateEntireWindow(*window);
 }
@@ -64,7 +65,7 @@ void HideWithoutMessage(HWND handle) {
   const bool wasShown = IsShown(*window);
   window->style &= ~WS_VISIBLE;
   if (IsTopLevel(*window)) {
-    Backend().HideWindow(handle);
+    Backend().HideWindow(static_cast<host::HostWindowId>(handle));
     ForgetDirty(handle);
   } else if (wasShown) {
     InvalidateUncovered(window->parent, gdi::Region(window->rect), handle);

@@ -7,12 +7,12 @@
 namespace user {
 namespace {
 
-constexpr HWND kFirstHandle = 0x0010;
-constexpr HWND kLastHandle = 0xFF00;  // above: the broadcast and z-order pseudo-handles
+constexpr WORD kFirstHandle = 0x0010;
+constexpr WORD kLastHandle = 0xFF00;  // above: the broadcast and z-order pseudo-handles
 
 struct WindowTable {
   std::unordered_map<HWND, std::unique_ptr<Window>> windows;
-  HWND nextHandle = kFirstHandle;
+  WORD nextHandle = kFirstHandle;
   HWND desktop = 0;
 };
 
@@ -33,10 +33,10 @@ Window& AddWindow(std::unique_ptr<Window> window) {
   WindowTable& table = Table();
   // Handles count upwards and wrap, so a freed handle is not reissued soon and a stale one
   // keeps failing.
-  while (table.windows.contains(table.nextHandle)) {
+  while (table.windows.contains(HWND{table.nextHandle})) {
     table.nextHandle = table.nextHandle >= kLastHandle ? kFirstHandle : table.nextHandle + 1;
   }
-  window->handle = table.nextHandle;
+  window->handle = HWND{table.nextHandle};
   table.nextHandle = table.nextHandle >= kLastHandle ? kFirstHandle : table.nextHandle + 1;
   Window& added = *window;
   table.windows.emplace(added.handle, std::move(window));

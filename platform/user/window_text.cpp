@@ -14,7 +14,7 @@ void StoreWindowText(HWND handle, LPCSTR text) {
   if (window == nullptr) return;
   window->text = text != nullptr ? text : "";
   if (!IsTopLevel(*window)) return;
-  if (window->Visible()) Backend().SetTitle(handle, window->text);
+  if (window->Visible()) Backend().SetTitle(static_cast<host::HostWindowId>(handle), window->text);
   if (window->Visible() && LayoutOf(*window).caption) PaintFrame(handle);
 }
 

@@ -129,5 +129,5 @@ HWND GetDlgItem(HWND dialog, int id) {
 
 int GetDlgCtrlID(HWND window) {
   const Window* found = Find(window);
-  return found != nullptr && found->IsChild() ? found->menuOrId : 0;
+  return found != nullptr && found->IsChild() ? static_cast<int>(found->menuOrId) : 0;
 }

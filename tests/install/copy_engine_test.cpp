@@ -164,10 +164,10 @@ TEST_F(CopyEngineTest, AllFilesOfALineShareOneBuffer) {
   });
   EXPECT_EQ(Copy("#files"), 0u);
   ASSERT_EQ(buffers.size(), 6u);
-  EXPECT_NE(buffers.front(), 0);
+  EXPECT_NE(buffers.front(), nullptr);
   EXPECT_EQ(std::count(buffers.begin(), buffers.end(), buffers.front()), 6);
   EXPECT_EQ(CopyBuffer.useCount, 0);
-  EXPECT_EQ(CopyBuffer.memory, 0);
+  EXPECT_EQ(CopyBuffer.memory, nullptr);
 }
 
 TEST_F(CopyEngineTest, QuittingStopsTheLine) {

@@ -17,8 +17,8 @@ HBRUSH ControlColor(HWND control, HDC dc, UINT kind, HWND colorWindow) {
   const HWND parent = GetParent(asking);
   const LPARAM lParam = MAKELONG(asking, static_cast<WORD>(kind));
   LRESULT brush = 0;
-  if (parent != 0) brush = SendMessage(parent, WM_CTLCOLOR, dc, lParam);
-  if (brush == 0) brush = DefWindowProc(asking, WM_CTLCOLOR, dc, lParam);
+  if (parent != 0) brush = SendMessage(parent, WM_CTLCOLOR, static_cast<WPARAM>(dc), lParam);
+  if (brush == 0) brush = DefWindowProc(asking, WM_CTLCOLOR, static_cast<WPARAM>(dc), lParam);
   return static_cast<HBRUSH>(brush);
 }
 

@@ -122,7 +122,7 @@ LRESULT OnSetIcon(HWND window, StaticState& state, WPARAM icon) {
   const HICON previous = state.icon;
   state.icon = static_cast<HICON>(icon);
   Repaint(window);
-  return previous;
+  return static_cast<LRESULT>(previous);
 }
 
 LRESULT HandleMessage(HWND window, StaticState& state, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -133,9 +133,9 @@ LRESULT HandleMessage(HWND window, StaticState& state, UINT message, WPARAM wPar
     case WM_SETTEXT: return OnSetText(window, lParam);
     case WM_ENABLE: Repaint(window); return 0;
     case WM_SETFONT: return OnSetFont(window, state, wParam, lParam);
-    case WM_GETFONT: return state.font;
+    case WM_GETFONT: return static_cast<LRESULT>(state.font);
     case STM_SETICON: return OnSetIcon(window, state, wParam);
-    case STM_GETICON: return state.icon;
+    case STM_GETICON: return static_cast<LRESULT>(state.icon);
     case WM_NCHITTEST: return HTTRANSPARENT;  // clicks on a label reach the window beneath it
     case WM_GETDLGCODE: return DLGC_STATIC;
     default: break;

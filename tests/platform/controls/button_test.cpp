@@ -31,7 +31,7 @@ TEST(Button, AClickIsAReleaseInsideAfterAPressInside) {
   EXPECT_EQ(program.Notifications(),
             (std::vector<Heard>{Notification(BN_CLICKED, button), Notification(BN_CLICKED, button)}));
   EXPECT_EQ(GetFocus(), button);
-  EXPECT_EQ(GetCapture(), 0);
+  EXPECT_EQ(GetCapture(), nullptr);
 }
 
 TEST(Button, AutomaticCheckBoxesChangeBeforeTheParentHears) {

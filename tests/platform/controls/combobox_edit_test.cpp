@@ -59,7 +59,7 @@ class DropDownProgram {
 
 TEST(ComboBoxEdit, TheFieldTakesTheFocusAndTheTyping) {
   DropDownProgram program;
-  ASSERT_NE(program.field(), 0);
+  ASSERT_NE(program.field(), nullptr);
   EXPECT_EQ(GetFocus(), program.field());
   program.driver().Type("Q");
   EXPECT_EQ(program.Text(), "Q");
@@ -130,7 +130,7 @@ TEST(ComboBoxEdit, ASimpleComboBoxShowsItsListBelowTheField) {
   const HWND field = program.field();
   const HWND list =
       GetWindow(field, GW_HWNDNEXT) != 0 ? GetWindow(field, GW_HWNDNEXT) : GetWindow(field, GW_HWNDPREV);
-  ASSERT_NE(list, 0);
+  ASSERT_NE(list, nullptr);
   EXPECT_TRUE(IsWindowVisible(list));
   const int itemHeight = static_cast<int>(SendMessage(program.combo(), CB_GETITEMHEIGHT, 0, 0));
   program.driver().Click(list, 10, itemHeight + itemHeight / 2);

@@ -146,7 +146,7 @@ TEST(ComboBox, EachWayOfClosingTheList) {
   program.driver().Click(program.program().parent(), 350, 200);
   EXPECT_EQ(program.Notifications(),
             (std::vector<Heard>{program.N(CBN_SELENDCANCEL), program.N(CBN_CLOSEUP)}));
-  EXPECT_EQ(GetCapture(), 0);
+  EXPECT_EQ(GetCapture(), nullptr);
 
   program.OpenWithKeys();
   SetFocus(program.edit());
@@ -244,7 +244,7 @@ TEST(ComboBox, TheDroppedListHasAScrollBarOnlyWhenItsItemsDoNotFit) {
   ComboProgram program;
   program.OpenWithKeys();
   const HWND bar = GetWindow(program.List(), GW_CHILD);
-  ASSERT_NE(bar, 0);
+  ASSERT_NE(bar, nullptr);
   EXPECT_FALSE(IsWindowVisible(bar));
   program.driver().Key(VK_ESCAPE);
   for (const char* item : {"Essay", "Lab", "Oral", "Project"}) {

@@ -22,16 +22,16 @@ HBRUSH answeredBrush = 0;
 
 LRESULT OnControlColor(HWND window, WPARAM dc, LPARAM lParam) {
   if (HIWORD(lParam) != answeredKind) return DefWindowProc(window, WM_CTLCOLOR, dc, lParam);
-  SetBkColor(dc, answeredColor);
-  return answeredBrush;
+  SetBkColor(static_cast<HDC>(dc), answeredColor);
+  return static_cast<LRESULT>(answeredBrush);
 }
 
 LRESULT ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_COMMAND: Hear(Notification(HIWORD(lParam), LOWORD(lParam))); return 0;
+    case WM_COMMAND: Hear(Notification(HIWORD(lParam), static_cast<HWND>(LOWORD(lParam)))); return 0;
     case WM_HSCROLL:
     case WM_VSCROLL:
-      Hear(Scroll(message, wParam, static_cast<short>(LOWORD(lParam)), HIWORD(lParam)));
+      Hear(Scroll(message, wParam, static_cast<short>(LOWORD(lParam)), static_cast<HWND>(HIWORD(lParam))));
       return 0;
     case WM_CTLCOLOR: return OnControlColor(window, wParam, lParam);
     case WM_DESTROY: PostQuitMessage(0); return 0;

@@ -42,7 +42,7 @@ TEST(EditMouse, DragSelectsAndShiftClickExtends) {
   program.driver().MouseMove(edit, WidthOf(edit, "abc d") + 1, 5);
   program.driver().MouseUp(edit, WidthOf(edit, "abc d") + 1, 5);
   EXPECT_EQ(SelectionOf(edit), (Selection{1, 5}));
-  EXPECT_EQ(GetCapture(), 0);
+  EXPECT_EQ(GetCapture(), nullptr);
 
   program.driver().MouseDown(edit, 190, 5);
   program.driver().MouseUp(edit, 190, 5);

@@ -56,7 +56,7 @@ TEST(ScrollBarMouse, EachPartAsksForItsScrollAndEndsWithEndScroll) {
     EXPECT_EQ(program.program().heard(), (std::vector<Heard>{Scroll(c.message, c.code, 0, bar),
                                                              Scroll(c.message, SB_ENDSCROLL, 0, bar)}))
         << c.x << ", " << c.y;
-    EXPECT_EQ(GetCapture(), 0);
+    EXPECT_EQ(GetCapture(), nullptr);
   }
 }
 

@@ -87,8 +87,8 @@ TEST_F(BlitTest, StretchScalesTheSource) {
 }
 
 TEST_F(BlitTest, HugeRequestsFailOrStayInsideTheSurface) {
-  EXPECT_EQ(CreateBitmap(30000, 30000, 1, 24, nullptr), 0);
-  EXPECT_EQ(CreateCompatibleBitmap(dc, -4, 4), 0);
+  EXPECT_EQ(CreateBitmap(30000, 30000, 1, 24, nullptr), nullptr);
+  EXPECT_EQ(CreateCompatibleBitmap(dc, -4, 4), nullptr);
   PatBlt(memory, 0, 0, 8, 8, BLACKNESS);
   EXPECT_TRUE(StretchBlt(dc, -30000, -30000, 60000, 60000, memory, 0, 0, 8, 8, SRCCOPY));
   EXPECT_EQ(CountPixels(kBlack), surface.width * surface.height);

@@ -47,7 +47,7 @@ class WindowClippingTest : public SurfaceTest {
  protected:
   WindowClippingTest() {
     gdi::CloseSurfaceDC(dc);
-    dc = gdi::OpenSurfaceDC(surface, POINT{4, 2}, {RECT{4, 2, 14, 12}}, 7);
+    dc = gdi::OpenSurfaceDC(surface, POINT{4, 2}, {RECT{4, 2, 14, 12}}, HWND{7});
   }
 };
 
@@ -91,7 +91,7 @@ TEST_F(ClippingTest, PatternsAlignToTheBrushOrigin) {
   for (WORD& row : rows) row = static_cast<WORD>((row >> 8) | (row << 8));  // bytes in memory order
   const HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, rows);
   const HBRUSH brush = CreatePatternBrush(bitmap);
-  ASSERT_NE(brush, 0);
+  ASSERT_NE(brush, nullptr);
   DeleteObject(bitmap);
   SetBrushOrg(dc, 3, 2);
   EXPECT_EQ(GetBrushOrg(dc), static_cast<DWORD>(MAKELONG(3, 2)));

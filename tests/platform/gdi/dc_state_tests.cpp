@@ -74,7 +74,7 @@ TEST_F(DcStateTest, StaleHandlesFailCleanly) {
   ASSERT_TRUE(DeleteObject(brush));
   const RECT all{0, 0, 24, 16};
   EXPECT_EQ(FillRect(dc, &all, brush), 0);
-  EXPECT_EQ(SelectObject(dc, brush), 0);
+  EXPECT_EQ(SelectObject(dc, brush), nullptr);
   LOGBRUSH record;
   EXPECT_EQ(GetObject(brush, sizeof record, &record), 0);
   EXPECT_FALSE(DeleteObject(brush));
@@ -105,8 +105,8 @@ TEST_F(DcStateTest, StockObjectsSurviveDeletion) {
   const RECT box{0, 0, 3, 3};
   EXPECT_EQ(FillRect(dc, &box, static_cast<HBRUSH>(black)), 1);
   EXPECT_EQ(CountPixels(kBlack), 9);
-  EXPECT_EQ(GetStockObject(9), 0) << "no stock object has that number";
-  EXPECT_FALSE(DeleteObject(dc)) << "a DC is not deleted as an object";
+  EXPECT_EQ(GetStockObject(9), nullptr) << "no stock object has that number";
+  EXPECT_FALSE(DeleteObject(static_cast<HGDIOBJ>(dc))) << "a DC is not deleted as an object";
 }
 
 TEST_F(DcStateTest, ObjectsDescribeThemselves) {

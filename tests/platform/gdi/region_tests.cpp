@@ -114,7 +114,7 @@ TEST(RegionTest, StaleRegionHandlesFail) {
   EXPECT_EQ(CombineRgn(region, other, other, RGN_OR), ERROR);
   EXPECT_FALSE(PtInRegion(region, 1, 1));
   EXPECT_EQ(gdi::RegionOf(region), nullptr);
-  EXPECT_EQ(gdi::RegionOf(GetStockObject(BLACK_BRUSH)), nullptr) << "a brush is not a region";
+  EXPECT_EQ(gdi::RegionOf(static_cast<HRGN>(GetStockObject(BLACK_BRUSH))), nullptr) << "a brush is not a region";
 }
 
 // Random overlapping rectangles on a small grid, combined every way and checked pixel by pixel;

@@ -87,9 +87,9 @@ class FontChoiceTest : public SurfaceTest, public ::testing::WithParamInterface<
 TEST_P(FontChoiceTest, ChoosesTheNearestFont) {
   const FontCase& c = GetParam();
   const HFONT font = CreateFont(c.height, 0, 0, 0, c.weight, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, c.pitchAndFamily, c.face);
-  ASSERT_NE(font, 0);
+  ASSERT_NE(font, nullptr);
   const HGDIOBJ previous = SelectObject(dc, font);
-  EXPECT_NE(previous, 0);
+  EXPECT_NE(previous, nullptr);
   TEXTMETRIC tm;
   GetTextMetrics(dc, &tm);
   EXPECT_EQ(tm.tmHeight, c.expectedHeight);

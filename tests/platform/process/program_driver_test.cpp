@@ -143,13 +143,13 @@ TEST_F(ProgramDriverTest, MouseStepsMoveThePointerThereFirst) {
 
 TEST_F(ProgramDriverTest, HostWindowStepsNameTheWindow) {
   ProgramDriver driver(RecordingProgram, "");
-  driver.ResizeHostWindow(5, 300, 200);
+  driver.ResizeHostWindow(HWND{5}, 300, 200);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].kind, EventKind::Resize);
   EXPECT_EQ(seen[0].window, 5u);
   EXPECT_EQ(seen[0].width, 300);
   EXPECT_EQ(seen[0].height, 200);
-  driver.CloseHostWindow(5);
+  driver.CloseHostWindow(HWND{5});
   EXPECT_TRUE(driver.Finished());
   EXPECT_EQ(driver.ExitCode(), 3);
 }

@@ -101,7 +101,7 @@ TEST(ProgramDriverWindows, AMessageBoxWaitsForTheTestLikeTheMessageLoop) {
   PostMessage(mainWindow, WM_COMMAND, kAskCommand, 0);
   driver.RunFor(0);
   const HWND box = FindWindow("#32770", "Test");
-  ASSERT_NE(box, 0);
+  ASSERT_NE(box, nullptr);
   EXPECT_EQ(boxAnswer, 0);
   driver.Key('N');
   EXPECT_FALSE(IsWindow(box));
@@ -140,7 +140,7 @@ TEST(ProgramDriverWindows, TheDriverEndsAProgramLeftInAMessageBox) {
     host::ProgramDriver driver(TestProgram, "");
     PostMessage(mainWindow, WM_COMMAND, kAskCommand, 0);
     driver.RunFor(0);
-    ASSERT_NE(FindWindow("#32770", "Test"), 0);
+    ASSERT_NE(FindWindow("#32770", "Test"), nullptr);
   }
   EXPECT_TRUE(programReturned);
 }

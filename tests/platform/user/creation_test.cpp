@@ -8,7 +8,7 @@ class CreationTest : public UserTest {};
 TEST_F(CreationTest, OverlappedWindowGetsTheCreationSequence) {
   int parameter = 7;
   const HWND main = Make("main", WS_OVERLAPPEDWINDOW, {10, 20, 410, 320}, 0, 0, &parameter);
-  ASSERT_NE(main, 0);
+  ASSERT_NE(main, nullptr);
   RECT client;
   GetClientRect(main, &client);
   EXPECT_TRUE(SequenceIs(Log().Messages(),
@@ -65,7 +65,7 @@ TEST_F(CreationTest, ChildWindowNotifiesItsParentAndAncestors) {
 
 TEST_F(CreationTest, RefusedCreationDestroysTheWindowAndReturnsZero) {
   Answer(WM_CREATE, -1);
-  EXPECT_EQ(Make("refused", WS_POPUP, {0, 0, 50, 50}), 0);
+  EXPECT_EQ(Make("refused", WS_POPUP, {0, 0, 50, 50}), nullptr);
   const auto messages = Log().Messages({WM_CREATE, WM_DESTROY, WM_NCDESTROY, WM_SIZE});
   ASSERT_EQ(messages.size(), 3u);
   EXPECT_EQ(messages[1].message, UINT{WM_DESTROY});
@@ -75,7 +75,8 @@ TEST_F(CreationTest, RefusedCreationDestroysTheWindowAndReturnsZero) {
 
 TEST_F(CreationTest, DefaultPositionAndSizeAcceptBothSpellingsOfTheDefault) {
   for (const int useDefault : {CW_USEDEFAULT, 0x8000}) {
-    const HWND main = CreateWindow(kRecorderClass, "", WS_OVERLAPPEDWINDOW, useDefault, 0, useDefault, 0, 0, 0, 1, nullptr);
+    const HWND main = CreateWindow(kRecorderClass, "", WS_OVERLAPPEDWINDOW, useDefault, 0, useDefault, 0, 0, 0,
+                                   HINSTANCE{1}, nullptr);
     RECT rect;
     GetWindowRect(main, &rect);
     EXPECT_GE(rect.left, 0);
@@ -85,9 +86,9 @@ TEST_F(CreationTest, DefaultPositionAndSizeAcceptBothSpellingsOfTheDefault) {
 }
 
 TEST_F(CreationTest, UnknownClassOrMissingParentOfChildFails) {
-  EXPECT_EQ(CreateWindow("NoSuchClass", "", WS_POPUP, 0, 0, 1, 1, 0, 0, 1, nullptr), 0);
-  EXPECT_EQ(CreateWindow(kRecorderClass, "", WS_CHILD, 0, 0, 1, 1, 0, 0, 1, nullptr), 0);
-  EXPECT_EQ(CreateWindow(kRecorderClass, "", WS_CHILD, 0, 0, 1, 1, 0x7777, 0, 1, nullptr), 0);
+  EXPECT_EQ(CreateWindow("NoSuchClass", "", WS_POPUP, 0, 0, 1, 1, 0, 0, HINSTANCE{1}, nullptr), nullptr);
+  EXPECT_EQ(CreateWindow(kRecorderClass, "", WS_CHILD, 0, 0, 1, 1, 0, 0, HINSTANCE{1}, nullptr), nullptr);
+  EXPECT_EQ(CreateWindow(kRecorderClass, "", WS_CHILD, 0, 0, 1, 1, HWND{0x7777}, 0, HINSTANCE{1}, nullptr), nullptr);
 }
 
 }  // namespace

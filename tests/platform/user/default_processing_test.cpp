@@ -11,8 +11,9 @@ TEST_F(DefaultProcessingTest, CtlColorAnswersTheWindowColours) {
   HDC dc = GetDC(main);
   for (const UINT kind : {CTLCOLOR_MSGBOX, CTLCOLOR_EDIT, CTLCOLOR_LISTBOX, CTLCOLOR_BTN, CTLCOLOR_DLG, CTLCOLOR_STATIC}) {
     SetTextColor(dc, RGB(1, 2, 3));
-    const auto brush = static_cast<HBRUSH>(DefWindowProc(main, WM_CTLCOLOR, dc, MAKELONG(0, kind)));
-    EXPECT_NE(brush, 0) << kind;
+    const auto brush =
+        static_cast<HBRUSH>(DefWindowProc(main, WM_CTLCOLOR, static_cast<WPARAM>(dc), MAKELONG(0, kind)));
+    EXPECT_NE(brush, nullptr) << kind;
     EXPECT_EQ(GetTextColor(dc), GetSysColor(COLOR_WINDOWTEXT)) << kind;
     EXPECT_EQ(GetBkColor(dc), GetSysColor(COLOR_WINDOW)) << kind;
   }
@@ -26,7 +27,7 @@ TEST_F(DefaultProcessingTest, TextIsKeptAndCutToTheBuffer) {
   char small[9];
   EXPECT_EQ(GetWindowText(main, small, sizeof small), 8);
   EXPECT_STREQ(small, "Markolet");
-  EXPECT_EQ(Backend().Title(main), "Markolet - (untitled)");
+  EXPECT_EQ(Backend().Title(static_cast<host::HostWindowId>(main)), "Markolet - (untitled)");
 }
 
 TEST_F(DefaultProcessingTest, SysCommandCloseSendsCloseWhichDestroys) {

@@ -37,7 +37,7 @@ TEST_F(DestroyTest, FocusActivationAndCaptureMoveAway) {
   DestroyWindow(second);
   EXPECT_EQ(GetActiveWindow(), first);
   EXPECT_EQ(GetFocus(), first);
-  EXPECT_EQ(GetCapture(), 0);
+  EXPECT_EQ(GetCapture(), nullptr);
   // The focus leaves before the window hears of its end.
   const auto messages = Log().Messages({WM_KILLFOCUS, WM_DESTROY});
   ASSERT_FALSE(messages.empty());

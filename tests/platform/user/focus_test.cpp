@@ -17,7 +17,7 @@ TEST_F(FocusTest, FocusMovesWithKillFocusBeforeSetFocus) {
   Log().Clear();
   EXPECT_EQ(SetFocus(b), b);
   EXPECT_TRUE(Log().Messages().empty());
-  EXPECT_EQ(SetFocus(0x7777), 0);
+  EXPECT_EQ(SetFocus(HWND{0x7777}), nullptr);
   EXPECT_EQ(GetFocus(), b);
 }
 

@@ -63,7 +63,7 @@ TEST_F(InputTest, CaptureTakesTheMouseWhereverItIs) {
   Mouse(host::EventKind::MouseUp, POINT{50, 40});
   EXPECT_TRUE(SequenceIs(Log().Messages({WM_LBUTTONUP}), {{"child", WM_LBUTTONUP, kPosted, 0, MAKELONG(-60 & 0xFFFF, -70 & 0xFFFF)}}));
   ReleaseCapture();
-  EXPECT_EQ(GetCapture(), 0);
+  EXPECT_EQ(GetCapture(), nullptr);
 }
 
 TEST_F(InputTest, DisabledChildGivesTheClickToItsParentAndDisabledOwnerBeeps) {
@@ -152,7 +152,7 @@ TEST_F(InputTest, HostCloseButtonBecomesSysCommandCloseAndDestroys) {
   const HWND main = MakeShownTopLevel("main");
   host::Event close;
   close.kind = host::EventKind::Close;
-  close.window = main;
+  close.window = static_cast<host::HostWindowId>(main);
   Backend().QueueEvent(close);
   Log().Pump();
   EXPECT_TRUE(SequenceIs(Log().Messages({WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}),
@@ -164,7 +164,7 @@ TEST_F(InputTest, HostResizeBecomesWmSize) {
   const HWND main = MakeShownTopLevel("main", WS_POPUP, {0, 0, 200, 100});
   host::Event resize;
   resize.kind = host::EventKind::Resize;
-  resize.window = main;
+  resize.window = static_cast<host::HostWindowId>(main);
   resize.width = 320;
   resize.height = 240;
   Backend().QueueEvent(resize);

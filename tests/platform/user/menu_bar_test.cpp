@@ -9,7 +9,7 @@ class MenuBarTest : public UserTest {};
 TEST_F(MenuBarTest, MenuBarTakesItsHeightFromTheClientArea) {
   HMENU menu = CreateMenu();
   AppendMenu(menu, MF_STRING, 1, "&File");
-  const HWND main = CreateWindow(kRecorderClass, "m", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, 0, menu, 1, nullptr);
+  const HWND main = CreateWindow(kRecorderClass, "m", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, 0, menu, HINSTANCE{1}, nullptr);
   EXPECT_EQ(GetMenu(main), menu);
   RECT withMenu, without;
   GetClientRect(main, &withMenu);

@@ -21,9 +21,9 @@ class MenuTrackingTest : public UserTest {
     HMENU help = CreatePopupMenu();
     AppendMenu(help, MF_STRING, kAbout, "&About");
     HMENU bar = CreateMenu();
-    AppendMenu(bar, MF_POPUP, file, "&File");
-    AppendMenu(bar, MF_POPUP, help, "&Help");
-    main_ = CreateWindow(kRecorderClass, "main", WS_OVERLAPPEDWINDOW, 100, 100, 400, 300, 0, bar, 1, nullptr);
+    AppendMenu(bar, MF_POPUP, static_cast<UINT>(file), "&File");
+    AppendMenu(bar, MF_POPUP, static_cast<UINT>(help), "&Help");
+    main_ = CreateWindow(kRecorderClass, "main", WS_OVERLAPPEDWINDOW, 100, 100, 400, 300, 0, bar, HINSTANCE{1}, nullptr);
     Log().Name(main_, "main");
     ShowWindow(main_, SW_SHOW);
     Log().Pump();
@@ -122,8 +122,8 @@ TEST_F(MenuTrackingTest, KeyboardTableOfMenuChoices) {
     c.keys(*this);
     Log().Pump();
     EXPECT_EQ(Commands(), c.commands) << c.name;
-    EXPECT_EQ(FindWindow("#32768", nullptr), 0) << c.name;
-    EXPECT_EQ(GetCapture(), 0) << c.name;
+    EXPECT_EQ(FindWindow("#32768", nullptr), nullptr) << c.name;
+    EXPECT_EQ(GetCapture(), nullptr) << c.name;
   }
 }
 
@@ -157,8 +157,8 @@ TEST_F(MenuTrackingTest, ClickOnTheBarOpensThePopupAndAClickOnAnItemChoosesIt) {
   EXPECT_EQ(Commands(), std::vector<WPARAM>{kExit});
   const auto opened = Log().Messages({WM_INITMENU, WM_INITMENUPOPUP});
   ASSERT_EQ(opened.size(), 2u);
-  EXPECT_EQ(opened[0].wParam, GetMenu(main_));
-  EXPECT_EQ(opened[1].wParam, GetSubMenu(GetMenu(main_), 0));
+  EXPECT_EQ(opened[0].wParam, static_cast<WPARAM>(GetMenu(main_)));
+  EXPECT_EQ(opened[1].wParam, static_cast<WPARAM>(GetSubMenu(GetMenu(main_), 0)));
 }
 
 TEST_F(MenuTrackingTest, ClickOutsideClosesTheMenu) {
@@ -166,7 +166,7 @@ TEST_F(MenuTrackingTest, ClickOutsideClosesTheMenu) {
   Click(POINT{900, 700});
   Log().Pump();
   EXPECT_TRUE(Commands().empty());
-  EXPECT_EQ(FindWindow("#32768", nullptr), 0);
+  EXPECT_EQ(FindWindow("#32768", nullptr), nullptr);
   const auto closed = Log().Messages({WM_MENUSELECT});
   ASSERT_FALSE(closed.empty());
   EXPECT_EQ(closed.back().lParam, MAKELONG(0xFFFF, 0));

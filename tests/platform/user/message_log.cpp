@@ -45,7 +45,7 @@ std::string MessageName(UINT message) {
 
 std::string MessageLog::NameOf(HWND window) const {
   const auto found = names_.find(window);
-  return found != names_.end() ? found->second : "hwnd" + std::to_string(window);
+  return found != names_.end() ? found->second : "hwnd" + std::to_string(static_cast<WORD>(window));
 }
 
 void MessageLog::Record(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -98,7 +98,7 @@ void RegisterRecorderClass(UINT classStyle, HBRUSH background) {
   WNDCLASS windowClass;
   windowClass.style = classStyle;
   windowClass.lpfnWndProc = RecordingProc;
-  windowClass.hInstance = 1;
+  windowClass.hInstance = HINSTANCE{1};
   windowClass.hbrBackground = background;
   windowClass.lpszClassName = kRecorderClass;
   ASSERT_NE(RegisterClass(&windowClass), 0);

@@ -28,6 +28,10 @@ struct Expect {
   Expect(std::string windowName, UINT expectedMessage, bool isPosted = false, std::optional<WPARAM> w = std::nullopt,
          std::optional<LPARAM> l = std::nullopt)
       : window(std::move(windowName)), message(expectedMessage), posted(isPosted), wParam(w), lParam(l) {}
+  // The messages that carry a handle in wParam (WM_SETFOCUS, WM_MOUSEACTIVATE, WM_INITMENU, ...).
+  template <win16::AnyHandle Handle>
+  Expect(std::string windowName, UINT expectedMessage, bool isPosted, Handle w, std::optional<LPARAM> l = std::nullopt)
+      : Expect(std::move(windowName), expectedMessage, isPosted, static_cast<WPARAM>(w), l) {}
 
   std::string window;
   UINT message = 0;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr HINSTANCE kProgram = 1;
+constexpr HINSTANCE kProgram{1};
 
 const resources::Registration kResources{
     resources::Menu{"KEYTEST", {
@@ -41,7 +41,7 @@ LRESULT KeyTestProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam
   switch (message) {
     case WM_INITMENUPOPUP:
       // As the grade book does: the item is gray while the current cell holds a name.
-      EnableMenuItem(wParam, 14, MF_BYCOMMAND | (grayTaskWeight ? MF_GRAYED : MF_ENABLED));
+      EnableMenuItem(static_cast<HMENU>(wParam), 14, MF_BYCOMMAND | (grayTaskWeight ? MF_GRAYED : MF_ENABLED));
       [[fallthrough]];
     case WM_INITMENU:
     case WM_COMMAND:
@@ -102,7 +102,7 @@ TEST(ServicesAccelerators, KeysBecomeTheirCommands) {
       {'W', {}, false, {}},
   };
   host::ProgramDriver driver(KeyTestProgram, "");
-  ASSERT_NE(mainWindow, 0);
+  ASSERT_NE(mainWindow, nullptr);
   for (const auto& c : cases) {
     seen.clear();
     grayTaskWeight = c.gray;
@@ -115,11 +115,11 @@ TEST(ServicesAccelerators, TheMenuIsBroughtUpToDateBeforeTheCommand) {
   host::ProgramDriver driver(KeyTestProgram, "");
   const HMENU menu = GetMenu(mainWindow);
   const HMENU options = GetSubMenu(menu, 1);
-  ASSERT_NE(options, 0);
+  ASSERT_NE(options, nullptr);
   driver.Key('W', {.ctrl = true});
   const std::vector<Seen> expected = {
-      {WM_INITMENU, menu, 0},
-      {WM_INITMENUPOPUP, options, MAKELONG(1, 0)},
+      {WM_INITMENU, static_cast<WPARAM>(menu), 0},
+      {WM_INITMENUPOPUP, static_cast<WPARAM>(options), MAKELONG(1, 0)},
       {WM_COMMAND, 14, MAKELONG(0, 1)},
   };
   EXPECT_EQ(seen, expected) << "and the translated character never arrives as WM_CHAR";

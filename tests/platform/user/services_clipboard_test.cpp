@@ -50,10 +50,10 @@ TEST_F(ServicesClipboard, HostTextArrivesAsWindows1252WithCrLf) {
   EXPECT_EQ(CountClipboardFormats(), 1);
   ASSERT_TRUE(OpenClipboard(0));
   const HANDLE block = GetClipboardData(CF_TEXT);
-  ASSERT_NE(block, 0);
+  ASSERT_NE(block, nullptr);
   EXPECT_EQ(TextOf(block), "Zwei\r\nZeilen \xFC\r\nund \x80");
   EXPECT_EQ(GetClipboardData(CF_TEXT), block) << "asked again, the same block";
-  EXPECT_EQ(GetClipboardOwner(), 0) << "another application owns it";
+  EXPECT_EQ(GetClipboardOwner(), nullptr) << "another application owns it";
   CloseClipboard();
 
   host_->SetClipboardText("");
@@ -85,21 +85,21 @@ TEST_F(ServicesClipboard, FormatsAreListedInTheOrderTheyWereSet) {
   EXPECT_EQ(EnumClipboardFormats(0), CF_TEXT);
   EXPECT_EQ(EnumClipboardFormats(CF_TEXT), CF_SYLK);
   EXPECT_EQ(EnumClipboardFormats(CF_SYLK), 0u);
-  EXPECT_EQ(GetClipboardData(CF_BITMAP), 0);
+  EXPECT_EQ(GetClipboardData(CF_BITMAP), nullptr);
   CloseClipboard();
 }
 
 TEST_F(ServicesClipboard, CallsNeedTheClipboardOpenAndOneOpenerAtATime) {
   EXPECT_FALSE(EmptyClipboard());
-  EXPECT_EQ(SetClipboardData(CF_TEXT, TextBlock("x")), 0);
-  EXPECT_EQ(GetClipboardData(CF_TEXT), 0);
+  EXPECT_EQ(SetClipboardData(CF_TEXT, TextBlock("x")), nullptr);
+  EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr);
   EXPECT_FALSE(CloseClipboard());
 
-  ASSERT_TRUE(OpenClipboard(0x1234));
-  EXPECT_FALSE(OpenClipboard(0x4321)) << "another window has it open";
-  EXPECT_EQ(GetOpenClipboardWindow(), 0x1234);
+  ASSERT_TRUE(OpenClipboard(HWND{0x1234}));
+  EXPECT_FALSE(OpenClipboard(HWND{0x4321})) << "another window has it open";
+  EXPECT_EQ(GetOpenClipboardWindow(), HWND{0x1234});
   EXPECT_TRUE(CloseClipboard());
-  EXPECT_TRUE(OpenClipboard(0x4321));
+  EXPECT_TRUE(OpenClipboard(HWND{0x4321}));
   CloseClipboard();
 }
 

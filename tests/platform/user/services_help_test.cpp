@@ -52,18 +52,18 @@ class ServicesHelp : public ::testing::Test {
 
 TEST_F(ServicesHelp, QuitWithoutOpenHelpDoesNothing) {
   EXPECT_TRUE(WinHelp(0, "Markolet.hlp", HELP_QUIT, 0));
-  EXPECT_EQ(FindWindow("HelpViewer", nullptr), 0);
+  EXPECT_EQ(FindWindow("HelpViewer", nullptr), nullptr);
 }
 
 TEST_F(ServicesHelp, AMissingFileIsReportedNamingIt) {
   helpFile = "H:\\MARKOLET.HLP";
   host::ProgramDriver driver(OpenHelp, "");
   const HWND box = FindWindow("#32770", "Help");
-  ASSERT_NE(box, 0);
+  ASSERT_NE(box, nullptr);
   EXPECT_NE(TextOf(GetDlgItem(box, MESSAGE_BOX_TEXT_ID)).find("H:\\MARKOLET.HLP"), std::string::npos);
   driver.Key(VK_RETURN);
   EXPECT_EQ(helpResult, FALSE);
-  EXPECT_EQ(FindWindow("HelpViewer", nullptr), 0);
+  EXPECT_EQ(FindWindow("HelpViewer", nullptr), nullptr);
 }
 
 TEST_F(ServicesHelp, APlainTextFileIsShownUntilHelpQuits) {
@@ -72,7 +72,7 @@ TEST_F(ServicesHelp, APlainTextFileIsShownUntilHelpQuits) {
   host::ProgramDriver driver(OpenHelp, "");
   EXPECT_EQ(helpResult, TRUE);
   const HWND viewer = FindWindow("HelpViewer", nullptr);
-  ASSERT_NE(viewer, 0);
+  ASSERT_NE(viewer, nullptr);
   EXPECT_EQ(TextOf(viewer), "GUIDE.HLP");
   EXPECT_TRUE(IsWindowVisible(viewer));
   EXPECT_EQ(TextOf(GetWindow(viewer, GW_CHILD)), "Grades\r\nare weighted.\r\n");
@@ -87,7 +87,7 @@ TEST_F(ServicesHelp, AFileInAnotherFormatSaysSo) {
   host::ProgramDriver driver(OpenHelp, "");
   EXPECT_EQ(helpResult, TRUE);
   const HWND viewer = FindWindow("HelpViewer", nullptr);
-  ASSERT_NE(viewer, 0);
+  ASSERT_NE(viewer, nullptr);
   EXPECT_NE(TextOf(GetWindow(viewer, GW_CHILD)).find("not in a format"), std::string::npos);
 }
 
@@ -96,8 +96,8 @@ TEST_F(ServicesHelp, HowToUseHelpNeedsNoFile) {
   helpCommand = HELP_HELPONHELP;
   host::ProgramDriver driver(OpenHelp, "");
   EXPECT_EQ(helpResult, TRUE);
-  EXPECT_NE(FindWindow("HelpViewer", "How to Use Help"), 0);
-  EXPECT_EQ(FindWindow("#32770", nullptr), 0) << "no complaint about the missing file";
+  EXPECT_NE(FindWindow("HelpViewer", "How to Use Help"), nullptr);
+  EXPECT_EQ(FindWindow("#32770", nullptr), nullptr) << "no complaint about the missing file";
 }
 
 }  // namespace

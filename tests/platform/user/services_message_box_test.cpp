@@ -57,12 +57,12 @@ TEST(ServicesMessageBox, EachTypeShowsItsButtonsInOrderWithTheirTexts) {
     request.type = c.type;
     host::ProgramDriver driver(ShowRequestedBox, "");
     const HWND box = ShowingBox();
-    ASSERT_NE(box, 0) << "type " << c.type;
+    ASSERT_NE(box, nullptr) << "type " << c.type;
     EXPECT_EQ(TextOf(GetDlgItem(box, MESSAGE_BOX_TEXT_ID)), request.text);
     int previousLeft = -1;
     for (int id : c.buttons) {
       const HWND button = GetDlgItem(box, id);
-      ASSERT_NE(button, 0) << "type " << c.type << " button " << id;
+      ASSERT_NE(button, nullptr) << "type " << c.type << " button " << id;
       EXPECT_EQ(TextOf(button), labels[id]);
       EXPECT_GT(RectOf(button).left, previousLeft) << "buttons stand left to right";
       const RECT place = RectOf(button);
@@ -72,7 +72,7 @@ TEST(ServicesMessageBox, EachTypeShowsItsButtonsInOrderWithTheirTexts) {
     }
     for (int id = IDOK; id <= IDNO; ++id) {
       if (std::find(c.buttons.begin(), c.buttons.end(), id) == c.buttons.end()) {
-        EXPECT_EQ(GetDlgItem(box, id), 0) << "type " << c.type << " has no button " << id;
+        EXPECT_EQ(GetDlgItem(box, id), nullptr) << "type " << c.type << " has no button " << id;
       }
     }
     EXPECT_EQ(GetFocus(), GetDlgItem(box, c.buttons.front())) << "the first button is the default";
@@ -111,7 +111,7 @@ TEST(ServicesMessageBox, KeyboardAnswers) {
   for (const auto& c : cases) {
     request.type = c.type;
     host::ProgramDriver driver(ShowRequestedBox, "");
-    ASSERT_NE(ShowingBox(), 0);
+    ASSERT_NE(ShowingBox(), nullptr);
     for (const Press& press : c.keys) driver.Key(press.vk, press.modifiers);
     ASSERT_TRUE(driver.Finished()) << "type " << c.type << ", key " << c.keys.back().vk;
     EXPECT_EQ(driver.ExitCode(), c.answer) << "type " << c.type << ", key " << c.keys.back().vk;
@@ -124,7 +124,7 @@ TEST(ServicesMessageBox, EscapeDoesNothingWithoutACancelButton) {
     host::ProgramDriver driver(ShowRequestedBox, "");
     driver.Key(VK_ESCAPE);
     EXPECT_FALSE(driver.Finished()) << "type " << type;
-    EXPECT_NE(ShowingBox(), 0);
+    EXPECT_NE(ShowingBox(), nullptr);
     driver.Key(VK_RETURN);
     EXPECT_TRUE(driver.Finished());
   }
@@ -147,7 +147,7 @@ TEST(ServicesMessageBox, ANullCaptionIsTheSystemsDefaultAndNoOwnerIsNeeded) {
   request = {"Memory Allocation Error!", nullptr, MB_OK | MB_ICONHAND};
   host::ProgramDriver driver(ShowRequestedBox, "");
   const HWND box = ShowingBox("Error");
-  ASSERT_NE(box, 0);
+  ASSERT_NE(box, nullptr);
   EXPECT_EQ(TextOf(GetDlgItem(box, MESSAGE_BOX_TEXT_ID)), "Memory Allocation Error!");
   EXPECT_TRUE(IsWindowVisible(box));
   EXPECT_EQ(GetActiveWindow(), box);
@@ -175,7 +175,7 @@ TEST(ServicesMessageBox, LongTextWrapsWithinTwoThirdsOfTheScreen) {
   request = {words.c_str(), "Wrapped", MB_OK | MB_ICONEXCLAMATION};
   host::ProgramDriver driver(ShowRequestedBox, "");
   const HWND box = ShowingBox();
-  ASSERT_NE(box, 0);
+  ASSERT_NE(box, nullptr);
   const RECT outer = RectOf(box);
   const RECT text = RectOf(GetDlgItem(box, MESSAGE_BOX_TEXT_ID));
   const RECT button = RectOf(GetDlgItem(box, IDOK));
@@ -207,15 +207,15 @@ LRESULT OwnerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
 
 HWND MakeTopLevel(const char* title, DWORD extraStyle = 0) {
   WNDCLASS windowClass;
-  if (!GetClassInfo(1, "ServicesOwner", &windowClass)) {
+  if (!GetClassInfo(HINSTANCE{1}, "ServicesOwner", &windowClass)) {
     windowClass.lpfnWndProc = OwnerProcedure;
-    windowClass.hInstance = 1;
+    windowClass.hInstance = HINSTANCE{1};
     windowClass.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = "ServicesOwner";
     RegisterClass(&windowClass);
   }
   const HWND window = CreateWindow("ServicesOwner", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE | extraStyle, 100, 100,
-                                   500, 400, 0, 0, 1, nullptr);
+                                   500, 400, 0, 0, HINSTANCE{1}, nullptr);
   return window;
 }
 
@@ -231,7 +231,7 @@ int ShowOwnedBox(HINSTANCE, HINSTANCE, LPSTR, int) {
 TEST(ServicesMessageBox, TheOwnerIsDisabledWhileTheBoxShowsAndActiveAgainAfter) {
   host::ProgramDriver driver(ShowOwnedBox, "");
   const HWND box = ShowingBox("Markolet");
-  ASSERT_NE(box, 0);
+  ASSERT_NE(box, nullptr);
   EXPECT_FALSE(IsWindowEnabled(owner));
   EXPECT_EQ(GetParent(box), owner) << "the box is owned";
 
@@ -271,9 +271,9 @@ int ShowSystemModalBoxWhileMemoryFails(HINSTANCE, HINSTANCE, LPSTR, int) {
 TEST(ServicesMessageBox, SystemModalBoxShowsWhileAllocationsFailAndDisablesEveryWindow) {
   host::ProgramDriver driver(ShowSystemModalBoxWhileMemoryFails, "");
   const HWND box = ShowingBox("Error");
-  ASSERT_NE(box, 0);
+  ASSERT_NE(box, nullptr);
   EXPECT_EQ(TextOf(GetDlgItem(box, MESSAGE_BOX_TEXT_ID)), "Memory Allocation Error!");
-  EXPECT_NE(GetDlgItem(box, IDOK), 0);
+  EXPECT_NE(GetDlgItem(box, IDOK), nullptr);
   EXPECT_FALSE(IsWindowEnabled(owner));
   EXPECT_FALSE(IsWindowEnabled(second));
   EXPECT_EQ(driver.BeepCount(), 1);
@@ -293,16 +293,16 @@ int OpenOnADriveThatIsNotReady(HINSTANCE, HINSTANCE, LPSTR, int) {
 TEST(ServicesMessageBox, ADriveThatIsNotReadyAsksToRetryOrCancel) {
   host::ProgramDriver driver(OpenOnADriveThatIsNotReady, "");
   HWND box = ShowingBox("Error");
-  ASSERT_NE(box, 0) << "the prompt needs no call from the program";
+  ASSERT_NE(box, nullptr) << "the prompt needs no call from the program";
   EXPECT_EQ(TextOf(GetDlgItem(box, MESSAGE_BOX_TEXT_ID)), "Drive Q: is not ready");
-  EXPECT_NE(GetDlgItem(box, IDRETRY), 0);
-  EXPECT_NE(GetDlgItem(box, IDCANCEL), 0);
-  EXPECT_EQ(GetDlgItem(box, IDOK), 0);
+  EXPECT_NE(GetDlgItem(box, IDRETRY), nullptr);
+  EXPECT_NE(GetDlgItem(box, IDCANCEL), nullptr);
+  EXPECT_EQ(GetDlgItem(box, IDOK), nullptr);
 
   driver.Key('R');
   EXPECT_FALSE(driver.Finished()) << "the drive is still not ready: asked again";
   box = ShowingBox("Error");
-  ASSERT_NE(box, 0);
+  ASSERT_NE(box, nullptr);
   driver.Key(VK_ESCAPE);
   ASSERT_TRUE(driver.Finished());
   EXPECT_EQ(driver.ExitCode(), 1) << "cancelled, the file call fails";

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr HINSTANCE kProgram = 1;
+constexpr HINSTANCE kProgram{1};
 
 const resources::Registration kResources{
     resources::Menu{"TestMenu", {
@@ -65,20 +65,20 @@ TEST(ServicesResources, NamesMatchWithoutRegardToCaseAndNumbersByMakeIntResource
   } cases[] = {{"catbox", "Named"}, {"CatBox", "Named"}, {MAKEINTRESOURCE(11), "Numbered"}, {"#11", "Numbered"}};
   for (const auto& c : cases) {
     const HRSRC found = FindResource(kProgram, c.name, RT_DIALOG);
-    ASSERT_NE(found, 0) << c.caption;
+    ASSERT_NE(found, nullptr) << c.caption;
     const auto* dialog = static_cast<const resources::Dialog*>(LockResource(LoadResource(kProgram, found)));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->caption, c.caption);
   }
-  EXPECT_EQ(FindResource(kProgram, "CATBOXES", RT_DIALOG), 0);
-  EXPECT_EQ(FindResource(kProgram, "CATBOX", RT_MENU), 0) << "a name is found only with its type";
-  EXPECT_EQ(FindResource(kProgram, "11", RT_DIALOG), 0) << "a number is named by MAKEINTRESOURCE or #";
+  EXPECT_EQ(FindResource(kProgram, "CATBOXES", RT_DIALOG), nullptr);
+  EXPECT_EQ(FindResource(kProgram, "CATBOX", RT_MENU), nullptr) << "a name is found only with its type";
+  EXPECT_EQ(FindResource(kProgram, "11", RT_DIALOG), nullptr) << "a number is named by MAKEINTRESOURCE or #";
   EXPECT_EQ(resources::FindDialog(MAKEINTRESOURCE(11))->controls.at(0).className, "button");
 }
 
 TEST(ServicesResources, NamesMatchWithoutRegardToCaseInWindows1252) {
   const HRSRC found = FindResource(kProgram, "\xE9l\xE8ves", RT_DIALOG);
-  ASSERT_NE(found, 0);
+  ASSERT_NE(found, nullptr);
   const auto* dialog = static_cast<const resources::Dialog*>(LockResource(LoadResource(kProgram, found)));
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->caption, "Accented");
@@ -86,11 +86,11 @@ TEST(ServicesResources, NamesMatchWithoutRegardToCaseInWindows1252) {
 
 TEST(ServicesResources, LoadMenuBuildsTheDeclaredTree) {
   const HMENU menu = LoadMenu(kProgram, "testmenu");
-  ASSERT_NE(menu, 0);
+  ASSERT_NE(menu, nullptr);
   ASSERT_EQ(GetMenuItemCount(menu), 2);
   const HMENU file = GetSubMenu(menu, 0);
   const HMENU options = GetSubMenu(menu, 1);
-  ASSERT_NE(file, 0);
+  ASSERT_NE(file, nullptr);
   EXPECT_EQ(GetMenuItemCount(file), 3);
   EXPECT_EQ(GetMenuItemID(file, 0), 1);
   EXPECT_EQ(GetMenuState(file, 1, MF_BYPOSITION), MF_SEPARATOR);
@@ -113,7 +113,7 @@ TEST(ServicesResources, LoadMenuBuildsTheDeclaredTree) {
   EXPECT_TRUE(DestroyMenu(menu));
   EXPECT_FALSE(IsMenu(file)) << "destroying a menu destroys its popups";
   EXPECT_EQ(GetMenuItemCount(menu), -1);
-  EXPECT_EQ(LoadMenu(kProgram, "NOMENU"), 0);
+  EXPECT_EQ(LoadMenu(kProgram, "NOMENU"), nullptr);
 }
 
 TEST(ServicesResources, MenuItemStatesChangeAndReportTheirPreviousState) {
@@ -134,7 +134,7 @@ TEST(ServicesResources, MenusAreBuiltAndChangedItemByItem) {
   ASSERT_TRUE(AppendMenu(popup, MF_STRING, 201, "&Insert"));
   ASSERT_TRUE(AppendMenu(popup, MF_STRING, 202, "&Delete"));
   ASSERT_TRUE(InsertMenu(popup, 202, MF_BYCOMMAND | MF_SEPARATOR, 0, nullptr)) << "before command 202";
-  ASSERT_TRUE(AppendMenu(bar, MF_POPUP, popup, "&Student"));
+  ASSERT_TRUE(AppendMenu(bar, MF_POPUP, static_cast<UINT>(popup), "&Student"));
   EXPECT_FALSE(AppendMenu(bar, MF_POPUP, 0x1234, "&Broken")) << "a popup must be a menu";
   EXPECT_EQ(GetMenuItemID(popup, 2), 202);
   EXPECT_TRUE(ModifyMenu(bar, 202, MF_BYCOMMAND | MF_GRAYED, 203, "&Remove"));
@@ -142,7 +142,7 @@ TEST(ServicesResources, MenusAreBuiltAndChangedItemByItem) {
   EXPECT_EQ(GetMenuState(bar, 203, MF_BYCOMMAND), MF_GRAYED);
   EXPECT_TRUE(RemoveMenu(bar, 0, MF_BYPOSITION));
   EXPECT_TRUE(IsMenu(popup)) << "RemoveMenu keeps the popup";
-  EXPECT_TRUE(AppendMenu(bar, MF_POPUP, popup, "&Student"));
+  EXPECT_TRUE(AppendMenu(bar, MF_POPUP, static_cast<UINT>(popup), "&Student"));
   EXPECT_TRUE(DeleteMenu(bar, 0, MF_BYPOSITION));
   EXPECT_FALSE(IsMenu(popup)) << "DeleteMenu destroys it";
   EXPECT_EQ(GetMenuItemCount(bar), 0);
@@ -150,14 +150,14 @@ TEST(ServicesResources, MenusAreBuiltAndChangedItemByItem) {
 }
 
 TEST(ServicesResources, AcceleratorTablesLoadByName) {
-  EXPECT_NE(LoadAccelerators(kProgram, "TestKeys"), 0);
-  EXPECT_EQ(LoadAccelerators(kProgram, "Missing"), 0);
-  EXPECT_EQ(LoadAccelerators(0, "TestKeys"), 0);
+  EXPECT_NE(LoadAccelerators(kProgram, "TestKeys"), nullptr);
+  EXPECT_EQ(LoadAccelerators(kProgram, "Missing"), nullptr);
+  EXPECT_EQ(LoadAccelerators(0, "TestKeys"), nullptr);
 }
 
 TEST(ServicesResources, DeclaredIconKeepsItsPixelsAndTransparency) {
   const HICON icon = LoadIcon(kProgram, "smile");
-  ASSERT_NE(icon, 0);
+  ASSERT_NE(icon, nullptr);
   EXPECT_EQ(LoadIcon(kProgram, "SMILE"), icon) << "loading again shares the icon";
   const resources::IconImage* image = resources::IconPixels(icon);
   ASSERT_NE(image, nullptr);
@@ -167,7 +167,7 @@ TEST(ServicesResources, DeclaredIconKeepsItsPixelsAndTransparency) {
   EXPECT_EQ(image->pixels[1], RGB(255, 255, 0));
   EXPECT_EQ(image->pixels[5], RGB(0, 0, 0));
   EXPECT_FALSE(image->pixels[11].has_value()) << "a short row is transparent where it ends";
-  EXPECT_EQ(LoadIcon(kProgram, "FROWN"), 0);
+  EXPECT_EQ(LoadIcon(kProgram, "FROWN"), nullptr);
 }
 
 TEST(ServicesResources, DrawIconPaintsItsPixelsAndLeavesTransparentOnesAlone) {
@@ -184,7 +184,7 @@ TEST(ServicesResources, DrawIconPaintsItsPixelsAndLeavesTransparentOnesAlone) {
   } cases[] = {{2, 1, RGB(255, 255, 255)}, {3, 1, RGB(255, 255, 0)}, {3, 2, RGB(0, 0, 0)},
                {5, 3, RGB(255, 255, 255)}, {1, 2, RGB(255, 255, 255)}, {2, 4, RGB(255, 255, 255)}};
   for (const auto& c : cases) EXPECT_EQ(GetPixel(dc, c.x, c.y), c.color) << c.x << ", " << c.y;
-  EXPECT_FALSE(DrawIcon(dc, 0, 0, 0x1234));
+  EXPECT_FALSE(DrawIcon(dc, 0, 0, HICON{0x1234}));
   DeleteDC(dc);
   DeleteObject(bitmap);
 }
@@ -192,7 +192,7 @@ TEST(ServicesResources, DrawIconPaintsItsPixelsAndLeavesTransparentOnesAlone) {
 TEST(ServicesResources, SystemIconsAndCursorsComeFromInstanceZero) {
   for (LPCSTR id : {IDI_APPLICATION, IDI_HAND, IDI_QUESTION, IDI_EXCLAMATION, IDI_ASTERISK}) {
     const HICON icon = LoadIcon(0, id);
-    ASSERT_NE(icon, 0);
+    ASSERT_NE(icon, nullptr);
     const resources::IconImage* image = resources::IconPixels(icon);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->width, 32);
@@ -200,14 +200,14 @@ TEST(ServicesResources, SystemIconsAndCursorsComeFromInstanceZero) {
     EXPECT_TRUE(image->pixels[16 * 32 + 16].has_value()) << "the shape covers the middle";
   }
   EXPECT_NE(LoadIcon(0, IDI_HAND), LoadIcon(0, IDI_QUESTION));
-  EXPECT_EQ(LoadIcon(0, MAKEINTRESOURCE(1)), 0);
+  EXPECT_EQ(LoadIcon(0, MAKEINTRESOURCE(1)), nullptr);
 
   const HCURSOR arrow = LoadCursor(0, IDC_ARROW);
-  EXPECT_NE(arrow, 0);
+  EXPECT_NE(arrow, nullptr);
   EXPECT_EQ(LoadCursor(0, IDC_ARROW), arrow);
   EXPECT_NE(LoadCursor(0, IDC_WAIT), arrow);
-  EXPECT_EQ(LoadCursor(0, MAKEINTRESOURCE(7)), 0);
-  EXPECT_EQ(LoadCursor(kProgram, "NOCURSOR"), 0);
+  EXPECT_EQ(LoadCursor(0, MAKEINTRESOURCE(7)), nullptr);
+  EXPECT_EQ(LoadCursor(kProgram, "NOCURSOR"), nullptr);
 }
 
 }  // namespace

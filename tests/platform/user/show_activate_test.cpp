@@ -22,8 +22,8 @@ TEST_F(ShowTest, FirstShowOfAHiddenWindowSizesActivatesAndFocusesIt) {
   EXPECT_TRUE(IsWindowVisible(main));
   const auto shown = Backend().WindowsInZOrder();
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], main);
-  EXPECT_EQ(Backend().Title(main), "main");
+  EXPECT_EQ(shown[0], static_cast<host::HostWindowId>(main));
+  EXPECT_EQ(Backend().Title(static_cast<host::HostWindowId>(main)), "main");
 }
 
 TEST_F(ShowTest, ActivatingAnotherWindowDeactivatesTheFirst) {
@@ -48,7 +48,7 @@ TEST_F(ShowTest, HidingTheActiveWindowActivatesTheNextOne) {
   EXPECT_EQ(GetActiveWindow(), first);
   EXPECT_EQ(GetFocus(), first);
   EXPECT_FALSE(IsWindowVisible(second));
-  EXPECT_EQ(Backend().WindowsInZOrder(), std::vector<host::HostWindowId>{first});
+  EXPECT_EQ(Backend().WindowsInZOrder(), std::vector<host::HostWindowId>{static_cast<host::HostWindowId>(first)});
 }
 
 TEST_F(ShowTest, ShowWithoutActivationLeavesTheActiveWindow) {
@@ -67,7 +67,7 @@ TEST_F(ShowTest, DisabledWindowLosesTheFocusAndHearsWmEnable) {
   EXPECT_FALSE(EnableWindow(edit, FALSE));
   EXPECT_TRUE(SequenceIs(Log().Messages({WM_KILLFOCUS, WM_ENABLE}),
                          {{"edit", WM_KILLFOCUS, kSent, 0}, {"edit", WM_ENABLE, kSent, FALSE}}));
-  EXPECT_EQ(GetFocus(), 0);
+  EXPECT_EQ(GetFocus(), nullptr);
   EXPECT_FALSE(IsWindowEnabled(edit));
   EXPECT_TRUE(EnableWindow(edit, TRUE));
   EXPECT_TRUE(IsWindowEnabled(edit));

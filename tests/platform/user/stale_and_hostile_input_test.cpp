@@ -14,12 +14,12 @@ TEST_F(HostileInputTest, StaleHandlesFailCleanlyEverywhere) {
   EXPECT_FALSE(IsWindow(gone));
   EXPECT_FALSE(ShowWindow(gone, SW_SHOW));
   EXPECT_FALSE(SetWindowPos(gone, 0, 0, 0, 1, 1, 0));
-  EXPECT_EQ(SetFocus(gone), 0);
+  EXPECT_EQ(SetFocus(gone), nullptr);
   EXPECT_EQ(GetWindowText(gone, text, sizeof text), 0);
   EXPECT_STREQ(text, "");
   EXPECT_EQ(GetWindowLong(gone, GWL_WNDPROC), 0);
-  EXPECT_EQ(BeginPaint(gone, nullptr), 0);
-  EXPECT_EQ(GetDC(gone), 0);
+  EXPECT_EQ(BeginPaint(gone, nullptr), nullptr);
+  EXPECT_EQ(GetDC(gone), nullptr);
   EXPECT_EQ(SetTimer(gone, 1, 10, nullptr), 0u);
   GetWindowRect(gone, &rect);
   ScreenToClient(gone, &point);
@@ -52,9 +52,9 @@ TEST_F(HostileInputTest, OversizedAndNegativeWindowsAreHeldToWhatCanBeDrawn) {
 
 TEST_F(HostileInputTest, NamesGivenAsNumbersMatchNothing) {
   MakeShownTopLevel("main", WS_POPUP);
-  EXPECT_EQ(FindWindow(nullptr, MAKEINTRESOURCE(5)), 0);
-  EXPECT_NE(FindWindow(kRecorderClass, "MAIN"), 0);
-  const HWND numbered = CreateWindow(kRecorderClass, MAKEINTRESOURCE(3), WS_POPUP, 0, 0, 5, 5, 0, 0, 1, nullptr);
+  EXPECT_EQ(FindWindow(nullptr, MAKEINTRESOURCE(5)), nullptr);
+  EXPECT_NE(FindWindow(kRecorderClass, "MAIN"), nullptr);
+  const HWND numbered = CreateWindow(kRecorderClass, MAKEINTRESOURCE(3), WS_POPUP, 0, 0, 5, 5, 0, 0, HINSTANCE{1}, nullptr);
   EXPECT_EQ(GetWindowTextLength(numbered), 0);
 }
 

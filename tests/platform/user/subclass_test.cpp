@@ -29,14 +29,14 @@ TEST_F(SubclassTest, WindowWordsLongsAndExtraBytes) {
   WNDCLASS windowClass;
   windowClass.lpfnWndProc = DefWindowProc;
   windowClass.cbWndExtra = 6;
-  windowClass.hInstance = 5;
+  windowClass.hInstance = HINSTANCE{5};
   windowClass.lpszClassName = "Extra";
   ASSERT_NE(RegisterClass(&windowClass), 0);
   const HWND parent = MakeShownTopLevel("p", WS_POPUP);
-  const HWND window = CreateWindow("Extra", "", WS_CHILD, 0, 0, 1, 1, parent, 77, 5, nullptr);
+  const HWND window = CreateWindow("Extra", "", WS_CHILD, 0, 0, 1, 1, parent, HMENU{77}, HINSTANCE{5}, nullptr);
   EXPECT_EQ(GetWindowWord(window, GWW_ID), 77);
   EXPECT_EQ(GetWindowWord(window, GWW_HINSTANCE), 5);
-  EXPECT_EQ(GetWindowWord(window, GWW_HWNDPARENT), parent);
+  EXPECT_EQ(GetWindowWord(window, GWW_HWNDPARENT), static_cast<WORD>(parent));
   EXPECT_EQ(static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)), WS_CHILD);
   EXPECT_EQ(SetWindowLong(window, 0, 0x12345678), 0);
   EXPECT_EQ(GetWindowLong(window, 0), 0x12345678);

@@ -25,7 +25,7 @@ class UserTest : public ::testing::Test {
 
   HWND Make(const std::string& name, DWORD style, RECT rect, HWND parent = 0, WORD id = 0, void* params = nullptr) {
     const HWND window = CreateWindow(kRecorderClass, name.c_str(), style, rect.left, rect.top, rect.right - rect.left,
-                                     rect.bottom - rect.top, parent, id, 1, params);
+                                     rect.bottom - rect.top, parent, HMENU{id}, HINSTANCE{1}, params);
     Log().Name(window, name);
     return window;
   }

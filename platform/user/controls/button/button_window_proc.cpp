@@ -220,7 +220,7 @@ LRESULT HandleMessage(HWND window, ButtonState& state, UINT message, WPARAM wPar
     case WM_SETTEXT: return OnSetText(window, lParam);
     case WM_ENABLE: return OnEnable(window, state, wParam);
     case WM_SETFONT: return OnSetFont(window, state, wParam, lParam);
-    case WM_GETFONT: return state.font;
+    case WM_GETFONT: return static_cast<LRESULT>(state.font);
     default: break;
   }
   return DefWindowProc(window, message, wParam, lParam);

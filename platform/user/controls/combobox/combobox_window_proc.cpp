@@ -478,7 +478,7 @@ LRESULT HandleMessage(HWND window, ComboState& state, UINT message, WPARAM wPara
       break;
     case WM_ENABLE: return OnEnable(window, state, wParam);
     case WM_SETFONT: return OnSetFont(window, state, wParam, lParam);
-    case WM_GETFONT: return state.font;
+    case WM_GETFONT: return static_cast<LRESULT>(state.font);
     case WM_GETTEXT: return OnGetText(state, wParam, lParam);
     case WM_GETTEXTLENGTH: return OnGetTextLength(state);
     case WM_SETTEXT: return OnSetText(state, lParam);

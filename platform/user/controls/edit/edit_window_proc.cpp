@@ -228,7 +228,7 @@ LRESULT OnStateMessage(HWND window, EditState& state, UINT message, WPARAM wPara
       Redraw(window, state);
       return 0;
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(state.text.Length());
-    case WM_GETFONT: return state.font;
+    case WM_GETFONT: return static_cast<LRESULT>(state.font);
     case WM_CUT: Cut(window, state); return 0;
     case WM_COPY: CopySelection(window, state); return 0;
     case WM_PASTE: Paste(window, state); return 0;

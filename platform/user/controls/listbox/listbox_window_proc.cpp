@@ -464,7 +464,7 @@ LRESULT HandleMessage(HWND window, ListBoxState& state, UINT message, WPARAM wPa
     case WM_VSCROLL: return OnScroll(window, state, wParam, lParam);
     case WM_ENABLE: RedrawNow(window); return 0;
     case WM_SETFONT: return OnSetFont(window, state, wParam, lParam);
-    case WM_GETFONT: return state.font;
+    case WM_GETFONT: return static_cast<LRESULT>(state.font);
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case LB_ADDSTRING:
     case LB_INSERTSTRING:
