@@ -15,6 +15,7 @@ extern char FileTitle[FILE_TITLE_SIZE];
 // A file shorter than the image leaves the rest of the image as the caller prepared it.
 int ReadGradeBookFile(LPVOID image, UINT capacity, LPCSTR path);
 
-// Writes `length` bytes of `image` as the whole file. 1 written, 0 not. The previous file is
-// replaced only once the new one is complete, so a failed save leaves it as it was.
+// Writes `length` bytes of `image` as the whole file. 1 written, 0 not. At every moment the
+// file's name holds the whole previous file or the whole new one, so a failed or interrupted
+// save leaves it as it was; the file keeps its name, link, owner and permissions.
 int WriteGradeBookFile(const void* image, UINT length, LPCSTR path);

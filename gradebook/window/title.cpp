@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int MESSAGE_SIZE = 78;
+constexpr int KEPT_COPY_MESSAGE_SIZE = 200;
 
 LPCSTR DocumentName() { return FileTitle[0] ? FileTitle : "(untitled)"; }
 
@@ -20,5 +21,12 @@ void UpdateTitle() {
 void ShowFileMessage(LPCSTR format) {
   char message[MESSAGE_SIZE];
   wsprintf(message, format, DocumentName());
+  MessageBox(MainWindow, message, "Markolet", MB_ICONEXCLAMATION | MB_OK);
+}
+
+void ShowKeptCopyMessage(LPCSTR keptPath) {
+  char message[KEPT_COPY_MESSAGE_SIZE];
+  wsprintf(message, "The last save of %s did not finish. A complete copy of it is kept as %s.", DocumentName(),
+           keptPath);
   MessageBox(MainWindow, message, "Markolet", MB_ICONEXCLAMATION | MB_OK);
 }

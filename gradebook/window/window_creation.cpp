@@ -49,6 +49,13 @@ bool AllocateDocument() {
   return false;
 }
 
+// A save that had to rewrite the file in place and did not finish keeps a complete copy of
+// the class elsewhere; the file itself may then hold only part of it.
+void ReportKeptCopy() {
+  char kept[FILE_PATH_SIZE];
+  if (Win16FindKeptCopy(FilePath, kept, sizeof kept)) ShowKeptCopyMessage(kept);
+}
+
 // A path longer than FilePath holds is refused rather than cut: a cut path names another
 // file, which a later save would write. The message names the file as given.
 void OpenCommandLineFile(LPCSTR commandLine) {
@@ -58,9 +65,10 @@ void OpenCommandLineFile(LPCSTR commandLine) {
   if (!fits) {
     ShowFileMessage("The path of %s is too long (79 characters at most).");
     FileTitle[0] = '\0';
-  } else if (!ReadGradeBookFile(Book, GRADE_BOOK_SIZE, FilePath)) {
-    ShowFileMessage("File %s cannot be read!");
+    return;
   }
+  ReportKeptCopy();
+  if (!ReadGradeBookFile(Book, GRADE_BOOK_SIZE, FilePath)) ShowFileMessage("File %s cannot be read!");
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 
 #include "dos/dos_functions.h"
 #include "dos/dos_time.h"
+#include "kernel/disk_fault_plan.h"
 #include "kernel/dos_path_resolver.h"
 #include "kernel/file_attributes.h"
 #include "kernel/host_errors.h"
 #include "kernel/open_files.h"
+#include "kernel/side_files.h"
 
 namespace dos {
 namespace {
@@ -37,15 +39,6 @@ void SetFileDateTime(DosRegisters& registers, kernel::OpenFile& file) {
   if (::futimens(file.fd.get(), times) != 0) return Fail(registers, kernel::DosErrorFromErrno(errno, ERROR_ACCESS_DENIED));
   file.lastWriteTime = written;
   Succeed(registers);
-}
-
-// A renamed name is for keeps once DOS returns; the host keeps it only when the directory that
-// holds it reaches the disk, so a power cut right after the call cannot bring back the old one.
-void FlushDirectoryOf(const std::filesystem::path& file) {
-  const int directory = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directory < 0) return;
-  ::fsync(directory);
-  ::close(directory);
 }
 
 }  // namespace
@@ -84,11 +77,11 @@ void RenameFile(DosRegisters& registers) {
   if (!to) return Fail(registers, to.error());
   if (!from->exists || from->IsRoot()) return Fail(registers, ERROR_FILE_NOT_FOUND);
   if (from->drive != to->drive) return Fail(registers, ERROR_NOT_SAME_DEVICE);
-  if (to->exists || !to->creatable) return Fail(registers, ERROR_ACCESS_DENIED);
+  if (to->exists || !to->creatable || kernel::PlannedRenameFault()) return Fail(registers, ERROR_ACCESS_DENIED);
   if (::rename(from->host.c_str(), to->host.c_str()) != 0) {
     return Fail(registers, kernel::DosErrorFromErrno(errno, ERROR_ACCESS_DENIED));
   }
-  FlushDirectoryOf(to->host);
+  kernel::FlushDirectoryOf(to->host);
   Succeed(registers);
 }
 
@@ -104,6 +97,7 @@ void FileDateTime(DosRegisters& registers) {
 void CommitFile(DosRegisters& registers) {
   kernel::OpenFile* file = kernel::FindOpenFile(registers.bx);
   if (!file) return Fail(registers, ERROR_INVALID_HANDLE);
+  if (kernel::PlannedFlushFault()) return Fail(registers, ERROR_WRITE_FAULT);
   if (::fsync(file->fd.get()) != 0) return Fail(registers, kernel::DosErrorFromErrno(errno, ERROR_WRITE_FAULT));
   Succeed(registers);
 }

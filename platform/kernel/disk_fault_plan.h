@@ -10,6 +10,8 @@ namespace kernel {
 
 // How many of `asked` bytes a write may store (consuming them), or nullopt for a write fault.
 std::optional<std::size_t> PlannedWriteSize(std::size_t asked);
+bool PlannedFlushFault();
+bool PlannedRenameFault();
 // Whether a read fault was planned; taking it clears it.
 bool TakePlannedReadFault();
 std::optional<HostVolumeFigures> SimulatedVolume(int drive);

@@ -14,6 +14,8 @@ namespace {
 struct DiskFaultPlan {
   std::optional<std::uint64_t> bytesLeft;
   bool writeFault = false;
+  bool flushFault = false;
+  bool renameFault = false;
   bool readFault = false;
   std::array<std::optional<HostVolumeFigures>, kDriveCount> volumes;
 };
@@ -24,6 +26,8 @@ DiskFaultPlan& Plan() { return Kernel().diskFaults.Get<DiskFaultPlan>(); }
 
 void SimulateDiskFull(std::uint64_t bytes) { Plan().bytesLeft = bytes; }
 void SimulateWriteFault() { Plan().writeFault = true; }
+void SimulateFlushFault() { Plan().flushFault = true; }
+void SimulateRenameFault() { Plan().renameFault = true; }
 void SimulateReadFault() { Plan().readFault = true; }
 
 void SimulateVolume(char letter, std::optional<HostVolumeFigures> figures) {
@@ -40,6 +44,9 @@ std::optional<std::size_t> PlannedWriteSize(std::size_t asked) {
   *plan.bytesLeft -= allowed;
   return allowed;
 }
+
+bool PlannedFlushFault() { return Plan().flushFault; }
+bool PlannedRenameFault() { return Plan().renameFault; }
 
 bool TakePlannedReadFault() { return std::exchange(Plan().readFault, false); }
 

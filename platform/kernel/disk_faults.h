@@ -11,6 +11,12 @@ namespace kernel {
 void SimulateDiskFull(std::uint64_t bytes);
 // _lwrite fails with DOS error 29 (write fault) and writes nothing.
 void SimulateWriteFault();
+// Making written data durable (DOS function 68h, a file replacement's commit) fails with DOS
+// error 29 (write fault).
+void SimulateFlushFault();
+// Renaming (DOS function 56h, a file replacement taking its file's place) fails with DOS error 5
+// (access denied) and renames nothing.
+void SimulateRenameFault();
 // The next _lread fails with DOS error 30 (read fault) and reads nothing; later reads work,
 // as after a disk that was read again.
 void SimulateReadFault();

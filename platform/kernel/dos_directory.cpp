@@ -11,6 +11,7 @@
 #include "kernel/alias_record.h"
 #include "kernel/ansi_case.h"
 #include "kernel/dos_names.h"
+#include "kernel/side_files.h"
 #include "text/conversion.h"
 
 namespace kernel {
@@ -23,14 +24,14 @@ struct DirectoryCloser {
   void operator()(DIR* directory) const { ::closedir(directory); }
 };
 
-// In the order the host lists them.
+// In the order the host lists them; the platform's own side files are not there for DOS.
 std::vector<std::string> HostNames(const std::filesystem::path& directory) {
   std::vector<std::string> names;
   const std::unique_ptr<DIR, DirectoryCloser> listing(::opendir(directory.c_str()));
   if (!listing) return names;
   while (const dirent* entry = ::readdir(listing.get())) {
     const std::string_view name(entry->d_name);
-    if (name != "." && name != "..") names.emplace_back(name);
+    if (name != "." && name != ".." && !IsSideFileName(name)) names.emplace_back(name);
   }
   return names;
 }

@@ -1,4 +1,5 @@
-// KERNEL: memory, files, atoms, profiles, programs, strings, the environment and the error mode.
+// KERNEL: memory, files, atoms, profiles, programs, strings, the environment and the error mode,
+// and our own extension for replacing a file whole.
 #pragma once
 
 #include "kernel/atoms.h"
@@ -8,3 +9,4 @@
 #include "kernel/programs.h"
 #include "kernel/strings.h"
 #include "kernel/system.h"
+#include "kernel/win16_file_replacement.h"

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "kernel/replacement.h"
 #include "kernel/unique_fd.h"
 #include "types.h"
 
@@ -17,6 +18,8 @@ struct OpenFile {
   // A last-write time given through DOS; later writes must not replace it, so it is given
   // again when the file is closed, as DOS writes it then.
   std::optional<struct timespec> lastWriteTime;
+  // Set for a file replacement, whose descriptor is its side file.
+  std::optional<Replacement> replacement;
 };
 
 // Handles 0 to 4 belong to the standard devices, so files begin at 5; like DOS, the lowest

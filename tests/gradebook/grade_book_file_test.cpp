@@ -2,65 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
-#include <unistd.h>
-
+#include "document_files.h"
 #include "gradebook/document/grade_book.h"
 #include "gradebook/document/grade_book_file.h"
 #include "kernel/disk_faults.h"
-#include "kernel/drives.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-using Bytes = std::vector<BYTE>;
-
-class GradeBookFile : public testing::Test {
- protected:
-  void SetUp() override {
-    directory_ = fs::temp_directory_path() / ("gradebook_file_" + std::to_string(::getpid()));
-    fs::remove_all(directory_);
-    fs::create_directories(directory_);
-    kernel::MapDrive('D', directory_);
-  }
-  void TearDown() override {
-    kernel::ClearDiskFaults();
-    fs::remove_all(directory_);
-  }
-
-  fs::path Host(const char* name) const { return directory_ / name; }
-
-  void Put(const char* name, const Bytes& bytes) const {
-    std::ofstream out(Host(name), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
-
-  Bytes Get(const char* name) const {
-    std::ifstream in(Host(name), std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-  }
-
-  // Only the document itself is left in the directory after a save, whatever its outcome.
-  std::vector<std::string> Files() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory_)) names.push_back(entry.path().filename().string());
-    return names;
-  }
-
-  fs::path directory_;
-};
-
-// A pattern that differs at every byte, so that a shifted or partial copy shows.
-Bytes Pattern(std::size_t size, int seed) {
-  Bytes bytes(size);
-  for (std::size_t at = 0; at < size; ++at) bytes[at] = static_cast<BYTE>((at * 7 + seed) % 251);
-  return bytes;
-}
+using GradeBookFile = DocumentFiles;
 
 const BYTE* Image(const GradeBook& book) { return reinterpret_cast<const BYTE*>(&book); }
 
@@ -109,7 +60,8 @@ TEST_F(GradeBookFile, SaveOverALongerFileLeavesExactlyTheImage) {
 
 TEST_F(GradeBookFile, FailedWriteKeepsTheOldFile) {
   using Fault = void (*)();
-  const Fault faults[] = {[] { kernel::SimulateDiskFull(5000); }, [] { kernel::SimulateWriteFault(); }};
+  const Fault faults[] = {[] { kernel::SimulateDiskFull(5000); }, [] { kernel::SimulateWriteFault(); },
+                          [] { kernel::SimulateFlushFault(); }, [] { kernel::SimulateRenameFault(); }};
   for (Fault fault : faults) {
     const Bytes old = Pattern(GRADE_BOOK_SIZE, 5);
     Put("CLASS.MKL", old);

@@ -7,6 +7,8 @@
 #include "gradebook/window/geometry.h"
 #include "gradebook/window/main_window.h"
 #include "kernel/allocation_failures.h"
+#include "kernel/disk_faults.h"
+#include "kernel/drives.h"
 #include "markolet_fixture.h"
 
 namespace {
@@ -83,6 +85,26 @@ TEST_F(Startup, CommandLineLongerThanAPathIsRefused) {
   EXPECT_EQ(AnswerMessageBox("Markolet"), "The path of CLASS.MKL is too long (79 characters at most).");
   EXPECT_EQ(Title(), "Markolet - (untitled)");
   EXPECT_STREQ(FilePath, "");
+}
+
+// A save that had to rewrite the file in place was stopped by a full disk: the next start
+// says where the complete copy is, then opens what the file holds.
+TEST_F(Startup, AnUnfinishedSaveIsReportedWithWhereItsCopyIsKept) {
+  std::filesystem::create_directories(directory_ / "C");
+  kernel::MapDrive('C', directory_ / "C");
+  const std::string path = SaveDocument("CLASS.MKL", FixtureClass());
+  std::filesystem::create_hard_link(directory_ / "CLASS.MKL", directory_ / "OTHER.MKL");
+  GradeBook newer = FixtureClass();
+  PutText(newer.students[0].name, "Newer");
+  kernel::SimulateDiskFull(GRADE_BOOK_SIZE + 100);
+  ASSERT_EQ(WriteGradeBookFile(&newer, GRADE_BOOK_SIZE, path.c_str()), 0);
+  kernel::ClearDiskFaults();
+  char kept[FILE_PATH_SIZE];
+  ASSERT_NE(Win16FindKeptCopy(path.c_str(), kept, sizeof kept), 0u);
+  Start(path);
+  EXPECT_EQ(AnswerMessageBox("Markolet"),
+            std::string("The last save of CLASS.MKL did not finish. A complete copy of it is kept as ") + kept + ".");
+  EXPECT_EQ(Title(), "Markolet - CLASS.MKL");
 }
 
 TEST_F(Startup, DocumentThatCannotBeAllocatedEndsTheProgram) {
