@@ -9,12 +9,14 @@
 #include "gradebook/document/grade_book.h"
 #include "gradebook/document/grade_book_file.h"
 #include "kernel/drives.h"
+#include "process/platform.h"
 
 int main(int argc, char** argv) {
   if (argc != 5) {
     std::fprintf(stderr, "usage: save_loop DIRECTORY NAME SEED COUNT\n");
     return 2;
   }
+  host::Platform platform;
   kernel::MapDrive('D', argv[1]);
   const std::string path = std::string("D:\\") + argv[2];
   const int seed = std::atoi(argv[3]);
