@@ -32,7 +32,7 @@ class SaveCrash : public DocumentFiles {
   // Starts the loop and kills it after a random delay: the first few milliseconds start the
   // program, the rest are spent in its saves.
   void SaveAndKill(std::mt19937& random) {
-    SaveLoopProcess saver(directory_, "CLASS.MKL", kSeed, 0);
+    SaveLoopProcess saver(directory_, drive_c_, "CLASS.MKL", kSeed, 0);
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(2000, 40000)(random)));
     saver.Kill();
   }
@@ -90,8 +90,8 @@ TEST_F(SaveCrash, AKilledRewriteInPlaceLeavesAWholeFileOrAWholeKeptCopy) {
 TEST_F(SaveCrash, TwoSavingProgramsEachLeaveAWholeFile) {
   constexpr int kSecondSeed = kSeed + 2;
   Put("CLASS.MKL", Pattern(GRADE_BOOK_SIZE, kSeed));
-  SaveLoopProcess first(directory_, "CLASS.MKL", kSeed, 40);
-  SaveLoopProcess second(directory_, "CLASS.MKL", kSecondSeed, 40);
+  SaveLoopProcess first(directory_, drive_c_, "CLASS.MKL", kSeed, 40);
+  SaveLoopProcess second(directory_, drive_c_, "CLASS.MKL", kSecondSeed, 40);
   int reads = 0;
   while (first.Running() || second.Running()) {
     const Bytes seen = Get("CLASS.MKL");

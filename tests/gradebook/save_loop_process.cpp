@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-SaveLoopProcess::SaveLoopProcess(const std::filesystem::path& directory, const std::string& name, int seed,
-                                 long count) {
+SaveLoopProcess::SaveLoopProcess(const std::filesystem::path& directory, const std::filesystem::path& driveC,
+                                 const std::string& name, int seed, long count) {
   int pipe[2];
   if (::pipe2(pipe, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for the save loop");
   posix_spawn_file_actions_t actions;
@@ -18,8 +18,8 @@ SaveLoopProcess::SaveLoopProcess(const std::filesystem::path& directory, const s
   posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
   const std::string seedText = std::to_string(seed);
   const std::string countText = std::to_string(count);
-  const char* arguments[] = {SAVE_LOOP_PROGRAM, directory.c_str(), name.c_str(), seedText.c_str(), countText.c_str(),
-                             nullptr};
+  const char* arguments[] = {SAVE_LOOP_PROGRAM,    directory.c_str(),  driveC.c_str(), name.c_str(),
+                             seedText.c_str(), countText.c_str(), nullptr};
   const int spawned =
       posix_spawn(&pid_, SAVE_LOOP_PROGRAM, &actions, nullptr, const_cast<char* const*>(arguments), environ);
   posix_spawn_file_actions_destroy(&actions);

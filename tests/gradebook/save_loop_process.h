@@ -10,8 +10,9 @@
 class SaveLoopProcess {
  public:
   // Saves `directory`/`name` `count` times (0: until killed) with the images of `seed` and
-  // `seed` + 1 in turn.
-  SaveLoopProcess(const std::filesystem::path& directory, const std::string& name, int seed, long count);
+  // `seed` + 1 in turn, with `driveC` as its C:.
+  SaveLoopProcess(const std::filesystem::path& directory, const std::filesystem::path& driveC,
+                  const std::string& name, int seed, long count);
   ~SaveLoopProcess();
   SaveLoopProcess(const SaveLoopProcess&) = delete;
   SaveLoopProcess& operator=(const SaveLoopProcess&) = delete;
