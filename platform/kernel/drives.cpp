@@ -16,6 +16,8 @@ namespace {
 
 using DriveMap = std::array<std::optional<std::filesystem::path>, kDriveCount>;
 
+constexpr int kHomeDrive = 'H' - 'A';
+
 std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r");
   if (first == std::string_view::npos) return {};
@@ -84,6 +86,7 @@ DriveMap ConfiguredDrives() {
   DriveMap drives;
   drives['C' - 'A'] = DirectoryForm(UserDataFolder() / "c");
   drives['Z' - 'A'] = std::filesystem::path("/");
+  if (const auto home = UserHomeFolder()) drives[kHomeDrive] = DirectoryForm(*home);
   ApplySettingsFile(drives);
   ApplyEnvironment(drives);
   MakeWindowsDirectory(drives);
@@ -125,6 +128,17 @@ void UnmapDrive(char letter) {
 void ResetDrives() {
   Drives() = ConfiguredDrives();
   RestartTaskDirectories();
+}
+
+std::optional<int> HomeDrive() {
+  const auto home = UserHomeFolder();
+  if (!home) return std::nullopt;
+  const auto folder = DirectoryForm(*home);
+  if (Drives()[kHomeDrive] == folder) return kHomeDrive;
+  for (int drive = 0; drive < kDriveCount; ++drive) {
+    if (Drives()[drive] == folder) return drive;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::filesystem::path> DriveHostDirectory(char letter) {

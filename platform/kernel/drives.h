@@ -1,7 +1,8 @@
 // The drive table: DOS drive letters mapped to host directories.
 //
 // Built on first use from, in rising precedence:
-//   - defaults: C: = $XDG_DATA_HOME/win16/c (or ~/.local/share/win16/c), Z: = the host root;
+//   - defaults: C: = $XDG_DATA_HOME/win16/c (or ~/.local/share/win16/c), H: = the user's home
+//     folder ($HOME), Z: = the host root;
 //   - the settings file $XDG_CONFIG_HOME/win16/drives.ini (or ~/.config/win16/drives.ini),
 //     section [drives], lines like  D=/home/ann/school  (an empty value unmaps the letter);
 //   - WIN16_DRIVES="D=/path;E=/other" and WIN16_DRIVE_C=/path in the environment.
@@ -22,5 +23,8 @@ void UnmapDrive(char letter);
 // and starts the task's current drive and directories afresh from the host's current directory.
 void ResetDrives();
 std::optional<std::filesystem::path> DriveHostDirectory(char letter);
+// The drive that stands for the user's home folder: H: unless the settings gave H another
+// folder, then any other drive mapped to it; none when no drive is.
+std::optional<int> HomeDrive();
 
 }  // namespace kernel

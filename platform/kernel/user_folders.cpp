@@ -10,9 +10,15 @@ std::filesystem::path FromEnvironment(const char* name, const std::filesystem::p
   return value && *value ? std::filesystem::path(value) : fallback;
 }
 
-std::filesystem::path Home() { return FromEnvironment("HOME", "/"); }
+std::filesystem::path Home() { return UserHomeFolder().value_or("/"); }
 
 }  // namespace
+
+std::optional<std::filesystem::path> UserHomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) return std::nullopt;
+  return std::filesystem::path(home);
+}
 
 std::filesystem::path UserDataFolder() {
   return FromEnvironment("XDG_DATA_HOME", Home() / ".local" / "share") / "win16";

@@ -32,6 +32,25 @@ TEST_F(DriveTable, SettingsFileThenEnvironmentOverride) {
   EXPECT_TRUE(std::filesystem::is_directory(Root() / "cdrive/WINDOWS"));
 }
 
+TEST_F(DriveTable, TheHomeFolderIsDriveHUnlessTheSettingsGiveHAnotherFolder) {
+  const auto home = Root() / "home" / "ann";
+  std::filesystem::create_directories(home);
+  ::setenv("HOME", home.c_str(), 1);
+  kernel::ResetDrives();
+  EXPECT_EQ(kernel::DriveHostDirectory('H'), home);
+  EXPECT_EQ(kernel::HomeDrive(), 'H' - 'A');
+
+  ::setenv("WIN16_DRIVES", ("H=" + Root().string() + ";K=" + home.string() + "/").c_str(), 1);
+  kernel::ResetDrives();
+  EXPECT_EQ(kernel::DriveHostDirectory('H'), Root());
+  EXPECT_EQ(kernel::HomeDrive(), 'K' - 'A');
+
+  ::setenv("WIN16_DRIVES", "H=", 1);
+  kernel::ResetDrives();
+  EXPECT_FALSE(kernel::DriveHostDirectory('H'));
+  EXPECT_FALSE(kernel::HomeDrive());
+}
+
 TEST_F(DriveTable, DriveTypes) {
   kernel::MapDrive('A', Root());
   EXPECT_EQ(GetDriveType(0), DRIVE_REMOVABLE);
