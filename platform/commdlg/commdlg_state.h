@@ -1,14 +1,18 @@
-// What the common dialogs keep between calls.
+// Everything the common dialogs remember between calls, one member per module (see
+// layer_state.h), and the error every dialog call leaves for CommDlgExtendedError.
 #pragma once
 
+#include "layer_state.h"
 #include "types.h"
 
 namespace commdlg {
 
 struct CommdlgState {
-  DWORD extendedError = 0;  // CommDlgExtendedError's answer, set by every dialog call
+  win16::ModuleState extendedError;
 };
 
-CommdlgState& State();
+inline CommdlgState& Commdlg() { return win16::Current<CommdlgState>(); }
+
+void SetExtendedError(DWORD code);
 
 }  // namespace commdlg

@@ -3,12 +3,18 @@
 #include "commdlg/commdlg_state.h"
 
 namespace commdlg {
+namespace {
 
-CommdlgState& State() {
-  static CommdlgState state;
-  return state;
-}
+struct ExtendedError {
+  DWORD code = 0;
+};
+
+DWORD& LastError() { return Commdlg().extendedError.Get<ExtendedError>().code; }
+
+}  // namespace
+
+void SetExtendedError(DWORD code) { LastError() = code; }
 
 }  // namespace commdlg
 
-DWORD CommDlgExtendedError() { return commdlg::State().extendedError; }
+DWORD CommDlgExtendedError() { return commdlg::LastError(); }

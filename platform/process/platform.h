@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "backend/backend.h"
+#include "commdlg/commdlg_state.h"
 #include "kernel/kernel_state.h"
 #include "layer_state.h"
 
@@ -22,6 +23,7 @@ class Platform {
   // Made in this order, lowest layer first, and ended in reverse.
   win16::LayerState<BackendState> backend_;
   win16::LayerState<kernel::KernelState> kernel_;
+  win16::LayerState<commdlg::CommdlgState> commdlg_;
 };
 
 }  // namespace host
