@@ -7,6 +7,7 @@
 #include "dos/dos.h"
 #include "user/user.h"
 #include "user/message_box.h"
+#include "user/dialogs/dialogs.h"
 #include "user/resources.h"
 #include "user/clipboard.h"
 #include "user/controls/controls.h"

@@ -7,9 +7,11 @@
 // end of the host session (logging out, a signal, the test driver ending the program) is the
 // end-session protocol: WM_QUERYENDSESSION to each top-level window (a program may ask to save
 // there); when all agree, WM_ENDSESSION(TRUE) to each and the quit message; when one refuses,
-// WM_ENDSESSION(FALSE) and the program runs on. A session end that comes while a nested loop
-// runs (a message box, a menu, the question to save itself) cannot ask again: it posts the quit
-// message, which ends that loop as its cancel does.
+// WM_ENDSESSION(FALSE) and the program runs on. A session end that comes while a modal dialog
+// or message box runs waits for it: the program is asked once the dialog has ended and its own
+// loop takes the next message, so that the question never lands in the middle of a dialog. One
+// that comes while another nested loop runs (a menu, the question to save itself) cannot ask
+// again: it posts the quit message, which ends that loop as its cancel does.
 #include "user/host_input.h"
 
 #include "user/focus.h"
@@ -66,14 +68,28 @@ void OnExpose(const host::Event& event) {
   }
 }
 
-bool endingSession = false;
+struct SessionState {
+  bool ending = false;
+  int modalSections = 0;
+  bool endWaitsForModal = false;
+};
+
+SessionState& Session() {
+  static SessionState state;
+  return state;
+}
 
 void OnSessionEnd() {
-  if (endingSession || DispatchDepth() > 0) {
+  SessionState& session = Session();
+  if (session.modalSections > 0) {
+    session.endWaitsForModal = true;
+    return;
+  }
+  if (session.ending || DispatchDepth() > 0) {
     PostQuitMessage(0);
     return;
   }
-  endingSession = true;
+  session.ending = true;
   const std::vector<HWND> topLevels = Desktop().children;
   bool agreed = true;
   for (HWND window : topLevels) {
@@ -84,7 +100,16 @@ void OnSessionEnd() {
   }
   for (HWND window : topLevels) Send(window, WM_ENDSESSION, agreed ? TRUE : FALSE, 0);
   if (agreed) PostQuitMessage(0);
-  endingSession = false;
+  Session().ending = false;
+}
+
+// The session end that waited for the modal dialogs, once the program's own loop runs again.
+bool EndSessionThatWaited() {
+  SessionState& session = Session();
+  if (!session.endWaitsForModal || session.modalSections > 0 || DispatchDepth() > 0) return false;
+  session.endWaitsForModal = false;
+  OnSessionEnd();
+  return true;
 }
 
 void HandleEvent(const host::Event& event) {
@@ -107,7 +132,12 @@ void HandleEvent(const host::Event& event) {
 
 }  // namespace
 
+ModalSection::ModalSection() { ++Session().modalSections; }
+
+ModalSection::~ModalSection() { --Session().modalSections; }
+
 bool PumpHostEvents(int timeoutMs) {
+  if (EndSessionThatWaited()) return true;
   auto event = Backend().NextEvent(timeoutMs);
   if (!event) return false;
   do {

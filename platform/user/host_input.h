@@ -9,6 +9,17 @@ namespace user {
 // limit) and turns each into messages. False when none came.
 bool PumpHostEvents(int timeoutMs);
 
+// Held while a modal dialog runs its loop. The end of the host session that comes meanwhile
+// waits: the program is asked when no modal dialog runs any more and its own loop takes the
+// next message.
+class ModalSection {
+ public:
+  ModalSection();
+  ~ModalSection();
+  ModalSection(const ModalSection&) = delete;
+  ModalSection& operator=(const ModalSection&) = delete;
+};
+
 void HandleKeyEvent(const host::Event& event);
 void HandleTextEvent(const host::Event& event);
 void HandleMouseEvent(const host::Event& event);

@@ -235,10 +235,9 @@ TEST(ServicesMessageBox, TheOwnerIsDisabledWhileTheBoxShowsAndActiveAgainAfter) 
   EXPECT_FALSE(IsWindowEnabled(owner));
   EXPECT_EQ(GetParent(box), owner) << "the box is owned";
 
-  const RECT ownerRect = RectOf(owner);
   const RECT boxRect = RectOf(box);
-  EXPECT_NEAR((boxRect.left + boxRect.right) / 2, (ownerRect.left + ownerRect.right) / 2, 1) << "centred over the owner";
-  EXPECT_NEAR((boxRect.top + boxRect.bottom) / 2, (ownerRect.top + ownerRect.bottom) / 2, 1);
+  EXPECT_NEAR((boxRect.left + boxRect.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1) << "centred on the screen";
+  EXPECT_NEAR((boxRect.top + boxRect.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
 
   driver.CloseHostWindow(owner);
   driver.Click(owner, 10, 10);
