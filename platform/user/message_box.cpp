@@ -54,11 +54,11 @@ BOOL MessageBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
       const auto type = static_cast<UINT>(lParam);
-      if (const LPCSTR icon = IconOf(type)) SendDlgItemMessage(box, user::MESSAGE_BOX_ICON_ID, STM_SETICON, LoadIcon(0, icon), 0);
+      if (const LPCSTR icon = IconOf(type)) SendDlgItemMessage(box, user::MESSAGE_BOX_ICON_ID, STM_SETICON, static_cast<WPARAM>(LoadIcon(0, icon)), 0);
       const std::vector<int> ids = user::MessageBoxButtons(type);
       const std::size_t defaultIndex = std::min<std::size_t>((type & MB_DEFMASK) >> 8, ids.size() - 1);
       Centre(box);
-      SendMessage(box, WM_NEXTDLGCTL, GetDlgItem(box, ids[defaultIndex]), TRUE);
+      SendMessage(box, WM_NEXTDLGCTL, static_cast<WPARAM>(GetDlgItem(box, ids[defaultIndex])), TRUE);
       return FALSE;
     }
     case WM_COMMAND:

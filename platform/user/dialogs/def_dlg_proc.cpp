@@ -28,7 +28,8 @@ bool AnswersDirectly(UINT message) {
 
 LRESULT OnEraseBackground(HWND dialog, WPARAM dc) {
   const auto hdc = static_cast<HDC>(dc);
-  const auto brush = static_cast<HBRUSH>(SendMessage(dialog, WM_CTLCOLOR, hdc, MAKELONG(dialog, CTLCOLOR_DLG)));
+  const auto brush =
+      static_cast<HBRUSH>(SendMessage(dialog, WM_CTLCOLOR, static_cast<WPARAM>(hdc), MAKELONG(dialog, CTLCOLOR_DLG)));
   if (brush == 0) return DefWindowProc(dialog, WM_ERASEBKGND, dc, 0);
   RECT client;
   GetClientRect(dialog, &client);
@@ -75,6 +76,11 @@ LRESULT OnClose(HWND dialog) {
   return 0;
 }
 
+LRESULT OnGetFont(HWND dialog) {
+  const DialogRecord* record = FindDialog(dialog);
+  return record != nullptr ? static_cast<LRESULT>(record->font) : 0;
+}
+
 LRESULT OnGetDefId(HWND dialog) {
   const DialogRecord* record = FindDialog(dialog);
   if (record == nullptr || !record->hasDefaultId) return 0;
@@ -118,10 +124,7 @@ LRESULT DefaultProcessing(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
       return DefWindowProc(dialog, message, wParam, lParam);
     case WM_CLOSE: return OnClose(dialog);
     case WM_NCDESTROY: return OnNcDestroy(dialog, wParam, lParam);
-    case WM_GETFONT: {
-      const DialogRecord* record = FindDialog(dialog);
-      return record != nullptr ? record->font : 0;
-    }
+    case WM_GETFONT: return OnGetFont(dialog);
     case DM_GETDEFID: return OnGetDefId(dialog);
     case DM_SETDEFID: return OnSetDefId(dialog, wParam);
     case WM_NEXTDLGCTL: return OnNextControl(dialog, wParam, lParam);

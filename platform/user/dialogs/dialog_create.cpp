@@ -80,7 +80,7 @@ bool CreateControls(HWND dialog, HINSTANCE instance, const DialogSpec& spec, HFO
                                      control.style, place.x, place.y, place.width, place.height, dialog,
                                      static_cast<HMENU>(control.id), instance, nullptr);
     if (made == 0 || !IsWindow(dialog)) return false;
-    if (font != 0) SendMessage(made, WM_SETFONT, font, FALSE);
+    if (font != 0) SendMessage(made, WM_SETFONT, static_cast<WPARAM>(font), FALSE);
     NoteDefaultButton(dialog, made);
   }
   return true;
@@ -90,7 +90,7 @@ bool CreateControls(HWND dialog, HINSTANCE instance, const DialogSpec& spec, HFO
 // or when it is first activated.
 void Initialise(HWND dialog, LPARAM param) {
   const HWND first = GetNextDlgTabItem(dialog, 0, FALSE);
-  if (SendMessage(dialog, WM_INITDIALOG, first, param) == 0 || !IsWindow(first) || !IsChild(dialog, first)) return;
+  if (SendMessage(dialog, WM_INITDIALOG, static_cast<WPARAM>(first), param) == 0 || !IsWindow(first) || !IsChild(dialog, first)) return;
   if (IsWindowVisible(dialog)) {
     FocusControl(dialog, first);
   } else if (DialogRecord* record = FindDialog(dialog)) {
@@ -130,7 +130,7 @@ HWND CreateHidden(HINSTANCE instance, const resources::Dialog& declaration, HWND
   record.baseUnits = base;
   FitWindow(dialog, origin, SIZE{place.width, place.height}, !child);
 
-  if (font != 0) SendMessage(dialog, WM_SETFONT, font, FALSE);
+  if (font != 0) SendMessage(dialog, WM_SETFONT, static_cast<WPARAM>(font), FALSE);
   if (!IsWindow(dialog) || !CreateControls(dialog, instance, spec, font, base)) {
     if (IsWindow(dialog)) DestroyWindow(dialog);
     return 0;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr HINSTANCE kProgram = 1;
+constexpr HINSTANCE kProgram{1};
 constexpr int kNameEdit = 100;
 constexpr int kCheck = 101;
 constexpr int kOne = 102;
@@ -125,7 +125,7 @@ TEST_F(DialogBoxTest, AMissingTemplateOrProcedureGivesMinusOneAndLeavesTheOwnerE
   }
   EXPECT_EQ(seen.result, -1);
   EXPECT_TRUE(seen.ownerEnabledAfter);
-  EXPECT_EQ(FindWindow("#32770", nullptr), 0) << "nothing is left behind";
+  EXPECT_EQ(FindWindow("#32770", nullptr), nullptr) << "nothing is left behind";
 }
 
 TEST_F(DialogBoxTest, TemplatesAreFoundByNameWithoutRegardToCaseAndByNumber) {
@@ -150,7 +150,7 @@ TEST_F(DialogBoxTest, EndDialogDuringInitialisationEndsBeforeAnythingShows) {
 TEST_F(DialogBoxTest, TheOwnerIsDisabledWhileTheDialogRunsAndActiveAgainAfter) {
   host::ProgramDriver driver(RunForm, "");
   const HWND dialog = ShowingDialog();
-  ASSERT_NE(dialog, 0);
+  ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(IsWindowEnabled(owner));
   EXPECT_EQ(GetParent(dialog), owner);
   EXPECT_EQ(GetActiveWindow(), dialog);
@@ -172,7 +172,7 @@ TEST_F(DialogBoxTest, TheOwnerIsDisabledWhileTheDialogRunsAndActiveAgainAfter) {
 TEST_F(DialogBoxTest, ThePositionIsInTheOwnersClientAreaInDialogUnits) {
   host::ProgramDriver driver(RunForm, "");
   const HWND dialog = ShowingDialog();
-  ASSERT_NE(dialog, 0);
+  ASSERT_NE(dialog, nullptr);
   RECT units{10, 20, 10 + 180, 20 + 100};
   MapDialogRect(dialog, &units);
   POINT ownerOrigin{};
@@ -237,7 +237,7 @@ TEST_F(DialogBoxTest, KeyboardNavigation) {
   };
   host::ProgramDriver driver(RunForm, "");
   const HWND dialog = ShowingDialog();
-  ASSERT_NE(dialog, 0);
+  ASSERT_NE(dialog, nullptr);
   for (const KeyStep& step : steps) {
     seen.commands.clear();
     driver.Key(step.vk, step.modifiers);
@@ -261,10 +261,10 @@ bool IsDefault(HWND dialog, int id) {
 TEST_F(DialogBoxTest, TheDefaultBorderFollowsTheFocusedPushButtonAndComesBack) {
   host::ProgramDriver driver(RunForm, "");
   const HWND dialog = ShowingDialog();
-  ASSERT_NE(dialog, 0);
+  ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0), MAKELONG(IDOK, DC_HASDEFID));
   EXPECT_TRUE(IsDefault(dialog, IDOK));
-  SendMessage(dialog, WM_NEXTDLGCTL, GetDlgItem(dialog, IDCANCEL), TRUE);
+  SendMessage(dialog, WM_NEXTDLGCTL, static_cast<WPARAM>(GetDlgItem(dialog, IDCANCEL)), TRUE);
   EXPECT_TRUE(IsDefault(dialog, IDCANCEL));
   EXPECT_FALSE(IsDefault(dialog, IDOK));
   driver.Key(VK_TAB);  // to the name field
@@ -289,9 +289,9 @@ TEST_F(DialogBoxTest, EnterChoosesTheDefaultIdOrTheFocusedPushButton) {
     seen = {};
     host::ProgramDriver driver(RunForm, "");
     const HWND dialog = ShowingDialog();
-    ASSERT_NE(dialog, 0);
+    ASSERT_NE(dialog, nullptr);
     if (c.defaultId != 0) SendMessage(dialog, DM_SETDEFID, c.defaultId, 0);
-    SendMessage(dialog, WM_NEXTDLGCTL, GetDlgItem(dialog, c.focusFirst), TRUE);
+    SendMessage(dialog, WM_NEXTDLGCTL, static_cast<WPARAM>(GetDlgItem(dialog, c.focusFirst)), TRUE);
     seen.commands.clear();
     driver.Key(VK_RETURN);
     ASSERT_FALSE(seen.commands.empty());
@@ -320,7 +320,7 @@ int RunModeless(HINSTANCE, HINSTANCE, LPSTR, int) {
 TEST_F(DialogBoxTest, AModelessDialogTakesItsKeysThroughIsDialogMessage) {
   host::ProgramDriver driver(RunModeless, "");
   const HWND dialog = ShowingDialog();
-  ASSERT_NE(dialog, 0);
+  ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(IsWindowEnabled(owner)) << "a modeless dialog disables nothing";
   driver.Key(VK_TAB);
   EXPECT_EQ(GetDlgCtrlID(GetFocus()), kCheck);
