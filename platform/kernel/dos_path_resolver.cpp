@@ -41,6 +41,15 @@ HostTarget DeviceTarget(HostTarget target, std::string_view component) {
   return target;
 }
 
+// A name longer than 8.3 names what DOS cuts it to, as it does when it creates one, unless a
+// host name is spelled so.
+std::optional<FoundDosEntry> FindAsDosCuts(const std::filesystem::path& directory, const std::string& component) {
+  if (auto found = FindDosEntry(directory, component)) return found;
+  const auto cut = DosNameToCreate(component);
+  if (!cut || *cut == component) return std::nullopt;
+  return FindDosEntry(directory, *cut);
+}
+
 }  // namespace
 
 std::string HostTarget::DosPath() const {
@@ -100,7 +109,7 @@ DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalEr
       if (!last) return DosError{ERROR_PATH_NOT_FOUND};
       return DeviceTarget(std::move(target), components[i]);
     }
-    if (const auto found = FindDosEntry(target.host, components[i])) {
+    if (const auto found = FindAsDosCuts(target.host, components[i])) {
       target.dosComponents.push_back(found->entry.dosName);
       target.host /= found->entry.hostName;
       target.info = found->info;

@@ -25,6 +25,13 @@ TEST_F(DosPaths, MissingLastComponentIsGivenAsWrittenAndMissingDirectoriesFail) 
   EXPECT_FALSE(kernel::DosPathFromHost(OnD("Dir/a long new name.mkl").string()));
 }
 
+// What is created under a name cut to 8.3 is found again by the name as it was written.
+TEST_F(DosPaths, NamesLongerThanDosTakesAreCutAlikeToCreateAndToFind) {
+  WriteHostFile(OnD("Director/LongFile.tex"));
+  EXPECT_EQ(kernel::HostPathFromDos("D:\\DIRECTORYNAME\\LongFileName.text"), OnD("Director/LongFile.tex").string());
+  EXPECT_EQ(kernel::HostPathFromDos("D:\\DIRECTOR\\LONGFILENAME.TEXT"), OnD("Director/LongFile.tex").string());
+}
+
 TEST_F(DosPaths, DotDotNeverLeavesTheDriveRoot) {
   WriteHostFile(OnD("a.txt"));
   WriteHostFile(Root() / "outside.txt");
