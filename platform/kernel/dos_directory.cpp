@@ -98,8 +98,9 @@ std::vector<DosEntry> AssignDosNames(const std::vector<std::string>& hostNames, 
     }
   }
   for (const auto& [dosName, names] : spellers) {
+    const std::string upperHostName = text::Utf8FromAnsi(dosName);
     const auto exact = std::find_if(names.begin(), names.end(),
-                                    [&](const std::string* name) { return *name == text::Utf8FromAnsi(dosName); });
+                                    [&](const std::string* name) { return *name == upperHostName; });
     const auto owner = exact != names.end() ? exact : names.begin();
     const bool claimed = taken.insert(dosName).second;
     if (claimed) entries.push_back({dosName, **owner});
