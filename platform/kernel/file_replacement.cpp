@@ -139,6 +139,8 @@ std::filesystem::path FileBehindLinks(const HostTarget& target) {
 }
 
 DosResult<HFILE> CreateReplacement(const HostTarget& target) {
+  // A device is no file to replace: NUL would take the content and keep none of it.
+  if (target.device) return DosError{ERROR_ACCESS_DENIED};
   if (target.IsRoot() || !target.creatable) return DosError{ERROR_PATH_NOT_FOUND};
   auto prepared = target.exists ? ReplacementOfExistingFile(target) : ReplacementOfNewFile(target);
   if (!prepared) return DosError{prepared.error()};

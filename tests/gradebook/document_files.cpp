@@ -30,6 +30,8 @@ void DocumentFiles::SetUp() {
   drive_c_ = base / "c";
   fs::create_directories(directory_);
   fs::create_directories(drive_c_);
+  // Aliases given to long names are recorded in the user's data folder.
+  ::setenv("XDG_DATA_HOME", (base / "data").c_str(), 1);
   kernel::MapDrive('D', directory_);
   kernel::MapDrive('C', drive_c_);
 }
