@@ -121,6 +121,7 @@ inline constexpr UINT LB_GETTEXT = 0x040A;
 inline constexpr UINT LB_GETTEXTLEN = 0x040B;
 inline constexpr UINT LB_GETCOUNT = 0x040C;
 inline constexpr UINT LB_SELECTSTRING = 0x040D;
+inline constexpr UINT LB_DIR = 0x040E;
 inline constexpr UINT LB_GETTOPINDEX = 0x040F;
 inline constexpr UINT LB_FINDSTRING = 0x0410;
 inline constexpr UINT LB_SETTOPINDEX = 0x0418;
@@ -141,6 +142,33 @@ inline constexpr WORD LBN_SELCANCEL = 3;
 inline constexpr WORD LBN_SETFOCUS = 4;
 inline constexpr WORD LBN_KILLFOCUS = 5;
 
+// LB_DIR, CB_DIR and DlgDirList: what the listing holds. Plain files are always listed unless
+// DDL_EXCLUSIVE asks for the named kinds only.
+inline constexpr UINT DDL_READWRITE = 0x0000;
+inline constexpr UINT DDL_READONLY = 0x0001;
+inline constexpr UINT DDL_HIDDEN = 0x0002;
+inline constexpr UINT DDL_SYSTEM = 0x0004;
+inline constexpr UINT DDL_DIRECTORY = 0x0010;
+inline constexpr UINT DDL_ARCHIVE = 0x0020;
+inline constexpr UINT DDL_POSTMSGS = 0x2000;
+inline constexpr UINT DDL_DRIVES = 0x4000;
+inline constexpr UINT DDL_EXCLUSIVE = 0x8000;
+
+// Changes to the drive and directory `pathSpec` names (the whole of it when it names a
+// directory), leaves only its file pattern in it ("*.*" when it had none; written only where
+// it fits in place of the path, so ".." stays as it is), fills the list box
+// `listBoxId` with LB_DIR and shows the current directory ("c:\data") in `staticPathId`
+// (either id 0 for none). FALSE, with nothing changed, when the path names no directory.
+int DlgDirList(HWND dialog, LPSTR pathSpec, int listBoxId, int staticPathId, UINT fileType);
+int DlgDirListComboBox(HWND dialog, LPSTR pathSpec, int comboBoxId, int staticPathId, UINT fileType);
+// The selected entry as a path: "c:" for "[-c-]", "name\" for "[name]", a file name as it is
+// (with a "." when it has no extension). TRUE for a drive or directory; FALSE for a file or no
+// selection. DlgDirSelect's buffer holds 128 bytes.
+BOOL DlgDirSelect(HWND dialog, LPSTR buffer, int listBoxId);
+BOOL DlgDirSelectEx(HWND dialog, LPSTR buffer, int bufferSize, int listBoxId);
+BOOL DlgDirSelectComboBox(HWND dialog, LPSTR buffer, int comboBoxId);
+BOOL DlgDirSelectComboBoxEx(HWND dialog, LPSTR buffer, int bufferSize, int comboBoxId);
+
 // ---- Combo box -------------------------------------------------------------------------------
 inline constexpr DWORD CBS_SIMPLE = 0x0001;
 inline constexpr DWORD CBS_DROPDOWN = 0x0002;
@@ -155,6 +183,7 @@ inline constexpr UINT CB_LIMITTEXT = 0x0401;
 inline constexpr UINT CB_SETEDITSEL = 0x0402;
 inline constexpr UINT CB_ADDSTRING = 0x0403;
 inline constexpr UINT CB_DELETESTRING = 0x0404;
+inline constexpr UINT CB_DIR = 0x0405;
 inline constexpr UINT CB_GETCOUNT = 0x0406;
 inline constexpr UINT CB_GETCURSEL = 0x0407;
 inline constexpr UINT CB_GETLBTEXT = 0x0408;

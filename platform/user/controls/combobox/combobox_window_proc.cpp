@@ -390,6 +390,7 @@ UINT ListMessageFor(UINT message) {
     case CB_GETITEMDATA: return LB_GETITEMDATA;
     case CB_SETITEMDATA: return LB_SETITEMDATA;
     case CB_GETITEMHEIGHT: return LB_GETITEMHEIGHT;
+    case CB_DIR: return LB_DIR;
     default: return 0;
   }
 }

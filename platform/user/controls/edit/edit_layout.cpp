@@ -7,8 +7,9 @@
 
 namespace controls {
 
-EditLayout::EditLayout(HDC dc, const RECT& format, const EditText& text, char passwordChar, bool wrap)
-    : dc_(dc), format_(format), text_(text), passwordChar_(passwordChar) {
+EditLayout::EditLayout(HDC dc, const RECT& format, const EditText& text, char passwordChar, bool wrap,
+                       EditAlignment alignment)
+    : dc_(dc), format_(format), text_(text), passwordChar_(passwordChar), alignment_(alignment) {
   TEXTMETRIC metrics;
   GetTextMetrics(dc, &metrics);
   lineHeight_ = std::max(1, metrics.tmHeight + metrics.tmExternalLeading);
@@ -105,11 +106,17 @@ int EditLayout::WidestLine() const {
   return widest;
 }
 
+int EditLayout::LineLeft(std::size_t line) const {
+  if (alignment_ == EditAlignment::Left) return 0;
+  const int spare = std::max(0, static_cast<int>(format_.right - format_.left) - LineWidth(line));
+  return alignment_ == EditAlignment::Right ? spare : spare / 2;
+}
+
 int EditLayout::XOf(std::size_t position) const {
   const std::size_t line = LineOf(position);
   const std::string shown = DisplayLine(line);
   const std::size_t column = std::min(position - lines_[line].start, shown.size());
-  return Width(std::string_view(shown).substr(0, column));
+  return LineLeft(line) + Width(std::string_view(shown).substr(0, column));
 }
 
 POINT EditLayout::PointOf(std::size_t position, const EditScroll& scroll) const {
@@ -121,7 +128,7 @@ POINT EditLayout::PointOf(std::size_t position, const EditScroll& scroll) const 
 std::size_t EditLayout::PositionInLine(std::size_t line, int x) const {
   const std::string shown = DisplayLine(line);
   std::size_t column = 0;
-  int left = 0;
+  int left = LineLeft(line);
   while (column < shown.size()) {
     const int right = left + widths_[static_cast<unsigned char>(shown[column])];
     if (x < (left + right + 1) / 2) break;
@@ -171,7 +178,7 @@ void EditLayout::Paint(const EditScroll& scroll, bool showSelection) const {
     // The line in three pieces: before, inside and after the selection.
     const std::size_t from = std::clamp(selectionStart, start, start + shown.size()) - start;
     const std::size_t to = std::clamp(selectionEnd, start, start + shown.size()) - start;
-    const int x = format_.left - scroll.x;
+    const int x = format_.left + LineLeft(line) - scroll.x;
     const std::string_view view(shown);
     if (from > 0) TextOut(dc_, x, y, shown.data(), static_cast<int>(from));
     if (to > from) {

@@ -25,10 +25,14 @@ struct EditLine {
   std::size_t length = 0;  // without its line break; a wrapped line keeps its trailing blanks
 };
 
+// ES_LEFT, ES_CENTER, ES_RIGHT: where a line narrower than the format rectangle stands in it.
+enum class EditAlignment { Left, Center, Right };
+
 class EditLayout {
  public:
   // `dc` has the control's font selected; `format` is the rectangle the text is shown in.
-  EditLayout(HDC dc, const RECT& format, const EditText& text, char passwordChar, bool wrap);
+  EditLayout(HDC dc, const RECT& format, const EditText& text, char passwordChar, bool wrap,
+             EditAlignment alignment = EditAlignment::Left);
 
   int LineHeight() const { return lineHeight_; }
   int AverageCharWidth() const { return averageWidth_; }
@@ -46,13 +50,14 @@ class EditLayout {
   std::string DisplayLine(std::size_t line) const;
   int LineWidth(std::size_t line) const;
   int WidestLine() const;
-  // The x of a position within its line, from the line's start, unscrolled.
+  // The x of a position, from the format rectangle's left edge, unscrolled: the line's
+  // alignment and the width of the characters before it on its line.
   int XOf(std::size_t position) const;
   // The client point where the caret stands before `position`.
   POINT PointOf(std::size_t position, const EditScroll& scroll) const;
   // The position nearest to a client point (lines above or below give the first or last).
   std::size_t PositionAt(POINT point, const EditScroll& scroll) const;
-  // The position in `line` nearest to the unscrolled x.
+  // The position in `line` nearest to the unscrolled x (measured as XOf measures).
   std::size_t PositionInLine(std::size_t line, int x) const;
 
   // Scrolls as little as keeps the caret inside the format rectangle; a horizontal move
@@ -64,6 +69,8 @@ class EditLayout {
 
  private:
   int Width(std::string_view shown) const;
+  // Where the line starts: 0 for a left-aligned line or one as wide as the rectangle.
+  int LineLeft(std::size_t line) const;
   bool Wrapped(std::size_t line) const;
   void BreakLines(bool wrap);
   void WrapLine(std::size_t start, std::size_t end);
@@ -72,6 +79,7 @@ class EditLayout {
   RECT format_;
   const EditText& text_;
   char passwordChar_;
+  EditAlignment alignment_;
   int lineHeight_ = 0;
   int averageWidth_ = 0;
   std::array<int, 256> widths_{};

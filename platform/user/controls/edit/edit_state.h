@@ -39,12 +39,15 @@ bool Wraps(HWND window);
 // The rectangle the text is shown in.
 RECT FormatRect(HWND window, const EditState& state);
 
+EditAlignment AlignmentOf(HWND window);
+
 // Everything that needs the font: the layout of the text on a DC of the control.
 class MeasuredEdit {
  public:
   MeasuredEdit(HWND window, const EditState& state)
       : dc_(window, state.font),
-        layout_(dc_.get(), FormatRect(window, state), state.text, state.passwordChar, Wraps(window)) {}
+        layout_(dc_.get(), FormatRect(window, state), state.text, state.passwordChar, Wraps(window),
+                AlignmentOf(window)) {}
   const EditLayout& layout() const { return layout_; }
 
  private:

@@ -20,6 +20,14 @@ bool Wraps(HWND window) {
   return (style & ES_MULTILINE) && !(style & ES_AUTOHSCROLL);
 }
 
+EditAlignment AlignmentOf(HWND window) {
+  switch (StyleOf(window) & (ES_CENTER | ES_RIGHT)) {
+    case ES_CENTER: return EditAlignment::Center;
+    case ES_RIGHT: return EditAlignment::Right;
+    default: return EditAlignment::Left;
+  }
+}
+
 // The text keeps off a border; without one it uses the whole client area, as a cell editor
 // one line high needs.
 RECT FormatRect(HWND window, const EditState& state) {

@@ -101,7 +101,8 @@ LRESULT OnPaint(HWND window, const EditState& state) {
   GetClientRect(window, &client);
   FillRect(dc, &client, brush);
   if (!IsWindowEnabled(window)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-  const EditLayout layout(dc, FormatRect(window, state), state.text, state.passwordChar, Wraps(window));
+  const EditLayout layout(dc, FormatRect(window, state), state.text, state.passwordChar, Wraps(window),
+                          AlignmentOf(window));
   layout.Paint(state.scroll, state.focused || (StyleOf(window) & ES_NOHIDESEL));
   EndPaint(window, &paint);
   return 0;

@@ -12,6 +12,7 @@
 #include "user/controls/control_support.h"
 #include "user/controls/controls.h"
 #include "user/controls/instance_table.h"
+#include "user/controls/listbox/directory_listing.h"
 #include "user/controls/listbox/list_items.h"
 #include "user/user.h"
 
@@ -484,6 +485,8 @@ LRESULT HandleMessage(HWND window, ListBoxState& state, UINT message, WPARAM wPa
     case LB_GETITEMRECT:
     case LB_GETITEMDATA:
     case LB_SETITEMDATA: return OnListMessage(window, state, message, wParam, lParam);
+    case LB_DIR:
+      return AddDirectoryListing(window, LB_ADDSTRING, static_cast<UINT>(wParam), reinterpret_cast<LPCSTR>(lParam));
     default: break;
   }
   return DefWindowProc(window, message, wParam, lParam);
