@@ -94,3 +94,104 @@ TEST(Button, DialogCodesNameTheKind) {
 
 }  // namespace
 }  // namespace controls_test
+
+namespace controls_test {
+namespace {
+
+// What each kind does with a click, with Space and with BM_SETCHECK: the parent hears
+// BN_CLICKED for a click and for Space (a group box, which takes no part, for neither), and
+// only the automatic kinds change their own check.
+TEST(Button, EachKindAnswersClicksSpaceAndSetCheck) {
+  const struct {
+    DWORD style;
+    bool notifies;
+    UINT checkAfterClick;  // from unchecked
+    UINT checkAfterSpace;  // then Space
+    UINT checkAfterSet2;   // then BM_SETCHECK 2
+  } cases[] = {
+      {BS_PUSHBUTTON, true, BST_UNCHECKED, BST_UNCHECKED, BST_UNCHECKED},
+      {BS_DEFPUSHBUTTON, true, BST_UNCHECKED, BST_UNCHECKED, BST_UNCHECKED},
+      {BS_CHECKBOX, true, BST_UNCHECKED, BST_UNCHECKED, BST_CHECKED},
+      {BS_AUTOCHECKBOX, true, BST_CHECKED, BST_UNCHECKED, BST_CHECKED},
+      {BS_RADIOBUTTON, true, BST_UNCHECKED, BST_UNCHECKED, BST_CHECKED},
+      {BS_AUTORADIOBUTTON, true, BST_CHECKED, BST_CHECKED, BST_CHECKED},
+      {BS_3STATE, true, BST_UNCHECKED, BST_UNCHECKED, BST_INDETERMINATE},
+      {BS_AUTO3STATE, true, BST_CHECKED, BST_INDETERMINATE, BST_INDETERMINATE},
+      {BS_GROUPBOX, false, BST_UNCHECKED, BST_UNCHECKED, BST_UNCHECKED},
+  };
+  for (const auto& c : cases) {
+    HWND button = 0;
+    ControlTestProgram program([&](HWND parent) { button = MakeButton(parent, "b", c.style | WS_GROUP, 1, 10); });
+    program.Forget();
+    const std::vector<Heard> clicked =
+        c.notifies ? std::vector<Heard>{Notification(BN_CLICKED, button)} : std::vector<Heard>{};
+    program.driver().Click(button, 5, 5);
+    EXPECT_EQ(program.Notifications(), clicked) << c.style;
+    EXPECT_EQ(CheckOf(button), static_cast<LRESULT>(c.checkAfterClick)) << c.style;
+    program.Forget();
+    SetFocus(button);
+    program.driver().Key(VK_SPACE);
+    EXPECT_EQ(program.Notifications(), clicked) << c.style;
+    EXPECT_EQ(CheckOf(button), static_cast<LRESULT>(c.checkAfterSpace)) << c.style;
+    program.Forget();
+    SendMessage(button, BM_SETCHECK, 2, 0);
+    EXPECT_EQ(CheckOf(button), static_cast<LRESULT>(c.checkAfterSet2)) << c.style;
+    EXPECT_TRUE(program.Notifications().empty()) << c.style;  // the program's own changes are not told
+  }
+}
+
+// BM_SETSTATE shows a button pushed without a click; BM_GETSTATE reports it with the check
+// and the focus.
+TEST(Button, SetStatePushesWithoutAClick) {
+  HWND button = 0;
+  ControlTestProgram program([&](HWND parent) { button = MakeButton(parent, "b", BS_CHECKBOX, 1, 10); });
+  program.Forget();
+  SendMessage(button, BM_SETCHECK, BST_CHECKED, 0);
+  SendMessage(button, BM_SETSTATE, TRUE, 0);
+  EXPECT_EQ(SendMessage(button, BM_GETSTATE, 0, 0), static_cast<LRESULT>(BST_CHECKED | BST_PUSHED));
+  SetFocus(button);
+  EXPECT_EQ(SendMessage(button, BM_GETSTATE, 0, 0), static_cast<LRESULT>(BST_CHECKED | BST_PUSHED | BST_FOCUS));
+  SendMessage(button, BM_SETSTATE, FALSE, 0);
+  EXPECT_EQ(SendMessage(button, BM_GETSTATE, 0, 0), static_cast<LRESULT>(BST_CHECKED | BST_FOCUS));
+  EXPECT_TRUE(program.Notifications().empty());
+}
+
+// A press that does not end in a release on the button is no click: dragged off, Space
+// pressed and the focus taken away, or the button disabled while held.
+TEST(Button, APressThatIsAbandonedIsNoClick) {
+  HWND button = 0;
+  HWND other = 0;
+  ControlTestProgram program([&](HWND parent) {
+    button = MakeButton(parent, "b", BS_PUSHBUTTON, 1, 10);
+    other = MakeButton(parent, "o", BS_PUSHBUTTON, 2, 40);
+  });
+  program.Forget();
+  program.driver().MouseDown(button, 5, 5);
+  program.driver().MouseMove(button, 5, 100);
+  program.driver().MouseUp(button, 5, 100);
+  SetFocus(button);
+  program.driver().KeyDown(VK_SPACE);
+  SetFocus(other);
+  SetFocus(button);
+  program.driver().KeyUp(VK_SPACE);
+  program.driver().MouseDown(button, 5, 5);
+  EnableWindow(button, FALSE);
+  program.driver().MouseUp(button, 5, 5);
+  EXPECT_TRUE(program.Notifications().empty());
+  EXPECT_FALSE(SendMessage(button, BM_GETSTATE, 0, 0) & BST_PUSHED);
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST(Button, BmSetStyleChangesTheKindAndItsDialogCode) {
+  HWND button = 0;
+  ControlTestProgram program([&](HWND parent) { button = MakeButton(parent, "b", BS_PUSHBUTTON | WS_TABSTOP, 1, 10); });
+  SendMessage(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+  EXPECT_EQ(GetWindowLong(button, GWL_STYLE) & 0x0F, static_cast<LONG>(BS_DEFPUSHBUTTON));
+  EXPECT_TRUE(GetWindowLong(button, GWL_STYLE) & WS_TABSTOP);  // the other styles stay
+  EXPECT_EQ(SendMessage(button, WM_GETDLGCODE, 0, 0), DLGC_BUTTON | DLGC_DEFPUSHBUTTON);
+  SendMessage(button, BM_SETSTYLE, BS_RADIOBUTTON, TRUE);
+  EXPECT_EQ(SendMessage(button, WM_GETDLGCODE, 0, 0), DLGC_BUTTON | DLGC_RADIOBUTTON);
+}
+
+}  // namespace
+}  // namespace controls_test

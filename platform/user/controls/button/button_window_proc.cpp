@@ -127,8 +127,9 @@ LRESULT OnButtonUp(HWND window, ButtonState& state, LPARAM lParam) {
   return 0;
 }
 
+// A group box only frames the others: it is never pushed, by the mouse or by Space.
 LRESULT OnKeyDown(HWND window, ButtonState& state, WPARAM key) {
-  if (key == VK_SPACE && !state.tracking) SetPushed(window, state, true);
+  if (key == VK_SPACE && !state.tracking && TypeOf(window) != BS_GROUPBOX) SetPushed(window, state, true);
   return 0;
 }
 
