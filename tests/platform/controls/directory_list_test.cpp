@@ -17,11 +17,14 @@ constexpr int kListId = 7;
 constexpr int kPathId = 8;
 
 // D: holds three grade books (one read-only), a note, a hidden file and two directories, one
-// of them with a grade book of its own.
+// of them with a grade book of its own. C: and D: are the only drives.
 class DirectoryList : public TemporaryDrives {
  protected:
   void SetUp() override {
     TemporaryDrives::SetUp();
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+      if (letter != 'C' && letter != 'D') kernel::UnmapDrive(letter);
+    }
     for (const char* name : {"algebra.mkl", "history.mkl", "locked.mkl", "notes.txt", ".secret", "reports/term1.mkl"}) {
       WriteHostFile(OnD(name));
     }
@@ -93,8 +96,8 @@ TEST_F(DirectoryList, FlagsChooseWhatIsListed) {
       {DDL_DIRECTORY, "D:\\*.TXT", {"notes.txt", "[old]", "[reports]"}},
       {DDL_DIRECTORY | DDL_EXCLUSIVE, "D:\\*.*", {"[old]", "[reports]"}},
       {DDL_READONLY | DDL_EXCLUSIVE, "D:\\*.*", {"locked.mkl"}},
-      {DDL_DRIVES | DDL_EXCLUSIVE, "D:\\*.*", {"[-c-]", "[-d-]", "[-z-]"}},
-      {DDL_DIRECTORY | DDL_DRIVES, "D:\\REPORTS\\*.MKL", {"term1.mkl", "[..]", "[-c-]", "[-d-]", "[-z-]"}},
+      {DDL_DRIVES | DDL_EXCLUSIVE, "D:\\*.*", {"[-c-]", "[-d-]"}},
+      {DDL_DIRECTORY | DDL_DRIVES, "D:\\REPORTS\\*.MKL", {"term1.mkl", "[..]", "[-c-]", "[-d-]"}},
       {DDL_READWRITE, "D:\\*.DOC", {}},
   };
   Start();
@@ -211,7 +214,7 @@ TEST_F(DirectoryList, ComboBoxesListDrivesToo) {
   });
   char path[128] = "D:\\*.*";
   EXPECT_TRUE(DlgDirListComboBox(program.parent(), path, kListId, 0, DDL_DRIVES | DDL_EXCLUSIVE));
-  EXPECT_EQ(SendMessage(combo, CB_GETCOUNT, 0, 0), 3);
+  EXPECT_EQ(SendMessage(combo, CB_GETCOUNT, 0, 0), 2);
   SendMessage(combo, CB_SETCURSEL, 1, 0);
   char chosen[128] = {};
   EXPECT_TRUE(DlgDirSelectComboBox(program.parent(), chosen, kListId));
