@@ -1,5 +1,6 @@
 #include "shell/help_viewer.h"
 
+#include "shell/shell_state.h"
 #include "user/controls/controls.h"
 #include "user/register_class_once.h"
 #include "user/resources.h"
@@ -11,10 +12,11 @@ namespace {
 constexpr char kViewerClass[] = "HelpViewer";
 constexpr int kTextId = 1;
 
-HWND& Viewer() {
-  static HWND viewer = 0;
-  return viewer;
-}
+struct OpenViewer {
+  HWND window = 0;
+};
+
+HWND& Viewer() { return Shell().helpViewer.Get<OpenViewer>().window; }
 
 LRESULT ViewerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
