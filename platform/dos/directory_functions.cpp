@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,7 +45,9 @@ void MakeDirectory(DosRegisters& registers) {
   if (!target) return;
   if (target->exists || target->device || target->IsRoot()) return Fail(registers, ERROR_ACCESS_DENIED);
   if (!target->creatable) return Fail(registers, ERROR_PATH_NOT_FOUND);
-  if (::mkdir(target->host.c_str(), 0777) != 0) {
+  const auto parent = kernel::OpenParentDirectory(*target);
+  if (!parent) return Fail(registers, parent.error());
+  if (::mkdirat(parent->get(), target->host.filename().c_str(), 0777) != 0) {
     return Fail(registers, errno == ENOENT ? ERROR_PATH_NOT_FOUND : kernel::DosErrorFromErrno(errno, ERROR_ACCESS_DENIED));
   }
   Succeed(registers);
@@ -57,7 +60,7 @@ void RemoveDirectory(DosRegisters& registers) {
   if (target->IsRoot() || kernel::Task().directories[target->drive] == BelowRoot(*target)) {
     return Fail(registers, ERROR_CURRENT_DIRECTORY);
   }
-  if (::rmdir(target->host.c_str()) != 0) return Fail(registers, kernel::DosErrorFromErrno(errno, ERROR_ACCESS_DENIED));
+  if (const WORD error = kernel::RemoveHostEntry(*target, AT_REMOVEDIR)) return Fail(registers, error);
   Succeed(registers);
 }
 

@@ -41,6 +41,14 @@ void SetFileDateTime(DosRegisters& registers, kernel::OpenFile& file) {
   Succeed(registers);
 }
 
+// A file system that cannot refuse to replace (EINVAL) gets a plain rename: the caller has
+// just found the new name free.
+bool RenameWithoutReplacing(int fromDirectory, const std::filesystem::path& from, int toDirectory,
+                            const std::filesystem::path& to) {
+  if (::renameat2(fromDirectory, from.c_str(), toDirectory, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  return errno == EINVAL && ::renameat(fromDirectory, from.c_str(), toDirectory, to.c_str()) == 0;
+}
+
 }  // namespace
 
 void DeleteFile(DosRegisters& registers) {
@@ -49,7 +57,7 @@ void DeleteFile(DosRegisters& registers) {
   struct stat info;
   if (!target->exists || !target->Stat(info)) return Fail(registers, ERROR_FILE_NOT_FOUND);
   if (!S_ISREG(info.st_mode) || kernel::IsHostReadOnly(info)) return Fail(registers, ERROR_ACCESS_DENIED);
-  if (::unlink(target->host.c_str()) != 0) return Fail(registers, kernel::DosErrorFromErrno(errno, ERROR_ACCESS_DENIED));
+  if (const WORD error = kernel::RemoveHostEntry(*target, 0)) return Fail(registers, error);
   Succeed(registers);
 }
 
@@ -78,7 +86,13 @@ void RenameFile(DosRegisters& registers) {
   if (!from->exists || from->IsRoot()) return Fail(registers, ERROR_FILE_NOT_FOUND);
   if (from->drive != to->drive) return Fail(registers, ERROR_NOT_SAME_DEVICE);
   if (to->exists || !to->creatable || kernel::PlannedRenameFault()) return Fail(registers, ERROR_ACCESS_DENIED);
-  if (::rename(from->host.c_str(), to->host.c_str()) != 0) {
+  const auto fromDirectory = kernel::OpenParentDirectory(*from);
+  if (!fromDirectory) return Fail(registers, fromDirectory.error());
+  const auto toDirectory = kernel::OpenParentDirectory(*to);
+  if (!toDirectory) return Fail(registers, toDirectory.error());
+  // The new name must hold nothing, not even what DOS cannot see (a link the drive does not
+  // let it follow), which a plain rename would replace.
+  if (!RenameWithoutReplacing(fromDirectory->get(), from->host.filename(), toDirectory->get(), to->host.filename())) {
     return Fail(registers, kernel::DosErrorFromErrno(errno, ERROR_ACCESS_DENIED));
   }
   kernel::FlushDirectoryOf(to->host);

@@ -74,7 +74,7 @@ std::vector<Found> Collect(const kernel::HostTarget& directory, std::string_view
     consider(directory.host, ".");
     consider(directory.host.parent_path(), "..");
   }
-  for (const auto& entry : kernel::ListDosDirectory(directory.host)) {
+  for (const auto& entry : kernel::ListDosDirectory(directory.host, directory.confinement)) {
     consider(directory.host / entry.hostName, entry.dosName);
   }
   return results;

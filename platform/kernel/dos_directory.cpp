@@ -11,6 +11,7 @@
 #include "kernel/alias_record.h"
 #include "kernel/ansi_case.h"
 #include "kernel/dos_names.h"
+#include "kernel/link_confinement.h"
 #include "kernel/side_files.h"
 #include "text/conversion.h"
 
@@ -24,16 +25,23 @@ struct DirectoryCloser {
   void operator()(DIR* directory) const { ::closedir(directory); }
 };
 
-// In the order the host lists them; the platform's own side files are not there for DOS.
-std::vector<std::string> HostNames(const std::filesystem::path& directory) {
-  std::vector<std::string> names;
-  const std::unique_ptr<DIR, DirectoryCloser> listing(::opendir(directory.c_str()));
-  if (!listing) return names;
-  while (const dirent* entry = ::readdir(listing.get())) {
+struct HostListing {
+  std::vector<std::string> names;  // in the order the host lists them
+  std::set<std::string> links;     // the names that are, or may be, symbolic links
+};
+
+// The platform's own side files are not there for DOS.
+HostListing ListHost(const std::filesystem::path& directory) {
+  HostListing listing;
+  const std::unique_ptr<DIR, DirectoryCloser> host(::opendir(directory.c_str()));
+  if (!host) return listing;
+  while (const dirent* entry = ::readdir(host.get())) {
     const std::string_view name(entry->d_name);
-    if (name != "." && name != ".." && !IsSideFileName(name)) names.emplace_back(name);
+    if (name == "." || name == ".." || IsSideFileName(name)) continue;
+    listing.names.emplace_back(name);
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) listing.links.emplace(name);
   }
-  return names;
+  return listing;
 }
 
 // Whether a host name, read as Windows-1252, is the upper-case DOS text asked for once cased.
@@ -148,14 +156,26 @@ std::vector<DosEntry> DosEntriesOf(const std::filesystem::path& directory, std::
   return entries;
 }
 
-}  // namespace
-
-std::vector<DosEntry> ListDosDirectory(const std::filesystem::path& hostDirectory) {
-  return DosEntriesOf(hostDirectory, HostNames(hostDirectory));
+// Every host name has its DOS name whoever looks, so all take part in the naming; then the
+// links that the confinement does not admit are dropped.
+std::vector<DosEntry> VisibleDosEntries(const std::filesystem::path& directory, HostListing listing,
+                                        const LinkConfinement& confinement) {
+  auto entries = DosEntriesOf(directory, std::move(listing.names));
+  std::erase_if(entries, [&](const DosEntry& entry) {
+    return listing.links.contains(entry.hostName) && !confinement.Admits(directory / entry.hostName);
+  });
+  return entries;
 }
 
-std::optional<FoundDosEntry> FindDosEntry(const std::filesystem::path& hostDirectory,
-                                          std::string_view dosComponent) {
+}  // namespace
+
+std::vector<DosEntry> ListDosDirectory(const std::filesystem::path& hostDirectory,
+                                       const LinkConfinement& confinement) {
+  return VisibleDosEntries(hostDirectory, ListHost(hostDirectory), confinement);
+}
+
+std::optional<FoundDosEntry> FindDosEntry(const std::filesystem::path& hostDirectory, std::string_view dosComponent,
+                                          const LinkConfinement& confinement) {
   const std::string wanted = AnsiUpperCopy(dosComponent);
   // The upper-case spelling owns its 8.3 name unless that is an alias given to another entry,
   // and aliases all have a '~', so finding a name without one spares a listing; what lstat
@@ -165,19 +185,20 @@ std::optional<FoundDosEntry> FindDosEntry(const std::filesystem::path& hostDirec
     const std::string hostName = text::Utf8FromAnsi(wanted);
     const auto host = hostDirectory / hostName;
     if (::lstat(host.c_str(), &info) == 0) {
+      if (!confinement.Admits(host, info)) return std::nullopt;
       FoundDosEntry found{{wanted, hostName}, std::nullopt};
       if (!S_ISLNK(info.st_mode) || ::stat(host.c_str(), &info) == 0) found.info = info;
       return found;
     }
   }
-  auto hostNames = HostNames(hostDirectory);
+  auto listing = ListHost(hostDirectory);
   // Every alias has a '~' and every other DOS name is a host name's own spelling, so without
   // a '~' and without such a spelling there is nothing to find: the aliases of the directory,
   // the costly part, need working out only when one of them may be the answer.
-  const bool spelled = std::any_of(hostNames.begin(), hostNames.end(),
+  const bool spelled = std::any_of(listing.names.begin(), listing.names.end(),
                                    [&](const std::string& name) { return SpellsWithoutCase(name, wanted); });
   if (!spelled && wanted.find('~') == std::string::npos) return std::nullopt;
-  const auto entries = DosEntriesOf(hostDirectory, std::move(hostNames));
+  const auto entries = VisibleDosEntries(hostDirectory, std::move(listing), confinement);
   for (const auto& entry : entries) {
     if (entry.dosName == wanted) return FoundDosEntry{entry, std::nullopt};
   }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kernel/link_confinement.h"
+
 namespace kernel {
 
 struct DosEntry {
@@ -16,8 +18,10 @@ struct DosEntry {
   std::string hostName;  // UTF-8, as on the host
 };
 
-// Sorted by DOS name; "." and ".." are not listed. Empty when the directory cannot be read.
-std::vector<DosEntry> ListDosDirectory(const std::filesystem::path& hostDirectory);
+// Sorted by DOS name; "." and ".." are not listed, nor links the confinement does not admit.
+// Empty when the directory cannot be read.
+std::vector<DosEntry> ListDosDirectory(const std::filesystem::path& hostDirectory,
+                                       const LinkConfinement& confinement = {});
 
 // An entry with what the host said of it (following a symbolic link) when the lookup asked for
 // it by name; empty when it was found in a listing or its link leads nowhere.
@@ -27,9 +31,9 @@ struct FoundDosEntry {
 };
 
 // The entry a DOS component names: by its DOS name, or by its host name compared without
-// regard to case.
-std::optional<FoundDosEntry> FindDosEntry(const std::filesystem::path& hostDirectory,
-                                          std::string_view dosComponent);
+// regard to case; a link the confinement does not admit is not found.
+std::optional<FoundDosEntry> FindDosEntry(const std::filesystem::path& hostDirectory, std::string_view dosComponent,
+                                          const LinkConfinement& confinement);
 
 // The DOS name of one host entry of the directory.
 std::optional<std::string> DosNameOfHostEntry(const std::filesystem::path& hostDirectory,

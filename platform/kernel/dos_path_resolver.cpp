@@ -1,12 +1,17 @@
 #include "kernel/dos_path_resolver.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "dos/dos.h"
 #include "kernel/ansi_case.h"
 #include "kernel/dos_directory.h"
 #include "kernel/dos_names.h"
 #include "kernel/dos_task.h"
+#include "kernel/host_errors.h"
 #include "text/conversion.h"
 
 namespace kernel {
@@ -43,11 +48,12 @@ HostTarget DeviceTarget(HostTarget target, std::string_view component) {
 
 // A name longer than 8.3 names what DOS cuts it to, as it does when it creates one, unless a
 // host name is spelled so.
-std::optional<FoundDosEntry> FindAsDosCuts(const std::filesystem::path& directory, const std::string& component) {
-  if (auto found = FindDosEntry(directory, component)) return found;
+std::optional<FoundDosEntry> FindAsDosCuts(const std::filesystem::path& directory, const std::string& component,
+                                           const LinkConfinement& confinement) {
+  if (auto found = FindDosEntry(directory, component, confinement)) return found;
   const auto cut = DosNameToCreate(component);
   if (!cut || *cut == component) return std::nullopt;
-  return FindDosEntry(directory, *cut);
+  return FindDosEntry(directory, *cut, confinement);
 }
 
 }  // namespace
@@ -67,6 +73,21 @@ bool HostTarget::Stat(struct stat& out) const {
     return true;
   }
   return ::stat(host.c_str(), &out) == 0;
+}
+
+DosResult<UniqueFd> OpenParentDirectory(const HostTarget& target) {
+  UniqueFd directory(::open(target.host.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!directory || !target.confinement.Holds(directory.get())) return DosError{ERROR_PATH_NOT_FOUND};
+  return directory;
+}
+
+WORD RemoveHostEntry(const HostTarget& target, int flags) {
+  const auto directory = OpenParentDirectory(target);
+  if (!directory) return directory.error();
+  if (::unlinkat(directory->get(), target.host.filename().c_str(), flags) != 0) {
+    return DosErrorFromErrno(errno, ERROR_ACCESS_DENIED);
+  }
+  return 0;
 }
 
 DosResult<DosLocation> ParseDosPath(std::string_view path) {
@@ -98,6 +119,7 @@ DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalEr
   if (!WaitUntilDriveReady(location.drive, handling)) return DosError{ERROR_NOT_READY};
   HostTarget target;
   target.drive = location.drive;
+  target.confinement = LinkConfinement::OfDrive(location.drive);
   target.host = *root;
   target.exists = true;
   const auto& components = location.components;
@@ -109,7 +131,7 @@ DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalEr
       if (!last) return DosError{ERROR_PATH_NOT_FOUND};
       return DeviceTarget(std::move(target), components[i]);
     }
-    if (const auto found = FindAsDosCuts(target.host, components[i])) {
+    if (const auto found = FindAsDosCuts(target.host, components[i], target.confinement)) {
       target.dosComponents.push_back(found->entry.dosName);
       target.host /= found->entry.hostName;
       target.info = found->info;

@@ -11,6 +11,8 @@
 
 #include "kernel/dos_result.h"
 #include "kernel/drive_readiness.h"
+#include "kernel/link_confinement.h"
+#include "kernel/unique_fd.h"
 
 namespace kernel {
 
@@ -37,6 +39,8 @@ struct HostTarget {
   bool IsNullDevice() const { return device && dosComponents.back() == "NUL"; }
   // What the host said of `host` while it was resolved (following a symbolic link), when it did.
   std::optional<struct stat> info;
+  // Where the drive's links may lead; what is opened is checked against it once more.
+  LinkConfinement confinement;
 
   std::string DosPath() const;  // "C:\DIR\FILE.EXT"
   // stat(2) of `host`, answered from `info` when it is known, so that one DOS call asks the
@@ -46,7 +50,17 @@ struct HostTarget {
 };
 
 // Fails with 15 for an unmapped drive, 21 for a drive that is not ready, 3 when a directory
-// on the way is missing or is a device.
+// on the way is missing or is a device. A link the drive's confinement does not admit is not
+// there: a directory on the way that is one is missing, a last component that is one does not
+// exist (and cannot be created, since its name is taken).
+// The directory that holds the target, opened for the *at(2) calls that create in it, so that
+// what is made lands there whatever its path's links do meanwhile; fails with 3 when it can no
+// longer be opened or no longer lies inside the drive.
+DosResult<UniqueFd> OpenParentDirectory(const HostTarget& target);
+// unlinkat(2) of the target in its directory as OpenParentDirectory opened it (AT_REMOVEDIR for
+// a directory); 0, or the DOS error code.
+WORD RemoveHostEntry(const HostTarget& target, int flags);
+
 DosResult<HostTarget> ResolveDosPath(std::string_view path, CriticalErrors handling = CriticalErrors::Ask);
 DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalErrors handling);
 

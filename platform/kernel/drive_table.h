@@ -9,6 +9,10 @@ namespace kernel {
 inline constexpr int kDriveCount = 26;
 
 std::optional<std::filesystem::path> DriveDirectory(int drive);
+
+// Whether a drive's symbolic links may lead out of its folder.
+enum class DriveLinks { StayInside, MayLeave };
+DriveLinks LinksOfDrive(int drive);
 char DriveLetter(int drive);
 // The drive number of a letter in either case, or nullopt.
 std::optional<int> DriveNumber(char letter);

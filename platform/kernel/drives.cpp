@@ -14,7 +14,10 @@
 namespace kernel {
 namespace {
 
-using DriveMap = std::array<std::optional<std::filesystem::path>, kDriveCount>;
+struct DriveMap {
+  std::array<std::optional<std::filesystem::path>, kDriveCount> folders;
+  std::array<DriveLinks, kDriveCount> links{};
+};
 
 constexpr int kHomeDrive = 'H' - 'A';
 
@@ -32,51 +35,74 @@ std::filesystem::path DirectoryForm(const std::filesystem::path& directory) {
   return normal;
 }
 
+struct SettingLine {
+  int drive;
+  std::string_view value;
+};
+
+// "D=value", or nothing when the line names no drive letter.
+std::optional<SettingLine> ParseSettingLine(std::string_view line) {
+  const auto equals = line.find('=');
+  if (equals == std::string_view::npos) return std::nullopt;
+  const auto key = Trim(line.substr(0, equals));
+  const auto drive = key.size() == 1 ? DriveNumber(key[0]) : std::nullopt;
+  if (!drive) return std::nullopt;
+  return SettingLine{*drive, Trim(line.substr(equals + 1))};
+}
+
 // "D=/some/dir": an absolute directory maps the letter, an empty value unmaps it; anything
 // else is not a drive line and is passed over.
 void ApplyDriveLine(DriveMap& drives, std::string_view line) {
-  const auto equals = line.find('=');
-  if (equals == std::string_view::npos) return;
-  const auto key = Trim(line.substr(0, equals));
-  const auto value = Trim(line.substr(equals + 1));
-  const auto drive = key.size() == 1 ? DriveNumber(key[0]) : std::nullopt;
-  if (!drive) return;
-  if (value.empty()) {
-    drives[*drive].reset();
-  } else if (std::filesystem::path(value).is_absolute()) {
-    drives[*drive] = DirectoryForm(std::filesystem::path(value));
+  const auto setting = ParseSettingLine(line);
+  if (!setting) return;
+  if (setting->value.empty()) {
+    drives.folders[setting->drive].reset();
+  } else if (std::filesystem::path(setting->value).is_absolute()) {
+    drives.folders[setting->drive] = DirectoryForm(std::filesystem::path(setting->value));
+  }
+}
+
+// "D=outside" lets the drive's links lead out of its folder, "D=inside" keeps them in.
+void ApplyLinksLine(DriveMap& drives, std::string_view line) {
+  const auto setting = ParseSettingLine(line);
+  if (!setting) return;
+  if (setting->value == "outside") drives.links[setting->drive] = DriveLinks::MayLeave;
+  if (setting->value == "inside") drives.links[setting->drive] = DriveLinks::StayInside;
+}
+
+void ApplyList(DriveMap& drives, const char* list, void (*apply)(DriveMap&, std::string_view)) {
+  std::string_view rest(list ? list : "");
+  while (!rest.empty()) {
+    const auto semicolon = rest.find(';');
+    apply(drives, rest.substr(0, semicolon));
+    rest = semicolon == std::string_view::npos ? std::string_view() : rest.substr(semicolon + 1);
   }
 }
 
 void ApplySettingsFile(DriveMap& drives) {
   const auto file = UserConfigFolder() / "drives.ini";
   std::ifstream in(file);
-  bool inDrives = false;
+  void (*apply)(DriveMap&, std::string_view) = nullptr;
   for (std::string line; std::getline(in, line);) {
     const auto text = Trim(line);
     if (text.empty() || text.front() == ';') continue;
     if (text.front() == '[') {
-      inDrives = Trim(text.substr(1, text.find(']') - 1)) == "drives";
+      const auto section = Trim(text.substr(1, text.find(']') - 1));
+      apply = section == "drives" ? ApplyDriveLine : section == "links" ? ApplyLinksLine : nullptr;
       continue;
     }
-    if (inDrives) ApplyDriveLine(drives, text);
+    if (apply) apply(drives, text);
   }
 }
 
 void ApplyEnvironment(DriveMap& drives) {
-  if (const char* list = std::getenv("WIN16_DRIVES")) {
-    std::string_view rest(list);
-    while (!rest.empty()) {
-      const auto semicolon = rest.find(';');
-      ApplyDriveLine(drives, rest.substr(0, semicolon));
-      rest = semicolon == std::string_view::npos ? std::string_view() : rest.substr(semicolon + 1);
-    }
-  }
+  ApplyList(drives, std::getenv("WIN16_DRIVES"), ApplyDriveLine);
+  ApplyList(drives, std::getenv("WIN16_DRIVE_LINKS"), ApplyLinksLine);
   if (const char* c = std::getenv("WIN16_DRIVE_C")) ApplyDriveLine(drives, std::string("C=") + c);
 }
 
 void MakeWindowsDirectory(const DriveMap& drives) {
-  const auto& c = drives['C' - 'A'];
+  const auto& c = drives.folders['C' - 'A'];
   if (!c) return;
   std::error_code ignored;  // a C: that cannot be written shows up when it is used
   std::filesystem::create_directories(*c / "WINDOWS" / "SYSTEM", ignored);
@@ -84,9 +110,9 @@ void MakeWindowsDirectory(const DriveMap& drives) {
 
 DriveMap ConfiguredDrives() {
   DriveMap drives;
-  drives['C' - 'A'] = DirectoryForm(UserDataFolder() / "c");
-  drives['Z' - 'A'] = std::filesystem::path("/");
-  if (const auto home = UserHomeFolder()) drives[kHomeDrive] = DirectoryForm(*home);
+  drives.folders['C' - 'A'] = DirectoryForm(UserDataFolder() / "c");
+  drives.folders['Z' - 'A'] = std::filesystem::path("/");
+  if (const auto home = UserHomeFolder()) drives.folders[kHomeDrive] = DirectoryForm(*home);
   ApplySettingsFile(drives);
   ApplyEnvironment(drives);
   MakeWindowsDirectory(drives);
@@ -111,18 +137,24 @@ char DriveLetter(int drive) { return static_cast<char>('A' + drive); }
 
 std::optional<std::filesystem::path> DriveDirectory(int drive) {
   if (drive < 0 || drive >= kDriveCount) return std::nullopt;
-  return Drives()[drive];
+  return Drives().folders[drive];
 }
 
-void MapDrive(char letter, const std::filesystem::path& hostDirectory) {
+DriveLinks LinksOfDrive(int drive) {
+  if (drive < 0 || drive >= kDriveCount) return DriveLinks::StayInside;
+  return Drives().links[drive];
+}
+
+void MapDrive(char letter, const std::filesystem::path& hostDirectory, DriveLinks links) {
   const auto drive = DriveNumber(letter);
   if (!drive) return;
-  Drives()[*drive] = DirectoryForm(hostDirectory);
+  Drives().folders[*drive] = DirectoryForm(hostDirectory);
+  Drives().links[*drive] = links;
   if (*drive == 'C' - 'A') MakeWindowsDirectory(Drives());
 }
 
 void UnmapDrive(char letter) {
-  if (const auto drive = DriveNumber(letter)) Drives()[*drive].reset();
+  if (const auto drive = DriveNumber(letter)) Drives().folders[*drive].reset();
 }
 
 void ResetDrives() {

@@ -6,6 +6,9 @@
 //   - the settings file $XDG_CONFIG_HOME/win16/drives.ini (or ~/.config/win16/drives.ini),
 //     section [drives], lines like  D=/home/ann/school  (an empty value unmaps the letter);
 //   - WIN16_DRIVES="D=/path;E=/other" and WIN16_DRIVE_C=/path in the environment.
+// A drive's folder confines its symbolic links: one that leads out of it is not there for DOS,
+// unless section [links] of the settings file (or WIN16_DRIVE_LINKS="D=outside;E=inside")
+// says  D=outside  (docs/files.md).
 // C:\WINDOWS and C:\WINDOWS\SYSTEM are made under C: the first time the table is built.
 // A mapped drive whose host directory is missing is "not ready"; an unmapped letter is an
 // invalid drive.
@@ -14,10 +17,13 @@
 #include <filesystem>
 #include <optional>
 
+#include "kernel/drive_table.h"
+
 namespace kernel {
 
 // Letters in either case. Mapping replaces any earlier mapping of the letter.
-void MapDrive(char letter, const std::filesystem::path& hostDirectory);
+void MapDrive(char letter, const std::filesystem::path& hostDirectory,
+              DriveLinks links = DriveLinks::StayInside);
 void UnmapDrive(char letter);
 // Rebuilds the table from the defaults, the settings file and the environment as they are now,
 // and starts the task's current drive and directories afresh from the host's current directory.

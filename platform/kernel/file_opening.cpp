@@ -53,6 +53,24 @@ DosResult<HFILE> OpenDevice(const HostTarget& target, const Sharing& sharing) {
   return AddToTable(std::move(fd), sharing);
 }
 
+DosResult<UniqueFd> OpenExisting(const HostTarget& target) {
+  UniqueFd fd(::open(target.host.c_str(), O_RDWR | O_CLOEXEC));
+  if (!fd) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
+  if (!target.confinement.Holds(fd.get())) return DosError{ERROR_ACCESS_DENIED};
+  return fd;
+}
+
+// Only a name that holds nothing is created: one DOS cannot see (a link the drive does not
+// let it follow) is taken, and is never created through.
+DosResult<UniqueFd> CreateNew(const HostTarget& target, mode_t mode) {
+  const auto directory = OpenParentDirectory(target);
+  if (!directory) return DosError{directory.error()};
+  UniqueFd fd(::openat(directory->get(), target.host.filename().c_str(),
+                       O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+  if (!fd) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
+  return fd;
+}
+
 }  // namespace
 
 DosResult<HFILE> OpenDosFile(const HostTarget& target, UINT mode) {
@@ -66,6 +84,7 @@ DosResult<HFILE> OpenDosFile(const HostTarget& target, UINT mode) {
   if (sharing->writes && IsHostReadOnly(info)) return DosError{ERROR_ACCESS_DENIED};
   UniqueFd fd(::open(target.host.c_str(), (sharing->writes ? O_RDWR : O_RDONLY) | O_CLOEXEC));
   if (!fd) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
+  if (!target.confinement.Holds(fd.get())) return DosError{ERROR_FILE_NOT_FOUND};
   if (!ClaimSharing(fd.get(), *sharing)) return DosError{ERROR_SHARING_VIOLATION};
   return AddToTable(std::move(fd), *sharing);
 }
@@ -79,8 +98,9 @@ DosResult<HFILE> CreateDosFile(const HostTarget& target, WORD attributes) {
     if (!S_ISREG(info.st_mode) || IsHostReadOnly(info)) return DosError{ERROR_ACCESS_DENIED};
   }
   const mode_t mode = CreationMode(target.dosComponents.back(), attributes);
-  UniqueFd fd(::open(target.host.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode));
-  if (!fd) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
+  auto opened = target.exists ? OpenExisting(target) : CreateNew(target, mode);
+  if (!opened) return DosError{opened.error()};
+  UniqueFd fd = std::move(*opened);
   // Cut only once the sharing allows it: a file another handle denies writing stays whole.
   Sharing sharing{.reads = true, .writes = true};
   if (!ClaimSharing(fd.get(), sharing)) return DosError{ERROR_SHARING_VIOLATION};

@@ -78,7 +78,7 @@ HFILE Act(const kernel::HostTarget& target, LPOFSTRUCT record, UINT style) {
   if (style & OF_PARSE) return 0;
   if (style & OF_DELETE) {
     if (!target.exists) return Fail(record, ERROR_FILE_NOT_FOUND);
-    if (::unlink(target.host.c_str()) != 0) return Fail(record, kernel::DosErrorFromErrno(errno, ERROR_ACCESS_DENIED));
+    if (const WORD error = kernel::RemoveHostEntry(target, 0)) return Fail(record, error);
     return 1;
   }
   const auto handle = (style & OF_CREATE) ? kernel::CreateDosFile(target, 0)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "copy_fixture.h"
 #include "install/copy_buffer.h"
@@ -158,5 +159,25 @@ INSTANTIATE_TEST_SUITE_P(Faults, CopyWriteFailure,
                          testing::Values(WriteFailure{"DiskFull", [] { kernel::SimulateDiskFull(70000); }},
                                          WriteFailure{"WriteFault", [] { kernel::SimulateWriteFault(); }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The destination drive's links that lead out of it are not there for the installer: a file
+// it would write through one is passed over as one it may not write, a directory it would
+// make there is an error, and nothing outside changes.
+TEST_F(CopyEngineTest, LinksOutOfTheDestinationDriveAreNeverWrittenThrough) {
+  TempDrive outside{'O'};
+  outside.Write("F.TXT", "outside file");
+  outside.MakeDirectory("DIR");
+  std::filesystem::create_symlink(outside.Host("F.TXT"), destination.Host("APP/F.TXT"));
+  std::filesystem::create_directory_symlink(outside.Host("DIR"), destination.Host("APP/SUB"));
+  LoadScript("");
+  source.Write("DISK1/F.TXT", "installed");
+
+  EXPECT_EQ(Copy("1:F.TXT"), 0u);
+  EXPECT_NE(Copy("1:F.TXT", "0:SUB"), 0u);
+  EXPECT_EQ(recorder.EventsOf(COPY_ERROR).size(), 1u);
+  EXPECT_EQ(outside.Read("F.TXT"), "outside file");
+  EXPECT_TRUE(std::filesystem::is_empty(outside.Host("DIR")));
+  EXPECT_TRUE(std::filesystem::is_symlink(destination.Host("APP/F.TXT")));
+}
 
 }  // namespace

@@ -1,0 +1,44 @@
+#include "kernel/link_confinement.h"
+
+#include <algorithm>
+#include <string>
+
+namespace kernel {
+
+LinkConfinement LinkConfinement::OfDrive(int drive) {
+  const auto folder = DriveDirectory(drive);
+  if (!folder || LinksOfDrive(drive) == DriveLinks::MayLeave) return LinkConfinement();
+  return LinkConfinement(*folder);
+}
+
+bool LinkConfinement::Admits(const std::filesystem::path& entry, const struct stat& linkInfo) const {
+  if (!root_ || !S_ISLNK(linkInfo.st_mode)) return true;
+  std::error_code error;
+  const auto real = std::filesystem::canonical(entry, error);
+  return !error && Inside(real);
+}
+
+bool LinkConfinement::Admits(const std::filesystem::path& entry) const {
+  struct stat info;
+  return !root_ || (::lstat(entry.c_str(), &info) == 0 && Admits(entry, info));
+}
+
+bool LinkConfinement::Holds(int fd) const {
+  if (!root_) return true;
+  std::error_code error;
+  const auto real = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+  return !error && Inside(real);
+}
+
+bool LinkConfinement::Inside(const std::filesystem::path& real) const {
+  if (!realRoot_) {
+    std::error_code error;
+    realRoot_ = std::filesystem::canonical(*root_, error);
+    if (error) realRoot_ = *root_;
+  }
+  // Component by component, so that /srv/d2 is not inside /srv/d.
+  const auto [rootEnd, realEnd] = std::mismatch(realRoot_->begin(), realRoot_->end(), real.begin(), real.end());
+  return rootEnd == realRoot_->end();
+}
+
+}  // namespace kernel

@@ -1,0 +1,38 @@
+// What a drive lets its symbolic links lead to. A drive's folder is a confinement: a link
+// whose target, followed to its end, lies outside the folder (or leads nowhere) is not there
+// for DOS, unless the drive's settings let its links out (kernel/drives.h). The whole host, Z:,
+// has no outside.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "kernel/drive_table.h"
+
+namespace kernel {
+
+class LinkConfinement {
+ public:
+  // Links lead anywhere.
+  LinkConfinement() = default;
+  // Links must stay inside the folder of a drive whose settings do not let them out.
+  static LinkConfinement OfDrive(int drive);
+
+  // Whether DOS may see a host entry that lstat(2) described: no link, or one that leads inside.
+  bool Admits(const std::filesystem::path& entry, const struct stat& linkInfo) const;
+  bool Admits(const std::filesystem::path& entry) const;
+  // Whether the file an open descriptor holds lies inside: the check after opening, for a
+  // path whose links may have changed since it was looked up.
+  bool Holds(int fd) const;
+
+ private:
+  explicit LinkConfinement(std::filesystem::path root) : root_(std::move(root)) {}
+  bool Inside(const std::filesystem::path& real) const;
+
+  std::optional<std::filesystem::path> root_;  // the folder as the drive table has it
+  mutable std::optional<std::filesystem::path> realRoot_;  // found when first needed
+};
+
+}  // namespace kernel
