@@ -166,9 +166,9 @@ std::optional<int> HomeDrive() {
   const auto home = UserHomeFolder();
   if (!home) return std::nullopt;
   const auto folder = DirectoryForm(*home);
-  if (Drives()[kHomeDrive] == folder) return kHomeDrive;
+  if (Drives().folders[kHomeDrive] == folder) return kHomeDrive;
   for (int drive = 0; drive < kDriveCount; ++drive) {
-    if (Drives()[drive] == folder) return drive;
+    if (Drives().folders[drive] == folder) return drive;
   }
   return std::nullopt;
 }
