@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -88,10 +89,13 @@ DosResult<Prepared> ReplacementOfExistingFile(const HostTarget& target) {
 }
 
 // Renames the side file, complete and on the disk, over `destination`: the name holds the old
-// file up to that instant and the new one from it.
-WORD TakePlace(SideFileName& side, const std::filesystem::path& destination) {
+// file up to that instant and the new one from it. `flags` is RENAME_NOREPLACE for a file that
+// did not exist, whose name must still hold nothing, not even a link DOS cannot see.
+WORD TakePlace(SideFileName& side, const std::filesystem::path& destination, unsigned flags) {
   if (PlannedRenameFault()) return ERROR_ACCESS_DENIED;
-  if (::rename(side.path().c_str(), destination.c_str()) != 0) return DosErrorFromErrno(errno, ERROR_ACCESS_DENIED);
+  if (::renameat2(AT_FDCWD, side.path().c_str(), AT_FDCWD, destination.c_str(), flags) != 0) {
+    return DosErrorFromErrno(errno, ERROR_ACCESS_DENIED);
+  }
   side.Forget();
   FlushDirectoryOf(destination);
   return 0;
@@ -156,8 +160,10 @@ DosResult<HFILE> CreateReplacement(const HostTarget& target) {
 WORD CommitReplacement(OpenFile& file) {
   Replacement& replacement = *file.replacement;
   if (PlannedFlushFault() || ::fsync(file.fd.get()) != 0) return ERROR_WRITE_FAULT;
-  if (!replacement.InPlace()) return TakePlace(replacement.side, replacement.target);
-  if (const WORD error = TakePlace(replacement.side, replacement.kept)) return error;
+  if (!replacement.InPlace()) {
+    return TakePlace(replacement.side, replacement.target, replacement.original ? 0 : RENAME_NOREPLACE);
+  }
+  if (const WORD error = TakePlace(replacement.side, replacement.kept, 0)) return error;
   // The copy stays where it is when the rewrite fails: it is then the only whole new content.
   if (!RewriteInPlace(file.fd.get(), replacement.original.get())) return ERROR_WRITE_FAULT;
   ::unlink(replacement.kept.c_str());

@@ -12,6 +12,7 @@
 #include "kernel/dos_paths.h"
 #include "kernel/drives.h"
 #include "kernel/kernel.h"
+#include "kernel/win16_file_replacement.h"
 #include "temporary_drives.h"
 
 namespace {
@@ -134,6 +135,18 @@ TEST_F(DosLinks, NoCallChangesWhatALinkOutOfAConfinedDriveLeadsToOrTheLinkItself
   }
   EXPECT_EQ(Snapshot(OnD("")), drive);
   fs::remove(OnD("KEEP.TXT"));
+  EXPECT_EQ(Snapshot(Root()), before);
+}
+
+// A replacement of a name that DOS sees as free takes it only while it holds nothing.
+TEST_F(DosLinks, AReplacementNeverTakesTheNameOfALinkOutOfTheDrive) {
+  const auto before = Snapshot(Root());
+  for (const char* path : {"D:\\OUT.TXT", "D:\\GONE.TXT", "D:\\OUTDIR\\IN.TXT"}) {
+    const HFILE replacement = Win16CreateReplacement(path);
+    if (replacement == HFILE_ERROR) continue;
+    EXPECT_EQ(_lwrite(replacement, "new", 3), 3u) << path;
+    EXPECT_EQ(Win16CommitReplacement(replacement), HFILE_ERROR) << path;
+  }
   EXPECT_EQ(Snapshot(Root()), before);
 }
 
