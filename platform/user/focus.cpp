@@ -87,12 +87,14 @@ void MoveAwayFrom(HWND window) {
   if (state.focus != 0 && Within(state.focus, window)) SetFocus(0);
 }
 
-HWND EnabledPopupOf(HWND owner) {
+HWND ModalWindowOver(HWND window) {
   for (HWND handle : Desktop().children) {
-    const Window* window = Find(handle);
-    if (window != nullptr && window->owner == owner && window->Visible() && window->Enabled()) return handle;
+    const Window* popup = Find(handle);
+    if (popup != nullptr && popup->owner == window && popup->Visible() && popup->Enabled()) return handle;
   }
-  return 0;
+  const Window* active = Find(State().active);
+  return active != nullptr && active->handle != window && active->Visible() && active->Enabled() ? active->handle
+                                                                                                 : HWND{};
 }
 
 }  // namespace user

@@ -11,8 +11,10 @@ void Activate(HWND topLevel, UINT how);
 // Called before `window` is hidden or destroyed: the active window, the focus and the capture
 // move away from it and its descendants.
 void MoveAwayFrom(HWND window);
-// The visible, enabled window that `owner` owns (its modal box), or 0: a disabled owner hands
-// the activation on to it.
-HWND EnabledPopupOf(HWND owner);
+// The window that keeps the disabled top-level window `window` from the user, and that takes
+// the activation in its place: the visible, enabled window it owns (its modal dialog), else the
+// active window when that is visible and enabled (a system-modal box owned by no one); 0 when
+// there is none.
+HWND ModalWindowOver(HWND window);
 
 }  // namespace user

@@ -58,7 +58,7 @@ void OnClose(const host::Event& event) {
 void OnFocusGained(const host::Event& event) {
   const Window* window = HostWindow(event);
   if (window == nullptr) return;
-  const HWND target = window->Enabled() ? window->handle : EnabledPopupOf(window->handle);
+  const HWND target = window->Enabled() ? window->handle : ModalWindowOver(window->handle);
   if (target != 0) Activate(target, WA_ACTIVE);
 }
 

@@ -3,7 +3,8 @@
 // it to their parent) is asked WM_NCHITTEST and gets the client or the non-client message. A
 // button press in an inactive top-level window first asks WM_MOUSEACTIVATE and activates it.
 // WM_SETCURSOR precedes each message that is not captured. A press on a disabled top-level
-// window (the owner of a modal box) beeps and activates the box instead. A double click is a
+// window (the owner of a modal box), or on anything inside one, beeps and brings the box forward
+// instead. A double click is a
 // press whose event counts two clicks (the backends count them by the host's own timing); it
 // is WM_xBUTTONDBLCLK only for classes with CS_DBLCLKS, and always in the non-client area.
 #include "user/geometry.h"
@@ -58,9 +59,22 @@ bool ActivateOnPress(HWND target, LRESULT hit, UINT message) {
   return answer != MA_ACTIVATEANDEAT;
 }
 
+// The modal window comes forward, whether or not it is active already.
 void RefuseDisabledOwner(HWND owner) {
   Backend().Beep(0);
-  if (const HWND popup = EnabledPopupOf(owner); popup != 0) Activate(popup, WA_ACTIVE);
+  const HWND modal = ModalWindowOver(owner);
+  if (modal == 0) return;
+  if (modal == GetActiveWindow()) {
+    Backend().RaiseWindow(static_cast<host::HostWindowId>(modal));
+  } else {
+    Activate(modal, WA_ACTIVE);
+  }
+}
+
+// A window inside a disabled top-level window takes no input, enabled or not itself.
+const Window* DisabledTopLevelOf(HWND target) {
+  const Window* topLevel = TopLevelOf(target);
+  return topLevel != nullptr && !topLevel->Enabled() ? topLevel : nullptr;
 }
 
 bool UsesDoubleClicks(HWND window) {
@@ -86,8 +100,8 @@ void HandleMouseEvent(const host::Event& event) {
     target = WindowAt(screen, within != nullptr && IsTopLevel(*within) ? within->handle : 0);
     const Window* window = Find(target);
     if (window == nullptr) return;
-    if (!window->Enabled()) {
-      if (press) RefuseDisabledOwner(target);
+    if (const Window* disabled = DisabledTopLevelOf(target); disabled != nullptr || !window->Enabled()) {
+      if (press) RefuseDisabledOwner(disabled != nullptr ? disabled->handle : target);
       return;
     }
     hit = Send(target, WM_NCHITTEST, 0, PackPoint(screen));

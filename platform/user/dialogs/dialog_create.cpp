@@ -49,15 +49,17 @@ POINT Origin(const DialogSpec& spec, HWND owner) {
   return origin;
 }
 
-// Sizes the window so that its client area is `client` and keeps a popup on the screen.
+// Sizes the window so that its client area is `client` and keeps a popup on the screen, whole.
 void FitWindow(HWND dialog, POINT place, SIZE client, bool keepOnScreen) {
   RECT outer;
   RECT inner;
   GetWindowRect(dialog, &outer);
   GetClientRect(dialog, &inner);
-  const SIZE size{client.cx + (outer.right - outer.left) - inner.right,
-                  client.cy + (outer.bottom - outer.top) - inner.bottom};
+  SIZE size{client.cx + (outer.right - outer.left) - inner.right, client.cy + (outer.bottom - outer.top) - inner.bottom};
   if (keepOnScreen) {
+    // What lies beyond the screen could never be seen or reached.
+    size.cx = std::min<int>(size.cx, GetSystemMetrics(SM_CXSCREEN));
+    size.cy = std::min<int>(size.cy, GetSystemMetrics(SM_CYSCREEN));
     place.x = std::clamp<int>(place.x, 0, std::max(GetSystemMetrics(SM_CXSCREEN) - size.cx, 0));
     place.y = std::clamp<int>(place.y, 0, std::max(GetSystemMetrics(SM_CYSCREEN) - size.cy, 0));
   }

@@ -10,7 +10,8 @@ namespace {
 
 DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)); }
 
-bool CanTakeFocus(HWND control) { return IsWindowVisible(control) && IsWindowEnabled(control); }
+// Its own style decides, so that the order is the same before the dialog shows.
+bool CanTakeFocus(HWND control) { return (StyleOf(control) & WS_VISIBLE) != 0 && IsWindowEnabled(control); }
 
 std::vector<HWND> ControlsOf(HWND dialog) {
   std::vector<HWND> controls;

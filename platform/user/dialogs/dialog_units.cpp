@@ -30,8 +30,10 @@ SIZE BaseUnitsOf(HFONT font) {
 }
 
 UnitRect ToPixels(const UnitRect& units, SIZE base) {
-  return UnitRect{units.x * base.cx / 4, units.y * base.cy / 8, units.width * base.cx / 4,
-                  units.height * base.cy / 8};
+  // Window coordinates are words: a template at the edge of the range stays inside it.
+  const auto word = [](int pixels) { return std::clamp(pixels, -32768, 32767); };
+  return UnitRect{word(units.x * base.cx / 4), word(units.y * base.cy / 8), word(units.width * base.cx / 4),
+                  word(units.height * base.cy / 8)};
 }
 
 }  // namespace dialogs

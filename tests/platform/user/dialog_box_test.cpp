@@ -70,7 +70,19 @@ BOOL FormProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+int questionsAsked = 0;
+bool askedInsideTheDialog = false;
+
 LRESULT OwnerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_QUERYENDSESSION) {
+    ++questionsAsked;
+    askedInsideTheDialog = FindWindow("#32770", "Form") != nullptr;
+    return TRUE;
+  }
+  if (message == WM_COMMAND && wParam == 1) {
+    seen.result = DialogBox(kProgram, "FORM", window, FormProcedure);
+    return 0;
+  }
   return DefWindowProc(window, message, wParam, lParam);
 }
 
@@ -103,6 +115,8 @@ class DialogBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
     seen = {};
+    questionsAsked = 0;
+    askedInsideTheDialog = false;
     templateName = "FORM";
     endOnInit = -2;
   }
@@ -329,6 +343,33 @@ TEST_F(DialogBoxTest, AModelessDialogTakesItsKeysThroughIsDialogMessage) {
   driver.Key(VK_RETURN);
   ASSERT_TRUE(driver.Finished());
   EXPECT_EQ(driver.ExitCode(), 3);
+}
+
+// The program's own loop, with the dialog opened from a command as a menu would.
+int RunLoopWithDialogCommand(HINSTANCE, HINSTANCE, LPSTR, int) {
+  owner = MakeOwner();
+  PostMessage(owner, WM_COMMAND, 1, 0);
+  MSG message;
+  while (GetMessage(&message, 0, 0, 0)) {
+    TranslateMessage(&message);
+    DispatchMessage(&message);
+  }
+  return 9;
+}
+
+TEST_F(DialogBoxTest, TheSessionEndingDuringAModalDialogAsksOnceTheDialogHasEnded) {
+  host::ProgramDriver driver(RunLoopWithDialogCommand, "");
+  ASSERT_NE(ShowingDialog(), nullptr);
+  driver.HostBackend().QueueEvent(host::EventOf(host::EventKind::Quit));
+  driver.RunFor(0);
+  EXPECT_EQ(questionsAsked, 0) << "not while the dialog runs";
+  ASSERT_NE(ShowingDialog(), nullptr) << "the dialog stays for the user to finish";
+  driver.Key(VK_RETURN);
+  ASSERT_TRUE(driver.Finished()) << "asked after the dialog, the program agreed and ended";
+  EXPECT_EQ(seen.result, 42) << "the dialog ended with the user's answer";
+  EXPECT_EQ(questionsAsked, 1);
+  EXPECT_FALSE(askedInsideTheDialog);
+  EXPECT_EQ(driver.ExitCode(), 9);
 }
 
 }  // namespace

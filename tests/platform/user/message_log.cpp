@@ -35,7 +35,8 @@ std::string MessageName(UINT message) {
       {WM_SYSCHAR, "WM_SYSCHAR"}, {WM_COMMAND, "WM_COMMAND"}, {WM_SYSCOMMAND, "WM_SYSCOMMAND"},
       {WM_TIMER, "WM_TIMER"}, {WM_MOUSEMOVE, "WM_MOUSEMOVE"}, {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
       {WM_LBUTTONUP, "WM_LBUTTONUP"}, {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"}, {WM_PARENTNOTIFY, "WM_PARENTNOTIFY"},
-      {WM_GETTEXT, "WM_GETTEXT"}, {WM_USER, "WM_USER"}, {WM_USER + 1, "WM_USER+1"}, {WM_USER + 2, "WM_USER+2"}};
+      {WM_GETTEXT, "WM_GETTEXT"}, {WM_INITDIALOG, "WM_INITDIALOG"},
+      {WM_GETDLGCODE, "WM_GETDLGCODE"}, {WM_SETFONT, "WM_SETFONT"}, {WM_CTLCOLOR, "WM_CTLCOLOR"}, {WM_USER, "WM_USER"}, {WM_USER + 1, "WM_USER+1"}, {WM_USER + 2, "WM_USER+2"}};
   const auto found = names.find(message);
   if (found != names.end()) return found->second;
   std::ostringstream out;

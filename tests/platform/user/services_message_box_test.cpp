@@ -7,6 +7,7 @@
 #include "kernel/allocation_failures.h"
 #include "kernel/drives.h"
 #include "kernel/files.h"
+#include "user/controls/controls.h"
 #include "user/message_box.h"
 #include "user/user.h"
 
@@ -193,6 +194,7 @@ TEST(ServicesMessageBox, LongTextWrapsWithinTwoThirdsOfTheScreen) {
 
 // An owner window that counts the WM_CLOSE it receives.
 int closeRequests = 0;
+int clicksTaken = 0;
 HWND owner = 0;
 BOOL ownerEnabledAfter = FALSE;
 HWND activeAfter = 0;
@@ -202,6 +204,7 @@ LRESULT OwnerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     ++closeRequests;
     return 0;
   }
+  if (message == WM_LBUTTONDOWN || message == WM_KEYDOWN || message == WM_CHAR) ++clicksTaken;
   return DefWindowProc(window, message, wParam, lParam);
 }
 
@@ -281,6 +284,40 @@ TEST(ServicesMessageBox, SystemModalBoxShowsWhileAllocationsFailAndDisablesEvery
   EXPECT_EQ(driver.ExitCode(), IDOK);
   EXPECT_TRUE(ownerEnabledAfter);
   EXPECT_TRUE(stayedDisabled) << "a window that was disabled before stays so";
+}
+
+HWND pressable = 0;
+
+int ShowUnownedSystemModalBox(HINSTANCE, HINSTANCE, LPSTR, int) {
+  owner = MakeTopLevel("Main");
+  pressable = CreateWindow("button", "Press", WS_CHILD | WS_VISIBLE, 10, 10, 80, 24, owner, HMENU{5}, HINSTANCE{1},
+                           nullptr);
+  second = MakeTopLevel("Second");
+  MoveWindow(second, 650, 450, 300, 200, TRUE);
+  SetFocus(second);
+  return MessageBox(nullptr, "Drive A: is not ready", "System", MB_SYSTEMMODAL | MB_OK);
+}
+
+TEST(ServicesMessageBox, ASystemModalBoxWithoutOwnerLetsNoOtherWindowTakeInput) {
+  clicksTaken = 0;
+  request.caption = "System";
+  host::ProgramDriver driver(ShowUnownedSystemModalBox, "");
+  const HWND box = ShowingBox();
+  ASSERT_NE(box, nullptr);
+  for (HWND window : {owner, second, pressable}) {
+    const int beeps = driver.BeepCount();
+    driver.Click(window, 20, 20);
+    EXPECT_EQ(driver.BeepCount(), beeps + 1) << "a click elsewhere beeps";
+    EXPECT_EQ(GetActiveWindow(), box) << "and the box stays in front";
+  }
+  EXPECT_EQ(SendMessage(pressable, BM_GETSTATE, 0, 0) & BST_PUSHED, 0)
+      << "a button of a disabled window is not pressed";
+  driver.Type("x");
+  EXPECT_EQ(clicksTaken, 0);
+  EXPECT_FALSE(driver.Finished());
+  driver.Key(VK_RETURN);
+  ASSERT_TRUE(driver.Finished());
+  EXPECT_EQ(driver.ExitCode(), IDOK);
 }
 
 int OpenOnADriveThatIsNotReady(HINSTANCE, HINSTANCE, LPSTR, int) {
