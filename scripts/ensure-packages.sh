@@ -3,7 +3,7 @@
 
 PROJECT_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libfreetype-dev libpng-dev
+  libsdl2-dev libfreetype-dev libpng-dev libcmark-dev
   xfonts-100dpi xfonts-75dpi
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick python3

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "dos/dos.h"
-#include "dos/dos_state.h"
 #include "dos/dos_time.h"
 #include "kernel/dos_directory.h"
 #include "kernel/dos_names.h"
@@ -44,7 +43,10 @@ struct SearchTable {
   std::uint32_t lastNumber = 0;
 };
 
-SearchTable& Searches() { return Dos().fileSearches.Get<SearchTable>(); }
+SearchTable& Searches() {
+  static SearchTable table;
+  return table;
+}
 
 std::optional<Found> Describe(const std::filesystem::path& host, std::string dosName) {
   struct stat info;

@@ -1,7 +1,5 @@
 #include "gdi/freetype_library.h"
 
-#include "gdi/gdi_state.h"
-
 namespace gdi {
 namespace {
 
@@ -13,6 +11,9 @@ struct Library {
 
 }  // namespace
 
-FT_Library FreeTypeLibrary() { return Gdi().freeType.Get<Library>().handle; }
+FT_Library FreeTypeLibrary() {
+  static Library library;
+  return library.handle;
+}
 
 }  // namespace gdi

@@ -6,8 +6,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "gdi/gdi_state.h"
-
 namespace gdi {
 namespace {
 
@@ -86,13 +84,14 @@ void AddStockObjects(Table& table) {
   table.defaultBitmap = Insert(table, std::move(defaultBitmap));
 }
 
-// Made with the stock objects in it.
-struct StockedTable {
-  Table table;
-  StockedTable() { AddStockObjects(table); }
-};
-
-Table& Objects() { return Gdi().objects.Get<StockedTable>().table; }
+Table& Objects() {
+  static Table table = [] {
+    Table created;
+    AddStockObjects(created);
+    return created;
+  }();
+  return table;
+}
 
 }  // namespace
 

@@ -1,16 +1,11 @@
 #include "gdi/surface_dc.h"
 
-#include "gdi/gdi_state.h"
 #include "gdi/objects.h"
 
 namespace gdi {
 namespace {
 
-struct Screen {
-  SIZE size{1024, 768};
-};
-
-SIZE& ScreenSizeHeld() { return Gdi().screen.Get<Screen>().size; }
+SIZE screenSize{1024, 768};
 
 }  // namespace
 
@@ -53,7 +48,7 @@ std::optional<SurfaceDCTarget> TargetOfSurfaceDC(HDC handle) {
   return SurfaceDCTarget{dc->surface, dc->surfaceOrigin, dc->visible.Rects()};
 }
 
-void SetScreenSize(SIZE size) { ScreenSizeHeld() = size; }
-SIZE ScreenSize() { return ScreenSizeHeld(); }
+void SetScreenSize(SIZE size) { screenSize = size; }
+SIZE ScreenSize() { return screenSize; }
 
 }  // namespace gdi

@@ -1,6 +1,5 @@
 #include "gdi/text_trace.h"
 
-#include "gdi/gdi_state.h"
 #include "gdi/text_output.h"
 
 namespace gdi {
@@ -11,7 +10,10 @@ struct Trace {
   std::vector<DrawnText> entries;
 };
 
-Trace& TheTrace() { return Gdi().textTrace.Get<Trace>(); }
+Trace& TheTrace() {
+  static Trace trace;
+  return trace;
+}
 
 }  // namespace
 

@@ -1,33 +1,41 @@
-// WinHelp: the help file is looked up in the program's DOS view and its text shown in the
-// help viewer. The viewer knows no topics: every command that shows help shows the whole file.
-#include <algorithm>
+// WinHelp: the help file is looked up in the program's DOS view, read as topics, and shown in
+// the help viewer.
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include "commdlg/commdlg.h"
 #include "kernel/dos_paths.h"
+#include "kernel/strings.h"
 #include "kernel/system.h"
+#include "shell/help_file.h"
 #include "shell/help_viewer.h"
 #include "shell/shell.h"
-#include "text/conversion.h"
 #include "user/message_box.h"
 
 namespace {
 
-// More than any help text worth reading in one window; the rest of a larger file is left out.
-constexpr std::size_t kLargestShownFile = 60000;
+// Far more than any help file a person writes; a larger file is refused unread.
+constexpr std::uintmax_t kLargestHelpFile = 4 << 20;
 
-constexpr char kHelpOnHelp[] =
-    "How to Use Help\r\n\r\n"
-    "The help window shows the help file of the program that opened it. Scroll with the "
-    "scroll bar or the arrow and page keys; close the window when you are done.";
+constexpr char kHowToUseHelp[] = R"(# How to Use Help
+<!--
+context: 1
+keywords: help; jumps; search; history
+-->
+Help shows one **topic** at a time. Green, underlined words are **jumps**: click one, or press
+Tab until it is framed and then Enter, to see the topic it names.
 
-constexpr char kUnreadableFormat[] =
-    "This help file is not in a format the help viewer can show. Only plain-text help files "
-    "can be shown here.";
+- **Contents** (Alt+C) shows the first topic of the help file, which lists the others.
+- **Search** (Alt+S) finds the topics that deal with a keyword: type the first letters of the
+  keyword, choose Show Topics, then a topic and Go To.
+- **Back** (Alt+B) returns to the topic you saw before this one.
+- **History** (Alt+T) lists every topic you have seen; choose one to see it again.
+
+Scroll with the scroll bar or with the arrow and page keys. Close the help window when you are
+done; the program that opened it closes it too when it ends.
+)";
 
 bool ExistsAsFile(const std::string& hostPath) {
   std::error_code error;
@@ -44,61 +52,115 @@ std::optional<std::string> LocateHelpFile(const std::string& dosPath) {
   return host && ExistsAsFile(*host) ? host : std::nullopt;
 }
 
-bool IsPlainText(const std::string& bytes) {
-  return std::ranges::none_of(bytes, [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n' && byte != '\f';
-  });
-}
-
-// Windows-1252 with CR LF line ends, as the viewer shows it; a UTF-8 file is converted.
-std::string ViewerText(const std::string& bytes) {
-  const std::string ansi = text::AnsiFromUtf8(bytes).value_or(bytes);
-  std::string text;
-  for (std::size_t at = 0; at < ansi.size(); ++at) {
-    if (ansi[at] == '\n' && (at == 0 || ansi[at - 1] != '\r')) text += '\r';
-    text += ansi[at];
-  }
-  return text;
-}
-
-std::string ReadStart(const std::string& hostPath) {
+std::optional<std::string> ReadWhole(const std::string& hostPath) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(hostPath, error);
+  if (error || size > kLargestHelpFile) return std::nullopt;
   std::ifstream file(hostPath, std::ios::binary);
-  std::string bytes(kLargestShownFile, '\0');
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(file.gcount()));
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
   return bytes;
 }
 
-std::string TitleOf(const std::string& dosPath) {
+std::string FileTitle(const std::string& dosPath) {
   char title[80];
   return GetFileTitle(dosPath.c_str(), title, sizeof title) == 0 ? std::string(title) : dosPath;
 }
 
-BOOL ShowHelpFile(HWND window, const std::string& dosPath) {
+void Complain(HWND window, const std::string& message) {
+  MessageBox(window, message.c_str(), "Help", MB_OK | MB_ICONEXCLAMATION);
+}
+
+// The help file read and parsed, or nothing after telling the user why.
+std::optional<shell::HelpFile> OpenHelpFile(HWND window, const std::string& dosPath) {
   const std::optional<std::string> hostPath = LocateHelpFile(dosPath);
   if (!hostPath) {
-    const std::string message = "Cannot find the help file " + dosPath + ".";
-    MessageBox(window, message.c_str(), "Help", MB_OK | MB_ICONEXCLAMATION);
-    return FALSE;
+    Complain(window, "Cannot find the help file " + dosPath + ".");
+    return std::nullopt;
   }
-  const std::string bytes = ReadStart(*hostPath);
-  return shell::ShowHelpText(TitleOf(dosPath), IsPlainText(bytes) ? ViewerText(bytes) : kUnreadableFormat) ? TRUE : FALSE;
+  const std::optional<std::string> bytes = ReadWhole(*hostPath);
+  if (!bytes) {
+    Complain(window, "The help file " + dosPath + " cannot be read.");
+    return std::nullopt;
+  }
+  auto parsed = shell::ParseHelpFile(*bytes);
+  if (const auto* error = std::get_if<shell::HelpFileError>(&parsed)) {
+    const std::string where = error->line > 0 ? " (line " + std::to_string(error->line) + ")" : "";
+    Complain(window, "The help file " + dosPath + " cannot be shown" + where + ": " + error->message);
+    return std::nullopt;
+  }
+  return std::get<shell::HelpFile>(std::move(parsed));
+}
+
+// The one topic whose keyword is `key`, ignoring case, if exactly one has it.
+std::optional<std::size_t> OnlyTopicWithKeyword(const shell::HelpFile& file, const std::string& key) {
+  std::optional<std::size_t> found;
+  for (std::size_t topic = 0; topic < file.topics.size(); ++topic) {
+    for (const std::string& keyword : file.topics[topic].keywords) {
+      if (lstrcmpi(keyword.c_str(), key.c_str()) != 0) continue;
+      if (found) return std::nullopt;
+      found = topic;
+      break;
+    }
+  }
+  return found;
+}
+
+std::string KeyText(std::uintptr_t data) {
+  const auto key = reinterpret_cast<LPCSTR>(data);
+  return key ? key : "";
+}
+
+BOOL ShowHelp(HWND window, const std::string& dosPath, UINT command, std::uintptr_t data) {
+  std::optional<shell::HelpFile> file = OpenHelpFile(window, dosPath);
+  if (!file) return FALSE;
+  std::size_t topic = 0;
+  bool search = false;
+  switch (command) {
+    case HELP_CONTEXT:
+    case HELP_CONTEXTPOPUP:
+      if (const auto found = file->FindContext(static_cast<long>(data))) topic = *found;
+      else Complain(window, "Help topic does not exist.");
+      break;
+    case HELP_KEY:
+      if (const auto found = OnlyTopicWithKeyword(*file, KeyText(data))) topic = *found;
+      else search = true;
+      break;
+    case HELP_PARTIALKEY:
+      search = true;
+      break;
+    default:  // HELP_CONTENTS, HELP_FORCEFILE
+      break;
+  }
+  if (!shell::ShowHelpTopic(window, dosPath, FileTitle(dosPath), std::move(*file), topic)) return FALSE;
+  if (search) shell::ShowHelpSearch(KeyText(data));
+  return TRUE;
+}
+
+BOOL ShowHowToUseHelp(HWND window) {
+  auto parsed = shell::ParseHelpFile(kHowToUseHelp);
+  return shell::ShowHelpTopic(window, "", "How to Use Help", std::get<shell::HelpFile>(std::move(parsed)), 0) ? TRUE
+                                                                                                          : FALSE;
 }
 
 }  // namespace
 
-BOOL WinHelp(HWND window, LPCSTR helpFile, UINT command, std::uintptr_t) {
+BOOL WinHelp(HWND window, LPCSTR helpFile, UINT command, std::uintptr_t data) {
   switch (command) {
     case HELP_QUIT:
-      shell::CloseHelpViewer();
+      shell::QuitHelp(window);
       return TRUE;
     case HELP_HELPONHELP:
-      return shell::ShowHelpText("How to Use Help", kHelpOnHelp) ? TRUE : FALSE;
-    case HELP_SETINDEX:
-      return TRUE;
-    default:
+      return ShowHowToUseHelp(window);
+    case HELP_CONTEXT:
+    case HELP_CONTEXTPOPUP:
+    case HELP_CONTENTS:
+    case HELP_FORCEFILE:
+    case HELP_KEY:
+    case HELP_PARTIALKEY:
       if (helpFile == nullptr || *helpFile == '\0') return FALSE;
-      return ShowHelpFile(window, helpFile);
+      return ShowHelp(window, helpFile, command, data);
+    default:  // the first topic of a file is always its contents; windows keep their place
+      return FALSE;
   }
 }

@@ -1,16 +1,21 @@
-// The help viewer: one top-level window that shows a help file's text.
+// The help viewer: one top-level window showing a topic of a help file, with Contents, Search,
+// Back and History buttons.
 #pragma once
 
 #include <string>
 
+#include "shell/help_file.h"
 #include "types.h"
 
 namespace shell {
 
-// Shows `text` (Windows-1252, CR LF line ends) under `title`, in the viewer window that is
-// open or in a new one; false when no window could be made.
-bool ShowHelpText(const std::string& title, const std::string& text);
-// Closes the viewer when it is open.
-void CloseHelpViewer();
+// Shows topic `topic` of `file`, which was read from the DOS path `path` (empty for the
+// viewer's own help), under `title`, in the viewer that is open or in a new one; `client` is
+// the window that asked. False when no window could be made.
+bool ShowHelpTopic(HWND client, const std::string& path, const std::string& title, HelpFile file, std::size_t topic);
+// Opens the keyword search over the file the viewer shows, with `typed` in its field.
+void ShowHelpSearch(const std::string& typed);
+// `client` needs help no longer; the viewer closes when no window that asked for it is left.
+void QuitHelp(HWND client);
 
 }  // namespace shell

@@ -1,17 +1,13 @@
 #include "user/accelerators_tables.h"
 
 #include "user/resources_internal.h"
-#include "user/user_state.h"
 
 namespace resources {
 namespace {
 
-struct AcceleratorTables {
-  HandleTable<std::vector<Accelerator>, HACCEL> tables{0x5800, 0x5BFF};
-};
-
 HandleTable<std::vector<Accelerator>, HACCEL>& Tables() {
-  return user::User().accelerators.Get<AcceleratorTables>().tables;
+  static HandleTable<std::vector<Accelerator>, HACCEL> tables(0x5800, 0x5BFF);
+  return tables;
 }
 
 }  // namespace

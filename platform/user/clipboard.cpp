@@ -9,7 +9,6 @@
 #include "kernel/memory.h"
 #include "text/conversion.h"
 #include "user/user.h"
-#include "user/user_state.h"
 
 namespace {
 
@@ -29,7 +28,10 @@ struct Clipboard {
   std::string hostText;
 };
 
-Clipboard& TheClipboard() { return user::User().clipboard.Get<Clipboard>(); }
+Clipboard& TheClipboard() {
+  static Clipboard clipboard;
+  return clipboard;
+}
 
 host::Backend& Host() { return host::CurrentBackend(); }
 

@@ -2,8 +2,6 @@
 // programs set and read back.
 #include "user/user.h"
 
-#include "user/user_state.h"
-
 namespace {
 
 struct CursorState {
@@ -11,7 +9,10 @@ struct CursorState {
   int displayCount = 0;
 };
 
-CursorState& State() { return user::User().cursor.Get<CursorState>(); }
+CursorState& State() {
+  static CursorState state;
+  return state;
+}
 
 }  // namespace
 

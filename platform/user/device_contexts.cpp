@@ -5,7 +5,6 @@
 #include "gdi/surface_dc.h"
 #include "user/geometry.h"
 #include "user/presenter.h"
-#include "user/user_state.h"
 
 namespace user {
 namespace {
@@ -15,15 +14,16 @@ struct OpenDC {
   gdi::Region visible;  // surface coordinates
 };
 
-struct DeviceContexts {
-  std::unordered_map<HDC, OpenDC> open;
-  // GetDC(0) measures text more often than it draws: a DC that draws nowhere.
-  gdi::Surface screenScratch{1, 1, std::vector<gdi::Pixel>(1, 0xFFFFFF)};
-};
+std::unordered_map<HDC, OpenDC>& OpenDCs() {
+  static std::unordered_map<HDC, OpenDC> dcs;
+  return dcs;
+}
 
-DeviceContexts& TheDeviceContexts() { return User().deviceContexts.Get<DeviceContexts>(); }
-std::unordered_map<HDC, OpenDC>& OpenDCs() { return TheDeviceContexts().open; }
-gdi::Surface& ScreenScratchSurface() { return TheDeviceContexts().screenScratch; }
+// GetDC(0) measures text more often than it draws: a DC that draws nowhere.
+gdi::Surface& ScreenScratchSurface() {
+  static gdi::Surface surface{1, 1, std::vector<gdi::Pixel>(1, 0xFFFFFF)};
+  return surface;
+}
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include "user/focus.h"
 
 #include "user/user_init.h"
-#include "user/user_state.h"
 #include "user/window.h"
 
 namespace user {
@@ -17,7 +16,10 @@ struct FocusState {
   HWND capture = 0;
 };
 
-FocusState& State() { return User().focus.Get<FocusState>(); }
+FocusState& State() {
+  static FocusState state;
+  return state;
+}
 
 bool Within(HWND window, HWND root) {
   for (const Window* w = Find(window); w != nullptr; w = Find(w->parent)) {

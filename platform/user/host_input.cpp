@@ -19,7 +19,6 @@
 #include "user/message_queue.h"
 #include "user/presenter.h"
 #include "user/user_init.h"
-#include "user/user_state.h"
 #include "user/window_placement.h"
 
 namespace user {
@@ -75,7 +74,10 @@ struct SessionState {
   bool endWaitsForModal = false;
 };
 
-SessionState& Session() { return User().session.Get<SessionState>(); }
+SessionState& Session() {
+  static SessionState state;
+  return state;
+}
 
 void OnSessionEnd() {
   SessionState& session = Session();

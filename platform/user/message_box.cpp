@@ -14,7 +14,6 @@
 #include "user/message_box_layout.h"
 #include "user/resources.h"
 #include "user/user.h"
-#include "user/user_state.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "user/presenter.h"
 #include "user/timers.h"
 #include "user/user_init.h"
-#include "user/user_state.h"
 #include "user/window.h"
 
 namespace user {
@@ -31,7 +30,10 @@ struct Queue {
   POINT cursor;
 };
 
-Queue& TheQueue() { return User().queue.Get<Queue>(); }
+Queue& TheQueue() {
+  static Queue queue;
+  return queue;
+}
 
 bool InRange(UINT message, UINT first, UINT last) {
   return (first == 0 && last == 0) || (message >= first && message <= last);

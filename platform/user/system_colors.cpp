@@ -4,7 +4,6 @@
 
 #include "gdi/gdi.h"
 #include "user/user.h"
-#include "user/user_state.h"
 #include "user/window.h"
 
 namespace user {
@@ -38,7 +37,10 @@ struct SystemColors {
   std::array<HBRUSH, COLOR_COUNT> brushes{};
 };
 
-SystemColors& Colors() { return User().systemColors.Get<SystemColors>(); }
+SystemColors& Colors() {
+  static SystemColors colors;
+  return colors;
+}
 
 bool ValidIndex(int index) { return index >= 0 && index < COLOR_COUNT; }
 

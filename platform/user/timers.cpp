@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "user/message_queue.h"
-#include "user/user_state.h"
 #include "user/window.h"
 
 namespace user {
@@ -26,7 +25,10 @@ struct Timers {
   UINT nextFreeId = kFirstFreeId;
 };
 
-Timers& All() { return User().timers.Get<Timers>(); }
+Timers& All() {
+  static Timers timers;
+  return timers;
+}
 
 // Time comparisons that survive the 49-day wrap of the millisecond counter.
 bool Reached(DWORD now, DWORD due) { return static_cast<std::int32_t>(now - due) >= 0; }

@@ -4,20 +4,11 @@
 #include "user/controls/builtin_controls.h"
 #include "user/menu_tracking.h"
 #include "user/message_box.h"
-#include "user/user_state.h"
 
 namespace user {
 
-namespace {
-
-struct Start {
-  bool started = false;
-};
-
-}  // namespace
-
 void EnsureInitialised() {
-  bool& started = User().start.Get<Start>().started;
+  static bool started = false;
   if (started) return;
   // Set first: registering the built-in classes comes back through RegisterClass.
   started = true;

@@ -6,7 +6,6 @@
 #include "user/extra_bytes.h"
 #include "user/register_class_once.h"
 #include "user/user_init.h"
-#include "user/user_state.h"
 #include "user/window.h"
 
 namespace user {
@@ -20,7 +19,10 @@ struct ClassRegistry {
   ATOM nextAtom = kFirstClassAtom;
 };
 
-ClassRegistry& Registry() { return User().classes.Get<ClassRegistry>(); }
+ClassRegistry& Registry() {
+  static ClassRegistry registry;
+  return registry;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;

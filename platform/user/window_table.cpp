@@ -2,7 +2,6 @@
 #include <unordered_map>
 
 #include "user/user_init.h"
-#include "user/user_state.h"
 #include "user/window.h"
 
 namespace user {
@@ -17,7 +16,10 @@ struct WindowTable {
   HWND desktop = 0;
 };
 
-WindowTable& Table() { return User().windows.Get<WindowTable>(); }
+WindowTable& Table() {
+  static WindowTable table;
+  return table;
+}
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include "user/controls/instance_table.h"
 #include "user/resources.h"
 #include "user/user.h"
-#include "user/user_state.h"
 
 namespace controls {
 
@@ -18,7 +17,7 @@ struct StaticState {
   HICON icon = 0;  // SS_ICON: loaded from the window text, the resource's name
 };
 
-InstanceTable<StaticState>& Statics() { return user::User().statics.Get<InstanceTable<StaticState>>(); }
+InstanceTable<StaticState> statics;
 
 DWORD Kind(HWND window) { return StyleOf(window) & 0x0F; }
 
@@ -147,7 +146,7 @@ LRESULT HandleMessage(HWND window, StaticState& state, UINT message, WPARAM wPar
 }  // namespace
 
 LRESULT StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return Statics().Dispatch(window, message, wParam, lParam, HandleMessage);
+  return statics.Dispatch(window, message, wParam, lParam, HandleMessage);
 }
 
 }  // namespace controls

@@ -2,8 +2,6 @@
 
 #include <map>
 
-#include "user/user_state.h"
-
 namespace dialogs {
 namespace {
 
@@ -11,7 +9,10 @@ struct DialogManagerState {
   std::map<HWND, DialogRecord> dialogs;
 };
 
-DialogManagerState& State() { return user::User().dialogs.Get<DialogManagerState>(); }
+DialogManagerState& State() {
+  static DialogManagerState state;
+  return state;
+}
 
 }  // namespace
 

@@ -66,8 +66,8 @@ TEST_F(ServicesHelp, AMissingFileIsReportedNamingIt) {
   EXPECT_EQ(FindWindow("HelpViewer", nullptr), nullptr);
 }
 
-TEST_F(ServicesHelp, APlainTextFileIsShownUntilHelpQuits) {
-  Write("GUIDE.HLP", "Grades\nare weighted.\n");
+TEST_F(ServicesHelp, AHelpFileIsShownUntilHelpQuits) {
+  Write("GUIDE.HLP", "# Grades\n<!-- context: 10 -->\nare weighted.\n");
   helpFile = "H:\\GUIDE.HLP";
   host::ProgramDriver driver(OpenHelp, "");
   EXPECT_EQ(helpResult, TRUE);
@@ -75,20 +75,21 @@ TEST_F(ServicesHelp, APlainTextFileIsShownUntilHelpQuits) {
   ASSERT_NE(viewer, nullptr);
   EXPECT_EQ(TextOf(viewer), "GUIDE.HLP");
   EXPECT_TRUE(IsWindowVisible(viewer));
-  EXPECT_EQ(TextOf(GetWindow(viewer, GW_CHILD)), "Grades\r\nare weighted.\r\n");
 
   EXPECT_TRUE(WinHelp(0, "H:\\GUIDE.HLP", HELP_QUIT, 0));
   EXPECT_FALSE(IsWindow(viewer));
 }
 
-TEST_F(ServicesHelp, AFileInAnotherFormatSaysSo) {
+TEST_F(ServicesHelp, AFileInAnotherFormatIsRefusedSayingSo) {
   Write("BINARY.HLP", std::string("?_\x03\x00\x10\x00\x00\x00", 8));
   helpFile = "H:\\BINARY.HLP";
   host::ProgramDriver driver(OpenHelp, "");
-  EXPECT_EQ(helpResult, TRUE);
-  const HWND viewer = FindWindow("HelpViewer", nullptr);
-  ASSERT_NE(viewer, nullptr);
-  EXPECT_NE(TextOf(GetWindow(viewer, GW_CHILD)).find("not in a format"), std::string::npos);
+  const HWND box = FindWindow("#32770", "Help");
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(TextOf(GetDlgItem(box, MESSAGE_BOX_TEXT_ID)).find("not a text file"), std::string::npos);
+  driver.Key(VK_RETURN);
+  EXPECT_EQ(helpResult, FALSE);
+  EXPECT_EQ(FindWindow("HelpViewer", nullptr), nullptr);
 }
 
 TEST_F(ServicesHelp, HowToUseHelpNeedsNoFile) {

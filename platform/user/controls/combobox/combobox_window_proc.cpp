@@ -22,7 +22,6 @@
 #include "user/controls/controls.h"
 #include "user/controls/instance_table.h"
 #include "user/user.h"
-#include "user/user_state.h"
 
 namespace controls {
 
@@ -43,7 +42,7 @@ struct ComboState {
   bool settingEdit = false;  // the field is being set to the selection, not edited
 };
 
-InstanceTable<ComboState>& ComboBoxes() { return user::User().comboBoxes.Get<InstanceTable<ComboState>>(); }
+InstanceTable<ComboState> combos;
 
 LRESULT List(const ComboState& state, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
   return SendMessage(state.list, message, wParam, lParam);
@@ -499,7 +498,7 @@ LRESULT HandleMessage(HWND window, ComboState& state, UINT message, WPARAM wPara
 }  // namespace
 
 void ComboListEvent(HWND combo, ListEvent event) {
-  const auto state = ComboBoxes().Find(combo);
+  const auto state = combos.Find(combo);
   if (!state || !state->dropped) return;
   if (event == ListEvent::Chosen) {
     SelectByUser(combo, *state, ListHotItem(state->list));
@@ -510,7 +509,7 @@ void ComboListEvent(HWND combo, ListEvent event) {
 }
 
 LRESULT ComboBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return ComboBoxes().Dispatch(window, message, wParam, lParam, HandleMessage);
+  return combos.Dispatch(window, message, wParam, lParam, HandleMessage);
 }
 
 }  // namespace controls

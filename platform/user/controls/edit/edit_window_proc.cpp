@@ -17,7 +17,6 @@
 #include "user/controls/edit/user_changes.h"
 #include "user/controls/instance_table.h"
 #include "user/user.h"
-#include "user/user_state.h"
 
 namespace controls {
 
@@ -25,7 +24,7 @@ namespace {
 
 using namespace edit;
 
-InstanceTable<EditState>& Edits() { return user::User().edits.Get<InstanceTable<EditState>>(); }
+InstanceTable<EditState> edits;
 
 std::size_t PositionUnder(HWND window, const EditState& state, LPARAM lParam) {
   const MeasuredEdit measured(window, state);
@@ -327,7 +326,7 @@ LRESULT HandleMessage(HWND window, EditState& state, UINT message, WPARAM wParam
 }  // namespace
 
 LRESULT EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return Edits().Dispatch(window, message, wParam, lParam, HandleMessage);
+  return edits.Dispatch(window, message, wParam, lParam, HandleMessage);
 }
 
 }  // namespace controls

@@ -13,7 +13,6 @@
 #include "user/controls/scrollbar/scrollbar_geometry.h"
 #include "user/controls/scrollbar/scrollbar_look.h"
 #include "user/user.h"
-#include "user/user_state.h"
 
 namespace controls {
 
@@ -34,7 +33,7 @@ struct ScrollBarState {
   int trackPosition = 0;
 };
 
-InstanceTable<ScrollBarState>& ScrollBars() { return user::User().scrollBars.Get<InstanceTable<ScrollBarState>>(); }
+InstanceTable<ScrollBarState> scrollBars;
 
 bool IsVertical(HWND window) { return (StyleOf(window) & SBS_VERT) != 0; }
 
@@ -236,7 +235,7 @@ LRESULT OnKeyUp(HWND window, const ScrollBarState& state, WPARAM key) {
 }
 
 std::shared_ptr<ScrollBarState> ControlState(HWND window, int bar) {
-  return bar == SB_CTL ? ScrollBars().Find(window) : nullptr;
+  return bar == SB_CTL ? scrollBars.Find(window) : nullptr;
 }
 
 LRESULT HandleMessage(HWND window, ScrollBarState& state, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -265,7 +264,7 @@ LRESULT HandleMessage(HWND window, ScrollBarState& state, UINT message, WPARAM w
 }  // namespace
 
 LRESULT ScrollBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return ScrollBars().Dispatch(window, message, wParam, lParam, HandleMessage);
+  return scrollBars.Dispatch(window, message, wParam, lParam, HandleMessage);
 }
 
 }  // namespace controls

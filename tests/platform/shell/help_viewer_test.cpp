@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "kernel/drives.h"
+#include "process/program_driver.h"
+#include "shell/help_viewer_state.h"
+#include "shell/shell.h"
+#include "user/controls/controls.h"
+#include "user/message_box.h"
+#include "user/user.h"
+
+namespace {
+
+constexpr char kGuide[] = R"(# Contents
+<!--
+context: 10
+keywords: overview
+-->
+Read about [grading](#30) or [the keys](#40).
+
+# Grading rules
+<!--
+context: 30
+keywords: grades; weights
+-->
+Weights multiply. Back to [the contents](#10).
+
+# Keys
+<!--
+context: 40
+keywords: keys; grades
+-->
+Tab moves on.
+
+# Weights in depth
+<!--
+context: 50
+keywords: weights
+-->
+Only through the search.
+)";
+
+struct Request {
+  const char* file = "H:\\GUIDE.HLP";
+  UINT command = HELP_CONTEXT;
+  std::uintptr_t data = 10;
+  BOOL result = -1;
+};
+Request request;
+
+int OpenHelp(HINSTANCE, HINSTANCE, LPSTR, int) {
+  request.result = WinHelp(0, request.file, request.command, request.data);
+  MSG message;
+  while (GetMessage(&message, 0, 0, 0)) {
+    TranslateMessage(&message);
+    DispatchMessage(&message);
+  }
+  return 0;
+}
+
+std::string TextOf(HWND window) {
+  char text[512] = "";
+  GetWindowText(window, text, sizeof text);
+  return text;
+}
+
+class HelpViewer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    request = Request{};
+    directory_ = std::filesystem::temp_directory_path() /
+                 ("help_viewer_" + std::to_string(getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(directory_);
+    kernel::MapDrive('H', directory_);
+    Write("GUIDE.HLP", kGuide);
+  }
+  void TearDown() override { std::filesystem::remove_all(directory_); }
+
+  void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(directory_ / name, std::ios::binary) << bytes;
+  }
+
+  static const std::string& TopicTitle() {
+    const shell::HelpViewerState& viewer = shell::HelpViewer();
+    return viewer.file.topics.at(viewer.topic).title;
+  }
+
+  std::filesystem::path directory_;
+};
+
+TEST_F(HelpViewer, AContextShowsItsTopicAndTabEnterAndBackWalkTheJumps) {
+  request.data = 30;
+  host::ProgramDriver driver(OpenHelp, "");
+  EXPECT_EQ(request.result, TRUE);
+  const HWND frame = FindWindow("HelpViewer", nullptr);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(TextOf(frame), "GUIDE.HLP");
+  EXPECT_EQ(TopicTitle(), "Grading rules");
+
+  driver.Key(VK_TAB);
+  driver.Key(VK_RETURN);
+  EXPECT_EQ(TopicTitle(), "Contents");
+  driver.Key(VK_TAB, {.shift = true});  // the last jump of the contents: the keys
+  driver.Key(VK_RETURN);
+  EXPECT_EQ(TopicTitle(), "Keys");
+
+  driver.Key('B', {.alt = true});
+  EXPECT_EQ(TopicTitle(), "Contents");
+  driver.Key('B', {.alt = true});
+  EXPECT_EQ(TopicTitle(), "Grading rules");
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(frame, 103))) << "nothing left to go back to";
+  driver.Key('C');
+  EXPECT_EQ(TopicTitle(), "Contents");
+}
+
+TEST_F(HelpViewer, AClickOnAJumpFollowsItAndAClickBesideItDoesNot) {
+  host::ProgramDriver driver(OpenHelp, "");
+  const shell::HelpViewerState& viewer = shell::HelpViewer();
+  ASSERT_EQ(viewer.layout.links.size(), 2u);
+  const shell::HelpPiece jump = viewer.layout.pieces.at(viewer.layout.links[0].firstPiece);
+  driver.Click(viewer.pane, 2, jump.y + 2);  // in the margin, on the same line
+  EXPECT_EQ(TopicTitle(), "Contents");
+  driver.Click(viewer.pane, jump.x + 2, jump.y + 2);
+  EXPECT_EQ(TopicTitle(), "Grading rules");
+}
+
+TEST_F(HelpViewer, ATopicThatDoesNotExistIsSaidAndTheContentsShown) {
+  request.data = 77;
+  host::ProgramDriver driver(OpenHelp, "");
+  const HWND box = FindWindow("#32770", "Help");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(TextOf(GetDlgItem(box, MESSAGE_BOX_TEXT_ID)), "Help topic does not exist.");
+  driver.Key(VK_RETURN);
+  EXPECT_EQ(request.result, TRUE);
+  EXPECT_EQ(TopicTitle(), "Contents");
+}
+
+TEST_F(HelpViewer, AFileThatCannotBeShownIsSaidWithItsLineAndNothingOpens) {
+  Write("BROKEN.HLP", "# A\n<!-- context: 5 -->\n# B\n<!-- context: 5 -->\n");
+  request.file = "H:\\BROKEN.HLP";
+  host::ProgramDriver driver(OpenHelp, "");
+  const HWND box = FindWindow("#32770", "Help");
+  ASSERT_NE(box, nullptr);
+  const std::string text = TextOf(GetDlgItem(box, MESSAGE_BOX_TEXT_ID));
+  EXPECT_NE(text.find("H:\\BROKEN.HLP"), std::string::npos) << text;
+  EXPECT_NE(text.find("line 4"), std::string::npos) << text;
+  EXPECT_NE(text.find("already used on line 2"), std::string::npos) << text;
+  driver.Key(VK_RETURN);
+  EXPECT_EQ(request.result, FALSE);
+  EXPECT_EQ(FindWindow("HelpViewer", nullptr), nullptr);
+}
+
+TEST_F(HelpViewer, AKeyOfOneTopicShowsItAndAPartialKeySearches) {
+  request.command = HELP_KEY;
+  request.data = reinterpret_cast<std::uintptr_t>("KEYS");
+  {
+    host::ProgramDriver driver(OpenHelp, "");
+    EXPECT_EQ(TopicTitle(), "Keys");
+    EXPECT_EQ(FindWindow("#32770", "Search"), nullptr);
+  }
+  request.command = HELP_PARTIALKEY;
+  request.data = reinterpret_cast<std::uintptr_t>("wei");
+  host::ProgramDriver driver(OpenHelp, "");
+  const HWND search = FindWindow("#32770", "Search");
+  ASSERT_NE(search, nullptr);
+  const HWND keywords = GetDlgItem(search, 201);
+  char selected[64] = "";
+  SendMessage(keywords, LB_GETTEXT, (WPARAM)SendMessage(keywords, LB_GETCURSEL, 0, 0), (LPARAM)selected);
+  EXPECT_STREQ(selected, "weights");
+  EXPECT_EQ(SendMessage(keywords, LB_GETCOUNT, 0, 0), 4) << "each keyword once";
+
+  driver.Key(VK_RETURN);  // Show Topics
+  const HWND topics = GetDlgItem(search, 203);
+  ASSERT_EQ(SendMessage(topics, LB_GETCOUNT, 0, 0), 2);
+  driver.Key(VK_DOWN);
+  driver.Key(VK_RETURN);  // Go To, the default button now
+  EXPECT_FALSE(IsWindow(search));
+  EXPECT_EQ(TopicTitle(), "Weights in depth");
+}
+
+TEST_F(HelpViewer, HistoryListsTheTopicsSeenNewestFirst) {
+  host::ProgramDriver driver(OpenHelp, "");
+  driver.Key(VK_TAB);
+  driver.Key(VK_RETURN);  // grading
+  driver.Key(VK_TAB);
+  driver.Key(VK_RETURN);  // contents again
+  driver.Key('T', {.alt = true});
+  const HWND history = FindWindow("#32770", "Help History");
+  ASSERT_NE(history, nullptr);
+  const HWND list = GetDlgItem(history, 200);
+  ASSERT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 3);
+  char first[64] = "";
+  SendMessage(list, LB_GETTEXT, 0, (LPARAM)first);
+  EXPECT_STREQ(first, "Contents");
+  driver.Key(VK_DOWN);
+  driver.Key(VK_RETURN);
+  EXPECT_FALSE(IsWindow(history));
+  EXPECT_EQ(TopicTitle(), "Grading rules");
+}
+
+int TwoClients(HINSTANCE, HINSTANCE, LPSTR, int) {
+  const HWND first = CreateWindow("static", "first", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, 0, nullptr);
+  const HWND second = CreateWindow("static", "second", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, 0, nullptr);
+  WinHelp(first, "H:\\GUIDE.HLP", HELP_CONTENTS, 0);
+  WinHelp(second, "H:\\GUIDE.HLP", HELP_CONTEXT, 40);
+  WinHelp(first, "H:\\GUIDE.HLP", HELP_QUIT, 0);
+  request.result = IsWindow(FindWindow("HelpViewer", nullptr));
+  WinHelp(second, "H:\\GUIDE.HLP", HELP_QUIT, 0);
+  return 0;
+}
+
+TEST_F(HelpViewer, TheViewerClosesWhenTheLastWindowThatAskedQuits) {
+  host::ProgramDriver driver(TwoClients, "");
+  EXPECT_EQ(request.result, TRUE) << "still open for the second window";
+  EXPECT_EQ(FindWindow("HelpViewer", nullptr), nullptr);
+}
+
+}  // namespace
