@@ -146,7 +146,7 @@ std::vector<DosEntry> DosEntriesOf(const std::filesystem::path& directory, std::
   const bool known = ::stat(directory.c_str(), &identity) == 0;
   auto entries = AssignDosNames(hostNames, known ? ReadAliasRecord(identity) : AliasRecord{}, fresh);
   if (known && fresh) {
-    UpdateAliasRecord(identity, [&](AliasRecord& record) {
+    UpdateAliasRecord(directory, identity, [&](AliasRecord& record) {
       entries = AssignDosNames(hostNames, record, fresh);
       record = RecordOf(entries);
     });

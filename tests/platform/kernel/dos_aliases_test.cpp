@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -86,6 +87,30 @@ TEST_F(DosAliases, EveryOneOfManyNamesSharingAShortFormHasItsOwnDosName) {
     EXPECT_EQ(kernel::HostPathFromDos(dosPath), OnD(hostName).string());
   }
   EXPECT_EQ(kernel::ListDosDirectory(OnD("")).size(), static_cast<std::size_t>(kNames));
+}
+
+// A record outlives its directory only until another directory gets one.
+TEST_F(DosAliases, TheRecordsOfDirectoriesThatAreGoneAreRemoved) {
+  const auto records = Root() / "data/win16/aliases";
+  std::filesystem::create_directories(records);
+  const auto count = [&] {
+    return std::count_if(std::filesystem::directory_iterator(records), {},
+                         [](const auto& entry) { return entry.path().filename() != "lock"; });
+  };
+  // The start of the task has looked at the folders above the host's current directory.
+  const auto others = count();
+  const auto recordCount = [&] { return count() - others; };
+  WriteHostFile(OnD("first/Algebra 2024.mkl"));
+  EXPECT_EQ(DosPathOf("first/Algebra 2024.mkl"), "D:\\FIRST\\ALGEBR~1.MKL");
+  EXPECT_EQ(recordCount(), 1);
+  WriteHostFile(OnD("second/Geometry 2024.mkl"));
+  EXPECT_EQ(DosPathOf("second/Geometry 2024.mkl"), "D:\\SECOND\\GEOMET~1.MKL");
+  EXPECT_EQ(recordCount(), 2);
+  std::filesystem::remove_all(OnD("first"));
+  WriteHostFile(OnD("third/Biology 2024.mkl"));
+  EXPECT_EQ(DosPathOf("third/Biology 2024.mkl"), "D:\\THIRD\\BIOLOG~1.MKL");
+  EXPECT_EQ(recordCount(), 2);
+  EXPECT_EQ(DosPathOf("second/Geometry 2024.mkl"), "D:\\SECOND\\GEOMET~1.MKL");
 }
 
 }  // namespace
