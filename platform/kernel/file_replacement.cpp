@@ -56,8 +56,12 @@ bool TakeIdentity(int side, int original, const struct stat& info) {
          CopyExtendedAttributes(original, side);
 }
 
+// A host entry that DOS does not see under the name (a link the drive does not follow) is not
+// the program's to replace.
 DosResult<Prepared> ReplacementOfNewFile(const HostTarget& target) {
   auto file = FileBehindLinks(target);
+  struct stat present;
+  if (::lstat(file.c_str(), &present) == 0) return DosError{ERROR_ACCESS_DENIED};
   auto side = CreateSideFile(file.parent_path(), CreationMode(target.dosComponents.back(), 0));
   if (!side) return HostError(ERROR_ACCESS_DENIED);
   return Prepared{{std::move(file), {}, std::move(side->name), {}}, std::move(side->fd)};
@@ -88,11 +92,17 @@ DosResult<Prepared> ReplacementOfExistingFile(const HostTarget& target) {
   return Prepared{{std::move(file), std::move(original), std::move(side->name), kept->host}, std::move(side->fd)};
 }
 
-// Renames the side file, complete and on the disk, over `destination`: the name holds the old
-// file up to that instant and the new one from it. `flags` is RENAME_NOREPLACE for a file that
-// did not exist, whose name must still hold nothing, not even a link DOS cannot see.
-WORD TakePlace(SideFileName& side, const std::filesystem::path& destination, unsigned flags) {
+// Renames the side file open as `fd`, complete and on the disk, over `destination`: the name
+// holds the old file up to that instant and the new one from it. A side file without a name
+// gets one first, beside `destination`, where it was made. `flags` is RENAME_NOREPLACE for a
+// file that did not exist, whose name must still hold nothing, not even a link DOS cannot see.
+WORD TakePlace(int fd, SideFileName& side, const std::filesystem::path& destination, unsigned flags) {
   if (PlannedRenameFault()) return ERROR_ACCESS_DENIED;
+  if (side.path().empty()) {
+    auto named = NameSideFile(fd, destination.parent_path());
+    if (!named) return DosErrorFromErrno(errno, ERROR_ACCESS_DENIED);
+    side = std::move(*named);
+  }
   if (::renameat2(AT_FDCWD, side.path().c_str(), AT_FDCWD, destination.c_str(), flags) != 0) {
     return DosErrorFromErrno(errno, ERROR_ACCESS_DENIED);
   }
@@ -161,9 +171,10 @@ WORD CommitReplacement(OpenFile& file) {
   Replacement& replacement = *file.replacement;
   if (PlannedFlushFault() || ::fsync(file.fd.get()) != 0) return ERROR_WRITE_FAULT;
   if (!replacement.InPlace()) {
-    return TakePlace(replacement.side, replacement.target, replacement.original ? 0 : RENAME_NOREPLACE);
+    const unsigned flags = replacement.original ? 0 : RENAME_NOREPLACE;
+    return TakePlace(file.fd.get(), replacement.side, replacement.target, flags);
   }
-  if (const WORD error = TakePlace(replacement.side, replacement.kept, 0)) return error;
+  if (const WORD error = TakePlace(file.fd.get(), replacement.side, replacement.kept, 0)) return error;
   // The copy stays where it is when the rewrite fails: it is then the only whole new content.
   if (!RewriteInPlace(file.fd.get(), replacement.original.get())) return ERROR_WRITE_FAULT;
   ::unlink(replacement.kept.c_str());

@@ -14,7 +14,7 @@ struct Replacement {
   // The file as it was, held with exclusive sharing while the replacement is open; none for
   // a file that did not exist.
   UniqueFd original;
-  SideFileName side;  // where the new content is written
+  SideFileName side;  // where the new content is written; empty while it has no name
   // For a rewrite in place: where the complete copy waits until the rewrite is on the disk.
   // Empty when the side file replaces the file.
   std::filesystem::path kept;

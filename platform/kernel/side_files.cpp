@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <random>
+#include <string>
 
 namespace kernel {
 namespace {
@@ -13,11 +14,14 @@ namespace {
 constexpr std::string_view kPrefix = ".win16~";
 constexpr int kAttempts = 16;
 
-std::string RandomPart() {
+constexpr const char* kOpenFiles = "/proc/self/fd";
+
+std::filesystem::path SideFilePath(const std::filesystem::path& directory) {
   std::random_device source;
-  char text[17];
-  std::snprintf(text, sizeof text, "%08x%08x", source(), source());
-  return text;
+  char name[32];
+  std::snprintf(name, sizeof name, "%.*s%08x%08x", static_cast<int>(kPrefix.size()), kPrefix.data(), source(),
+                source());
+  return directory / name;
 }
 
 }  // namespace
@@ -43,10 +47,28 @@ void FlushDirectoryOf(const std::filesystem::path& file) {
 }
 
 std::optional<SideFile> CreateSideFile(const std::filesystem::path& directory, mode_t mode) {
+  // An unnamed file gets its name through /proc, so it is made only where /proc is there.
+  if (::access(kOpenFiles, X_OK) == 0) {
+    UniqueFd fd(::open(directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
+    if (fd) return SideFile{std::move(fd), {}};
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return std::nullopt;
+  }
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    auto path = directory / (std::string(kPrefix) + RandomPart());
+    auto path = SideFilePath(directory);
     UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (fd) return SideFile{std::move(fd), SideFileName(std::move(path))};
+    if (errno != EEXIST) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<SideFileName> NameSideFile(int fd, const std::filesystem::path& directory) {
+  const std::string open = std::string(kOpenFiles) + "/" + std::to_string(fd);
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    auto path = SideFilePath(directory);
+    if (::linkat(AT_FDCWD, open.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      return SideFileName(std::move(path));
+    }
     if (errno != EEXIST) return std::nullopt;
   }
   return std::nullopt;

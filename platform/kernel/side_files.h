@@ -1,7 +1,9 @@
 // Files the platform keeps beside a program's files for a moment: a new content written in
-// full before it takes a file's place. Their host names begin with ".win16~", which no DOS name
-// can spell and the DOS view never lists, and carry a random part, so that a side file is never
-// another file, nor another save's side file.
+// full before it takes a file's place. Where the host allows, a side file has no name while it
+// is written (O_TMPFILE), so that a program stopped on the way leaves nothing behind; it is
+// named just before it takes the file's place. Its host name begins with ".win16~", which no
+// DOS name can spell and the DOS view never lists, and carries a random part, so that a side
+// file is never another file, nor another save's side file.
 #pragma once
 
 #include <sys/types.h>
@@ -36,7 +38,7 @@ class SideFileName {
 
 struct SideFile {
   UniqueFd fd;  // open for reading and writing
-  SideFileName name;
+  SideFileName name;  // empty while it has none
 };
 
 // A renamed name is for keeps once the call returns; the host keeps it only when the directory
@@ -46,5 +48,9 @@ void FlushDirectoryOf(const std::filesystem::path& file);
 // A new, empty side file in `directory` with the permission bits `mode` (less the umask);
 // nullopt with errno set when the host refuses it.
 std::optional<SideFile> CreateSideFile(const std::filesystem::path& directory, mode_t mode);
+
+// Gives the side file open as `fd`, made in `directory` without a name, its name there;
+// nullopt with errno set when the host refuses it.
+std::optional<SideFileName> NameSideFile(int fd, const std::filesystem::path& directory);
 
 }  // namespace kernel

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "document_files.h"
@@ -52,16 +53,21 @@ class SaveCrash : public DocumentFiles {
 TEST_F(SaveCrash, AKilledSaveLeavesTheWholeOldOrNewFile) {
   Put("CLASS.MKL", Pattern(GRADE_BOOK_SIZE, kSeed));
   auto random = Random();
+  std::set<Bytes> seen;
   for (int kill = 0; kill < kKills; ++kill) {
     SaveAndKill(random);
-    ASSERT_TRUE(IsWholeImage(Get("CLASS.MKL"))) << "after kill " << kill;
+    const Bytes file = Get("CLASS.MKL");
+    ASSERT_TRUE(IsWholeImage(file)) << "after kill " << kill;
+    seen.insert(file);
   }
-  // What a kill left of the saves' side files is not there for DOS; that some are left shows
-  // that the kills came while saving.
+  // Each run saves the first image, then the second: both seen shows the kills came while
+  // saving, not before the first save began.
+  EXPECT_EQ(seen.size(), 2u);
+  // A side file that a kill left (only one named an instant before its rename can be) is not
+  // there for DOS.
   const auto listed = kernel::ListDosDirectory(directory_);
   ASSERT_EQ(listed.size(), 1u);
   EXPECT_EQ(listed[0].hostName, "CLASS.MKL");
-  EXPECT_GT(Files().size(), 1u);
 }
 
 // A file with a second hard link is rewritten in place: a kill may leave it part written, but
