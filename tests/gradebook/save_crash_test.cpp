@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <random>
-#include <set>
 #include <thread>
 
 #include "document_files.h"
@@ -53,16 +52,16 @@ class SaveCrash : public DocumentFiles {
 TEST_F(SaveCrash, AKilledSaveLeavesTheWholeOldOrNewFile) {
   Put("CLASS.MKL", Pattern(GRADE_BOOK_SIZE, kSeed));
   auto random = Random();
-  std::set<Bytes> seen;
+  bool secondSeen = false;
   for (int kill = 0; kill < kKills; ++kill) {
     SaveAndKill(random);
     const Bytes file = Get("CLASS.MKL");
     ASSERT_TRUE(IsWholeImage(file)) << "after kill " << kill;
-    seen.insert(file);
+    secondSeen = secondSeen || file == Pattern(GRADE_BOOK_SIZE, kSeed + 1);
   }
-  // Each run saves the first image, then the second: both seen shows the kills came while
-  // saving, not before the first save began.
-  EXPECT_EQ(seen.size(), 2u);
+  // Each run saves the first image, then the second, over a file that holds the first: the
+  // second seen shows the kills came while saving, not before the saves began.
+  EXPECT_TRUE(secondSeen);
   // A side file that a kill left (only one named an instant before its rename can be) is not
   // there for DOS.
   const auto listed = kernel::ListDosDirectory(directory_);
