@@ -117,11 +117,21 @@ std::optional<std::vector<std::string>> DirectoryListing(UINT attributes, std::s
 LRESULT AddDirectoryListing(HWND list, UINT addMessage, UINT attributes, LPCSTR pattern) {
   const auto listing = DirectoryListing(attributes, pattern != nullptr ? pattern : "");
   if (!listing) return LB_ERR;
+  // A shown list is drawn once when filled, not once for each entry.
+  const bool shown = (GetWindowLong(list, GWL_STYLE) & WS_VISIBLE) != 0;
+  if (shown) SendMessage(list, WM_SETREDRAW, FALSE, 0);
   LRESULT last = LB_ERR;
   for (const std::string& text : *listing) {
     const LRESULT index = SendMessage(list, addMessage, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    if (index == LB_ERRSPACE) return LB_ERRSPACE;
+    if (index == LB_ERRSPACE) {
+      last = LB_ERRSPACE;
+      break;
+    }
     if (index >= 0) last = index;
+  }
+  if (shown) {
+    SendMessage(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
   }
   return last;
 }
