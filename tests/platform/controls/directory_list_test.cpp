@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "control_test_program.h"
+#include "gdi/text_trace.h"
 #include "platform/kernel/temporary_drives.h"
 #include "win16.h"
 
@@ -43,6 +44,7 @@ class DirectoryList : public TemporaryDrives {
   }
 
   HWND dialog() const { return program_->parent(); }
+  ControlTestProgram& program() { return *program_; }
   HWND list() const { return list_; }
 
   std::vector<std::string> Items() const {
@@ -120,6 +122,21 @@ TEST_F(DirectoryList, HiddenFilesOnlyWhenAskedFor) {
   SendMessage(list(), LB_RESETCONTENT, 0, 0);
   SendMessage(list(), LB_DIR, DDL_HIDDEN | DDL_EXCLUSIVE, reinterpret_cast<LPARAM>("D:\\*.*"));
   EXPECT_EQ(Items().size(), 1u);
+}
+
+// The list is drawn once it is filled, and stays shown.
+TEST_F(DirectoryList, TheListingIsShown) {
+  Start();
+  program().driver().RunFor(0);
+  gdi::EnableTextTrace(true);
+  SendMessage(list(), LB_DIR, DDL_DIRECTORY, reinterpret_cast<LPARAM>("D:\\*.TXT"));
+  program().driver().RunFor(0);
+  Listing drawn;
+  for (const gdi::DrawnText& text : gdi::TextTrace()) {
+    if (text.window == list()) drawn.push_back(text.text);
+  }
+  EXPECT_EQ(drawn, (Listing{"notes.txt", "[old]", "[reports]"}));
+  EXPECT_TRUE(GetWindowLong(list(), GWL_STYLE) & WS_VISIBLE);
 }
 
 TEST_F(DirectoryList, APathThatLeadsNowhereListsNothing) {
