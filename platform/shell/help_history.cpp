@@ -14,6 +14,8 @@ constexpr int kTopics = 200;
 
 resources::Dialog HistoryTemplate() {
   resources::Dialog history;
+  history.x = 20;
+  history.y = 20;
   history.width = 200;
   history.height = 120;
   history.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;

@@ -27,6 +27,8 @@ constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_LEFT;
 
 resources::Dialog SearchTemplate() {
   resources::Dialog search;
+  search.x = 20;
+  search.y = 20;
   search.width = 262;
   search.height = 170;
   search.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
