@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dos/dos.h"
+#include "dos/dos_state.h"
 #include "dos/dos_time.h"
 #include "kernel/dos_directory.h"
 #include "kernel/dos_names.h"
@@ -43,10 +44,7 @@ struct SearchTable {
   std::uint32_t lastNumber = 0;
 };
 
-SearchTable& Searches() {
-  static SearchTable table;
-  return table;
-}
+SearchTable& Searches() { return Dos().fileSearches.Get<SearchTable>(); }
 
 std::optional<Found> Describe(const std::filesystem::path& host, std::string dosName) {
   struct stat info;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gdi/freetype_library.h"
+#include "gdi/gdi_state.h"
 
 namespace gdi {
 namespace {
@@ -61,8 +62,18 @@ std::string FileStyle(bool bold, bool italic) {
   return bold ? "BO" : "O";
 }
 
+// The sizes found of each family and style, and the faces read, kept for the platform's life:
+// stock and created fonts point into them.
+struct FontCatalogue {
+  std::map<std::string, std::vector<Candidate>> candidates;
+  std::map<std::string, std::unique_ptr<FontFace>> loaded;
+  std::unique_ptr<FontFace> blank = FontFace::Blank();
+};
+
+FontCatalogue& Catalogue() { return Gdi().fonts.Get<FontCatalogue>(); }
+
 const std::vector<Candidate>& Candidates(const Family& family, bool bold, bool italic) {
-  static std::map<std::string, std::vector<Candidate>> cache;
+  auto& cache = Catalogue().candidates;
   const std::string key = std::string(family.filePrefix) + FileStyle(bold, italic);
   auto found = cache.find(key);
   if (found != cache.end()) return found->second;
@@ -78,16 +89,13 @@ const std::vector<Candidate>& Candidates(const Family& family, bool bold, bool i
 }
 
 const FontFace* LoadCached(const std::string& path, int weight, bool italic) {
-  static std::map<std::string, std::unique_ptr<FontFace>> loaded;
+  auto& loaded = Catalogue().loaded;
   auto found = loaded.find(path);
   if (found == loaded.end()) found = loaded.emplace(path, FontFace::Load(path, weight, italic)).first;
   return found->second.get();
 }
 
-const FontFace* Blank() {
-  static const std::unique_ptr<FontFace> blank = FontFace::Blank();
-  return blank.get();
-}
+const FontFace* Blank() { return Catalogue().blank.get(); }
 
 // As raster fonts were matched: the largest size that is not taller than asked for, or the
 // smallest of all when every size is taller.

@@ -1,5 +1,7 @@
 #include "gdi/freetype_library.h"
 
+#include "gdi/gdi_state.h"
+
 namespace gdi {
 namespace {
 
@@ -11,9 +13,6 @@ struct Library {
 
 }  // namespace
 
-FT_Library FreeTypeLibrary() {
-  static Library library;
-  return library.handle;
-}
+FT_Library FreeTypeLibrary() { return Gdi().freeType.Get<Library>().handle; }
 
 }  // namespace gdi

@@ -1,4 +1,4 @@
-// The one FreeType library instance of the process, opened on first use.
+// The one FreeType library of the running platform, opened on first use.
 #pragma once
 
 #include <ft2build.h>

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "gdi/gdi_state.h"
+
 namespace gdi {
 namespace {
 
@@ -84,14 +86,13 @@ void AddStockObjects(Table& table) {
   table.defaultBitmap = Insert(table, std::move(defaultBitmap));
 }
 
-Table& Objects() {
-  static Table table = [] {
-    Table created;
-    AddStockObjects(created);
-    return created;
-  }();
-  return table;
-}
+// Made with the stock objects in it.
+struct StockedTable {
+  Table table;
+  StockedTable() { AddStockObjects(table); }
+};
+
+Table& Objects() { return Gdi().objects.Get<StockedTable>().table; }
 
 }  // namespace
 

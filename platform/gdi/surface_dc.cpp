@@ -1,11 +1,16 @@
 #include "gdi/surface_dc.h"
 
+#include "gdi/gdi_state.h"
 #include "gdi/objects.h"
 
 namespace gdi {
 namespace {
 
-SIZE screenSize{1024, 768};
+struct Screen {
+  SIZE size{1024, 768};
+};
+
+SIZE& ScreenSizeHeld() { return Gdi().screen.Get<Screen>().size; }
 
 }  // namespace
 
@@ -48,7 +53,7 @@ std::optional<SurfaceDCTarget> TargetOfSurfaceDC(HDC handle) {
   return SurfaceDCTarget{dc->surface, dc->surfaceOrigin, dc->visible.Rects()};
 }
 
-void SetScreenSize(SIZE size) { screenSize = size; }
-SIZE ScreenSize() { return screenSize; }
+void SetScreenSize(SIZE size) { ScreenSizeHeld() = size; }
+SIZE ScreenSize() { return ScreenSizeHeld(); }
 
 }  // namespace gdi

@@ -1,5 +1,6 @@
 #include "gdi/text_trace.h"
 
+#include "gdi/gdi_state.h"
 #include "gdi/text_output.h"
 
 namespace gdi {
@@ -10,10 +11,7 @@ struct Trace {
   std::vector<DrawnText> entries;
 };
 
-Trace& TheTrace() {
-  static Trace trace;
-  return trace;
-}
+Trace& TheTrace() { return Gdi().textTrace.Get<Trace>(); }
 
 }  // namespace
 

@@ -7,9 +7,12 @@
 
 #include "backend/backend.h"
 #include "commdlg/commdlg_state.h"
+#include "dos/dos_state.h"
+#include "gdi/gdi_state.h"
 #include "kernel/kernel_state.h"
 #include "layer_state.h"
 #include "shell/shell_state.h"
+#include "user/user_state.h"
 
 namespace host {
 
@@ -23,7 +26,10 @@ class Platform {
  private:
   // Made in this order, lowest layer first, and ended in reverse.
   win16::LayerState<BackendState> backend_;
+  win16::LayerState<gdi::GdiState> gdi_;
   win16::LayerState<kernel::KernelState> kernel_;
+  win16::LayerState<dos::DosState> dos_;
+  win16::LayerState<user::UserState> user_;
   win16::LayerState<commdlg::CommdlgState> commdlg_;
   win16::LayerState<shell::ShellState> shell_;
 };

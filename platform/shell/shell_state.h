@@ -1,4 +1,4 @@
-// Everything the shell remembers between calls, one member per module (see layer_state.h).
+// Everything SHELL remembers between calls, one member per module (see layer_state.h).
 #pragma once
 
 #include "layer_state.h"

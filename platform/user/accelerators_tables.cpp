@@ -1,13 +1,17 @@
 #include "user/accelerators_tables.h"
 
 #include "user/resources_internal.h"
+#include "user/user_state.h"
 
 namespace resources {
 namespace {
 
+struct AcceleratorTables {
+  HandleTable<std::vector<Accelerator>, HACCEL> tables{0x5800, 0x5BFF};
+};
+
 HandleTable<std::vector<Accelerator>, HACCEL>& Tables() {
-  static HandleTable<std::vector<Accelerator>, HACCEL> tables(0x5800, 0x5BFF);
-  return tables;
+  return user::User().accelerators.Get<AcceleratorTables>().tables;
 }
 
 }  // namespace

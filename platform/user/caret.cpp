@@ -4,6 +4,7 @@
 #include "user/presenter.h"
 #include "user/message_queue.h"
 #include "user/user_init.h"
+#include "user/user_state.h"
 #include "user/window.h"
 
 namespace user {
@@ -22,10 +23,7 @@ struct Caret {
   UINT blinkTime = 500;
 };
 
-Caret& TheCaret() {
-  static Caret caret;
-  return caret;
-}
+Caret& TheCaret() { return User().caret.Get<Caret>(); }
 
 // Headless renders must not depend on when they were taken, so the caret only blinks where a
 // person looks at it: on a backend that puts windows on a real desktop (the one that draws

@@ -9,6 +9,7 @@
 #include "kernel/memory.h"
 #include "text/conversion.h"
 #include "user/user.h"
+#include "user/user_state.h"
 
 namespace {
 
@@ -28,10 +29,7 @@ struct Clipboard {
   std::string hostText;
 };
 
-Clipboard& TheClipboard() {
-  static Clipboard clipboard;
-  return clipboard;
-}
+Clipboard& TheClipboard() { return user::User().clipboard.Get<Clipboard>(); }
 
 host::Backend& Host() { return host::CurrentBackend(); }
 

@@ -2,6 +2,8 @@
 // programs set and read back.
 #include "user/user.h"
 
+#include "user/user_state.h"
+
 namespace {
 
 struct CursorState {
@@ -9,10 +11,7 @@ struct CursorState {
   int displayCount = 0;
 };
 
-CursorState& State() {
-  static CursorState state;
-  return state;
-}
+CursorState& State() { return user::User().cursor.Get<CursorState>(); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "user/nonclient.h"
 #include "user/user_init.h"
 #include "user/system_colors.h"
+#include "user/user_state.h"
 #include "user/window_placement.h"
 
 namespace user {
@@ -164,7 +165,11 @@ LRESULT OnNcLeftButton(HWND window, UINT message, WPARAM hitTest, LPARAM lParam)
 }
 
 // Alt pressed and released with no other key between enters the menu bar, as F10 does.
-bool altAlone = false;
+struct AltKey {
+  bool alone = false;
+};
+
+bool& AltAlone() { return User().altKey.Get<AltKey>().alone; }
 
 HWND FrameOf(HWND window) {
   const Window* topLevel = TopLevelOf(window);
@@ -174,20 +179,20 @@ HWND FrameOf(HWND window) {
 LRESULT OnSysKeyDown(HWND window, WPARAM key, LPARAM lParam) {
   const bool altDown = (lParam & (1L << 29)) != 0;
   const bool repeat = (lParam & (1L << 30)) != 0;
-  altAlone = key == VK_MENU && (!repeat || altAlone);
+  AltAlone() = key == VK_MENU && (!repeat || AltAlone());
   if (altDown && key == VK_F4) Send(FrameOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
   if (key == VK_F10) Send(FrameOf(window), WM_SYSCOMMAND, SC_KEYMENU, 0);
   return 0;
 }
 
 LRESULT OnSysKeyUp(HWND window, WPARAM key) {
-  if (key == VK_MENU && altAlone) Send(FrameOf(window), WM_SYSCOMMAND, SC_KEYMENU, 0);
-  altAlone = false;
+  if (key == VK_MENU && AltAlone()) Send(FrameOf(window), WM_SYSCOMMAND, SC_KEYMENU, 0);
+  AltAlone() = false;
   return 0;
 }
 
 LRESULT OnSysChar(HWND window, WPARAM character) {
-  altAlone = false;
+  AltAlone() = false;
   if (character > ' ') Send(FrameOf(window), WM_SYSCOMMAND, SC_KEYMENU, character);
   return 0;
 }
@@ -240,7 +245,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYDOWN: return OnSysKeyDown(window, wParam, lParam);
     case WM_SYSKEYUP: return OnSysKeyUp(window, wParam);
     case WM_SYSCHAR: return OnSysChar(window, wParam);
-    case WM_KEYDOWN: altAlone = false; return 0;
+    case WM_KEYDOWN: AltAlone() = false; return 0;
     case WM_SETREDRAW: return OnSetRedraw(window, wParam);
     case WM_CANCELMODE:
       if (GetCapture() == window) ReleaseCapture();

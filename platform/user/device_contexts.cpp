@@ -5,6 +5,7 @@
 #include "gdi/surface_dc.h"
 #include "user/geometry.h"
 #include "user/presenter.h"
+#include "user/user_state.h"
 
 namespace user {
 namespace {
@@ -14,16 +15,15 @@ struct OpenDC {
   gdi::Region visible;  // surface coordinates
 };
 
-std::unordered_map<HDC, OpenDC>& OpenDCs() {
-  static std::unordered_map<HDC, OpenDC> dcs;
-  return dcs;
-}
+struct DeviceContexts {
+  std::unordered_map<HDC, OpenDC> open;
+  // GetDC(0) measures text more often than it draws: a DC that draws nowhere.
+  gdi::Surface screenScratch{1, 1, std::vector<gdi::Pixel>(1, 0xFFFFFF)};
+};
 
-// GetDC(0) measures text more often than it draws: a DC that draws nowhere.
-gdi::Surface& ScreenScratchSurface() {
-  static gdi::Surface surface{1, 1, std::vector<gdi::Pixel>(1, 0xFFFFFF)};
-  return surface;
-}
+DeviceContexts& TheDeviceContexts() { return User().deviceContexts.Get<DeviceContexts>(); }
+std::unordered_map<HDC, OpenDC>& OpenDCs() { return TheDeviceContexts().open; }
+gdi::Surface& ScreenScratchSurface() { return TheDeviceContexts().screenScratch; }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "user/focus.h"
 
 #include "user/user_init.h"
+#include "user/user_state.h"
 #include "user/window.h"
 
 namespace user {
@@ -16,10 +17,7 @@ struct FocusState {
   HWND capture = 0;
 };
 
-FocusState& State() {
-  static FocusState state;
-  return state;
-}
+FocusState& State() { return User().focus.Get<FocusState>(); }
 
 bool Within(HWND window, HWND root) {
   for (const Window* w = Find(window); w != nullptr; w = Find(w->parent)) {

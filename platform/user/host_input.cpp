@@ -19,6 +19,7 @@
 #include "user/message_queue.h"
 #include "user/presenter.h"
 #include "user/user_init.h"
+#include "user/user_state.h"
 #include "user/window_placement.h"
 
 namespace user {
@@ -74,10 +75,7 @@ struct SessionState {
   bool endWaitsForModal = false;
 };
 
-SessionState& Session() {
-  static SessionState state;
-  return state;
-}
+SessionState& Session() { return User().session.Get<SessionState>(); }
 
 void OnSessionEnd() {
   SessionState& session = Session();

@@ -1,6 +1,7 @@
 #include "user/key_state.h"
 
 #include "user/user.h"
+#include "user/user_state.h"
 
 namespace user {
 
@@ -33,15 +34,20 @@ UINT KeyStates::MouseKeyFlags() const {
   return flags;
 }
 
-KeyStates& SynchronousKeys() {
-  static KeyStates keys;
-  return keys;
-}
+namespace {
 
-KeyStates& AsynchronousKeys() {
-  static KeyStates keys;
-  return keys;
-}
+// As the messages retrieved so far report the keys, and as the host reports them now.
+struct KeyStatePair {
+  KeyStates synchronous;
+  KeyStates asynchronous;
+};
+
+KeyStatePair& Keys() { return User().keyStates.Get<KeyStatePair>(); }
+
+}  // namespace
+
+KeyStates& SynchronousKeys() { return Keys().synchronous; }
+KeyStates& AsynchronousKeys() { return Keys().asynchronous; }
 
 }  // namespace user
 

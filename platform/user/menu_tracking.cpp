@@ -12,6 +12,7 @@
 #include "user/menu_layout.h"
 #include "user/nonclient.h"
 #include "user/user_init.h"
+#include "user/user_state.h"
 #include "user/window_placement.h"
 
 namespace user {
@@ -28,7 +29,12 @@ struct Tracking {
   UINT chosen = 0;
 };
 
-Tracking* current = nullptr;
+// The tracking under way, which lives on the stack of TrackMenuBar.
+struct CurrentTracking {
+  Tracking* tracking = nullptr;
+};
+
+Tracking*& Current() { return User().menuTracking.Get<CurrentTracking>().tracking; }
 
 const menus::MenuEntry* EntryOf(HMENU menu, int position) {
   const auto* entries = menus::Entries(menu);
@@ -256,17 +262,17 @@ void RunLoop(Tracking& tracking) {
 
 void TrackMenuBar(HWND topLevel, int item, bool open) {
   const Window* window = Find(topLevel);
-  if (current != nullptr || window == nullptr || window->menu == 0 || menus::Entries(window->menu) == nullptr) return;
+  if (Current() != nullptr || window == nullptr || window->menu == 0 || menus::Entries(window->menu) == nullptr) return;
   Tracking tracking;
   tracking.owner = topLevel;
   tracking.bar = window->menu;
-  current = &tracking;
+  Current() = &tracking;
   Send(topLevel, WM_INITMENU, static_cast<WPARAM>(tracking.bar), 0);
   SetCapture(topLevel);
   SelectBarItem(tracking, item >= 0 ? item : NextSelectable(tracking.bar, -1, 1), open);
   RunLoop(tracking);
   ClosePopup(tracking);
-  current = nullptr;
+  Current() = nullptr;
   if (GetCapture() == topLevel) ReleaseCapture();
   if (Find(topLevel) == nullptr) return;
   tracking.barItem = -1;
@@ -275,10 +281,13 @@ void TrackMenuBar(HWND topLevel, int item, bool open) {
   if (tracking.chosen != 0) PostMessage(topLevel, WM_COMMAND, tracking.chosen, 0);
 }
 
-int HighlightedBarItem(HWND window) { return current != nullptr && current->owner == window ? current->barItem : -1; }
+int HighlightedBarItem(HWND window) {
+  const Tracking* tracking = Current();
+  return tracking != nullptr && tracking->owner == window ? tracking->barItem : -1;
+}
 
-HMENU OpenPopupMenu() { return current != nullptr ? current->popup : 0; }
+HMENU OpenPopupMenu() { return Current() != nullptr ? Current()->popup : 0; }
 
-int HighlightedPopupItem() { return current != nullptr ? current->popupItem : -1; }
+int HighlightedPopupItem() { return Current() != nullptr ? Current()->popupItem : -1; }
 
 }  // namespace user

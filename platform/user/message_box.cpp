@@ -14,6 +14,7 @@
 #include "user/message_box_layout.h"
 #include "user/resources.h"
 #include "user/user.h"
+#include "user/user_state.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "user/presenter.h"
 #include "user/timers.h"
 #include "user/user_init.h"
+#include "user/user_state.h"
 #include "user/window.h"
 
 namespace user {
@@ -30,10 +31,7 @@ struct Queue {
   POINT cursor;
 };
 
-Queue& TheQueue() {
-  static Queue queue;
-  return queue;
-}
+Queue& TheQueue() { return User().queue.Get<Queue>(); }
 
 bool InRange(UINT message, UINT first, UINT last) {
   return (first == 0 && last == 0) || (message >= first && message <= last);

@@ -4,15 +4,15 @@
 
 #include "user/geometry.h"
 #include "user/user_init.h"
+#include "user/user_state.h"
 #include "user/window.h"
 
 namespace user {
 namespace {
 
-std::map<HWND, gdi::Region>& Dirty() {
-  static std::map<HWND, gdi::Region> dirty;
-  return dirty;
-}
+using DirtyAreas = std::map<HWND, gdi::Region>;
+
+DirtyAreas& Dirty() { return User().presenter.Get<DirtyAreas>(); }
 
 }  // namespace
 

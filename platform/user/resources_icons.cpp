@@ -7,6 +7,7 @@
 
 #include "user/resources.h"
 #include "user/resources_internal.h"
+#include "user/user_state.h"
 
 namespace resources {
 namespace {
@@ -123,17 +124,16 @@ IconImage DeclaredIcon(const Icon& icon) {
   return image;
 }
 
-HandleTable<IconImage, HICON>& Icons() {
-  static HandleTable<IconImage, HICON> table(0x5C00, 0x5DFF);
-  return table;
-}
+struct LoadedIconTable {
+  HandleTable<IconImage, HICON> icons{0x5C00, 0x5DFF};
+  // By their source (a declaration, or a system icon's number), so that loading one twice gives
+  // the same handle.
+  std::map<const void*, HICON> bySource;
+};
 
-// Loaded icons by their source (a declaration, or a system icon's number), so that loading
-// one twice gives the same handle.
-std::map<const void*, HICON>& LoadedIcons() {
-  static std::map<const void*, HICON> loaded;
-  return loaded;
-}
+LoadedIconTable& LoadedIconState() { return user::User().icons.Get<LoadedIconTable>(); }
+HandleTable<IconImage, HICON>& Icons() { return LoadedIconState().icons; }
+std::map<const void*, HICON>& LoadedIcons() { return LoadedIconState().bySource; }
 
 HICON LoadOnce(const void* source, auto makeImage) {
   HICON& icon = LoadedIcons()[source];

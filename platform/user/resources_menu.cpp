@@ -1,16 +1,18 @@
 #include "kernel/strings.h"
 #include "user/resources.h"
 #include "user/resources_internal.h"
+#include "user/user_state.h"
 
 namespace {
 
 using menus::MenuEntry;
 using Entries = std::vector<MenuEntry>;
 
-resources::HandleTable<Entries, HMENU>& Menus() {
-  static resources::HandleTable<Entries, HMENU> table(0x5000, 0x57FF);
-  return table;
-}
+struct MenuTable {
+  resources::HandleTable<Entries, HMENU> menus{0x5000, 0x57FF};
+};
+
+resources::HandleTable<Entries, HMENU>& Menus() { return user::User().menus.Get<MenuTable>().menus; }
 
 constexpr UINT kItemFlagBits = MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_HILITE | MF_POPUP | MF_SEPARATOR | MF_MENUBARBREAK | MF_MENUBREAK |
                                MF_BITMAP | MF_OWNERDRAW | MF_HELP;

@@ -5,10 +5,13 @@
 
 #include "kernel/ansi_case.h"
 #include "user/resources.h"
+#include "user/user_state.h"
 
 namespace resources {
 namespace {
 
+// The program image's declarations, registered by static objects before any platform runs and
+// kept for the whole run: the one state outside the platform object.
 std::list<Resource>& Registered() {
   static std::list<Resource> resources;
   return resources;
@@ -55,10 +58,9 @@ const StringTable* TableHolding(UINT id) {
 constexpr WORD kFirstResourceHandle = 0x5F00;
 constexpr std::size_t kMaxFoundResources = 0x100;
 
-std::vector<const void*>& FoundResources() {
-  static std::vector<const void*> found;
-  return found;
-}
+using FoundList = std::vector<const void*>;
+
+FoundList& FoundResources() { return user::User().foundResources.Get<FoundList>(); }
 
 bool StillRegistered(const void* declaration) {
   return std::ranges::any_of(Registered(), [declaration](const Resource& resource) {

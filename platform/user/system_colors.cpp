@@ -4,6 +4,7 @@
 
 #include "gdi/gdi.h"
 #include "user/user.h"
+#include "user/user_state.h"
 #include "user/window.h"
 
 namespace user {
@@ -37,10 +38,7 @@ struct SystemColors {
   std::array<HBRUSH, COLOR_COUNT> brushes{};
 };
 
-SystemColors& Colors() {
-  static SystemColors colors;
-  return colors;
-}
+SystemColors& Colors() { return User().systemColors.Get<SystemColors>(); }
 
 bool ValidIndex(int index) { return index >= 0 && index < COLOR_COUNT; }
 

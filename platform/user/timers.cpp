@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "user/message_queue.h"
+#include "user/user_state.h"
 #include "user/window.h"
 
 namespace user {
@@ -25,10 +26,7 @@ struct Timers {
   UINT nextFreeId = kFirstFreeId;
 };
 
-Timers& All() {
-  static Timers timers;
-  return timers;
-}
+Timers& All() { return User().timers.Get<Timers>(); }
 
 // Time comparisons that survive the 49-day wrap of the millisecond counter.
 bool Reached(DWORD now, DWORD due) { return static_cast<std::int32_t>(now - due) >= 0; }

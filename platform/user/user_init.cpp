@@ -4,11 +4,20 @@
 #include "user/controls/builtin_controls.h"
 #include "user/menu_tracking.h"
 #include "user/message_box.h"
+#include "user/user_state.h"
 
 namespace user {
 
+namespace {
+
+struct Start {
+  bool started = false;
+};
+
+}  // namespace
+
 void EnsureInitialised() {
-  static bool started = false;
+  bool& started = User().start.Get<Start>().started;
   if (started) return;
   // Set first: registering the built-in classes comes back through RegisterClass.
   started = true;

@@ -6,6 +6,7 @@
 #include "user/extra_bytes.h"
 #include "user/register_class_once.h"
 #include "user/user_init.h"
+#include "user/user_state.h"
 #include "user/window.h"
 
 namespace user {
@@ -19,10 +20,7 @@ struct ClassRegistry {
   ATOM nextAtom = kFirstClassAtom;
 };
 
-ClassRegistry& Registry() {
-  static ClassRegistry registry;
-  return registry;
-}
+ClassRegistry& Registry() { return User().classes.Get<ClassRegistry>(); }
 
 bool SameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;

@@ -7,6 +7,7 @@
 
 #include "user/nonclient.h"
 #include "user/user_init.h"
+#include "user/user_state.h"
 #include "user/window.h"
 #include "user/window_placement.h"
 
@@ -16,8 +17,12 @@ namespace {
 bool IsDefault(int value) { return value == CW_USEDEFAULT || value == 0x8000; }
 
 // Overlapped windows made at the default place cascade down the screen, as on Windows.
+struct Cascade {
+  int step = 0;
+};
+
 POINT NextCascadePosition() {
-  static int step = 0;
+  int& step = User().cascade.Get<Cascade>().step;
   const SIZE screen = ScreenSize();
   const int offset = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
   const int maxSteps = std::max(1, screen.cy / (4 * offset));

@@ -2,6 +2,7 @@
 #include <unordered_map>
 
 #include "user/user_init.h"
+#include "user/user_state.h"
 #include "user/window.h"
 
 namespace user {
@@ -16,10 +17,7 @@ struct WindowTable {
   HWND desktop = 0;
 };
 
-WindowTable& Table() {
-  static WindowTable table;
-  return table;
-}
+WindowTable& Table() { return User().windows.Get<WindowTable>(); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "user/controls/instance_table.h"
 #include "user/resources.h"
 #include "user/user.h"
+#include "user/user_state.h"
 
 namespace controls {
 
@@ -17,7 +18,7 @@ struct StaticState {
   HICON icon = 0;  // SS_ICON: loaded from the window text, the resource's name
 };
 
-InstanceTable<StaticState> statics;
+InstanceTable<StaticState>& Statics() { return user::User().statics.Get<InstanceTable<StaticState>>(); }
 
 DWORD Kind(HWND window) { return StyleOf(window) & 0x0F; }
 
@@ -146,7 +147,7 @@ LRESULT HandleMessage(HWND window, StaticState& state, UINT message, WPARAM wPar
 }  // namespace
 
 LRESULT StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return statics.Dispatch(window, message, wParam, lParam, HandleMessage);
+  return Statics().Dispatch(window, message, wParam, lParam, HandleMessage);
 }
 
 }  // namespace controls

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "user/user_state.h"
+
 namespace dialogs {
 namespace {
 
@@ -9,10 +11,7 @@ struct DialogManagerState {
   std::map<HWND, DialogRecord> dialogs;
 };
 
-DialogManagerState& State() {
-  static DialogManagerState state;
-  return state;
-}
+DialogManagerState& State() { return user::User().dialogs.Get<DialogManagerState>(); }
 
 }  // namespace
 

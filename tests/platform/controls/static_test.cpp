@@ -11,6 +11,16 @@
 namespace controls_test {
 namespace {
 
+constexpr HINSTANCE kProgram{1};
+
+const resources::Registration kResources{
+    resources::Icon{"GRADES", {{'y', RGB(255, 255, 0)}}, {
+        ".yy.",
+        "yyyy",
+    }},
+    resources::Icon{7, {{'r', RGB(255, 0, 0)}}, {"rr"}},
+};
+
 std::optional<gdi::DrawnText> LastDrawn(HWND window) {
   const auto& trace = gdi::TextTrace();
   for (auto it = trace.rbegin(); it != trace.rend(); ++it) {
@@ -115,6 +125,55 @@ TEST(Static, AnIconControlTakesTheIconsSizeAndShowsIt) {
     }
   }
   EXPECT_GT(changed, 0);
+}
+
+// The text of an icon control names the program's icon, by name or as "#number".
+TEST(Static, AnIconControlShowsTheProgramsIconItsTextNames) {
+  HWND named = 0;
+  HWND numbered = 0;
+  HWND missing = 0;
+  ControlTestProgram program([&](HWND parent) {
+    named = CreateWindow("static", "grades", WS_CHILD | WS_VISIBLE | SS_ICON, 10, 10, 0, 0, parent, 0, kProgram,
+                         nullptr);
+    numbered = CreateWindow("static", "#7", WS_CHILD | WS_VISIBLE | SS_ICON, 60, 10, 0, 0, parent, 0, kProgram,
+                            nullptr);
+    missing = CreateWindow("static", "NONE", WS_CHILD | WS_VISIBLE | SS_ICON, 110, 10, 0, 0, parent, 0, kProgram,
+                           nullptr);
+  });
+  EXPECT_EQ(program.ScreenColor(named, 1, 0), RGB(255, 255, 0));
+  EXPECT_EQ(program.ScreenColor(named, 0, 0), GetSysColor(COLOR_WINDOW));  // transparent
+  EXPECT_EQ(program.ScreenColor(numbered, 1, 0), RGB(255, 0, 0));
+  EXPECT_EQ(SendMessage(missing, STM_GETICON, 0, 0), 0);
+}
+
+// "&Final" is drawn as "Final" with its F underlined: the two differ in one row of pixels,
+// under the F only.
+TEST(Static, AMnemonicIsUnderlined) {
+  HWND marked = 0;
+  HWND plain = 0;
+  ControlTestProgram program([&](HWND parent) {
+    marked = CreateWindow("static", "&Final", WS_CHILD | WS_VISIBLE, 10, 10, 100, 20, parent, 0, 0, nullptr);
+    plain = CreateWindow("static", "Final", WS_CHILD | WS_VISIBLE, 10, 40, 100, 20, parent, 0, 0, nullptr);
+  });
+  const HDC dc = GetDC(plain);
+  const int widthOfF = LOWORD(GetTextExtent(dc, "F", 1));
+  ReleaseDC(plain, dc);
+  int differing = 0;
+  int row = -1;
+  bool oneRow = true;
+  bool underF = true;
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      if (program.ScreenColor(marked, x, y) == program.ScreenColor(plain, x, y)) continue;
+      ++differing;
+      if (row < 0) row = y;
+      oneRow = oneRow && y == row;
+      underF = underF && x < widthOfF;
+    }
+  }
+  EXPECT_GT(differing, 0);
+  EXPECT_TRUE(oneRow);
+  EXPECT_TRUE(underF);
 }
 
 TEST(Static, ClicksGoThroughToTheWindowBeneath) {

@@ -8,6 +8,7 @@
 #include "user/controls/controls.h"
 #include "user/controls/instance_table.h"
 #include "user/user.h"
+#include "user/user_state.h"
 
 namespace controls {
 
@@ -21,7 +22,7 @@ struct ButtonState {
   bool tracking = false;  // the mouse button went down on it and is still held
 };
 
-InstanceTable<ButtonState> buttons;
+InstanceTable<ButtonState>& Buttons() { return user::User().buttons.Get<InstanceTable<ButtonState>>(); }
 
 DWORD TypeOf(HWND window) { return ButtonType(StyleOf(window)); }
 
@@ -230,7 +231,7 @@ LRESULT HandleMessage(HWND window, ButtonState& state, UINT message, WPARAM wPar
 }  // namespace
 
 LRESULT ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return buttons.Dispatch(window, message, wParam, lParam, HandleMessage);
+  return Buttons().Dispatch(window, message, wParam, lParam, HandleMessage);
 }
 
 }  // namespace controls

@@ -22,6 +22,7 @@
 #include "user/controls/controls.h"
 #include "user/controls/instance_table.h"
 #include "user/user.h"
+#include "user/user_state.h"
 
 namespace controls {
 
@@ -42,7 +43,7 @@ struct ComboState {
   bool settingEdit = false;  // the field is being set to the selection, not edited
 };
 
-InstanceTable<ComboState> combos;
+InstanceTable<ComboState>& ComboBoxes() { return user::User().comboBoxes.Get<InstanceTable<ComboState>>(); }
 
 LRESULT List(const ComboState& state, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
   return SendMessage(state.list, message, wParam, lParam);
@@ -498,7 +499,7 @@ LRESULT HandleMessage(HWND window, ComboState& state, UINT message, WPARAM wPara
 }  // namespace
 
 void ComboListEvent(HWND combo, ListEvent event) {
-  const auto state = combos.Find(combo);
+  const auto state = ComboBoxes().Find(combo);
   if (!state || !state->dropped) return;
   if (event == ListEvent::Chosen) {
     SelectByUser(combo, *state, ListHotItem(state->list));
@@ -509,7 +510,7 @@ void ComboListEvent(HWND combo, ListEvent event) {
 }
 
 LRESULT ComboBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return combos.Dispatch(window, message, wParam, lParam, HandleMessage);
+  return ComboBoxes().Dispatch(window, message, wParam, lParam, HandleMessage);
 }
 
 }  // namespace controls

@@ -17,6 +17,7 @@
 #include "user/controls/edit/user_changes.h"
 #include "user/controls/instance_table.h"
 #include "user/user.h"
+#include "user/user_state.h"
 
 namespace controls {
 
@@ -24,7 +25,7 @@ namespace {
 
 using namespace edit;
 
-InstanceTable<EditState> edits;
+InstanceTable<EditState>& Edits() { return user::User().edits.Get<InstanceTable<EditState>>(); }
 
 std::size_t PositionUnder(HWND window, const EditState& state, LPARAM lParam) {
   const MeasuredEdit measured(window, state);
@@ -326,7 +327,7 @@ LRESULT HandleMessage(HWND window, EditState& state, UINT message, WPARAM wParam
 }  // namespace
 
 LRESULT EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return edits.Dispatch(window, message, wParam, lParam, HandleMessage);
+  return Edits().Dispatch(window, message, wParam, lParam, HandleMessage);
 }
 
 }  // namespace controls

@@ -15,6 +15,7 @@
 #include "user/controls/listbox/directory_listing.h"
 #include "user/controls/listbox/list_items.h"
 #include "user/user.h"
+#include "user/user_state.h"
 
 namespace controls {
 
@@ -36,7 +37,7 @@ struct ListBoxState {
   bool fitting = false;  // making itself whole items high
 };
 
-InstanceTable<ListBoxState> lists;
+InstanceTable<ListBoxState>& ListBoxes() { return user::User().listBoxes.Get<InstanceTable<ListBoxState>>(); }
 
 bool Notifies(HWND window) { return (StyleOf(window) & LBS_NOTIFY) != 0; }
 
@@ -495,25 +496,25 @@ LRESULT HandleMessage(HWND window, ListBoxState& state, UINT message, WPARAM wPa
 }  // namespace
 
 void AttachListToCombo(HWND list, HWND combo) {
-  if (const auto state = lists.Find(list)) state->combo = combo;
+  if (const auto state = ListBoxes().Find(list)) state->combo = combo;
 }
 
 void ListTakesNoFocus(HWND list) {
-  if (const auto state = lists.Find(list)) state->takesFocus = false;
+  if (const auto state = ListBoxes().Find(list)) state->takesFocus = false;
 }
 
 int ListHotItem(HWND list) {
-  const auto state = lists.Find(list);
+  const auto state = ListBoxes().Find(list);
   return state ? state->hot : -1;
 }
 
 int ListItemHeight(HWND list) {
-  const auto state = lists.Find(list);
+  const auto state = ListBoxes().Find(list);
   return state ? ItemHeight(list, *state) : 1;
 }
 
 LRESULT ListBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return lists.Dispatch(window, message, wParam, lParam, HandleMessage);
+  return ListBoxes().Dispatch(window, message, wParam, lParam, HandleMessage);
 }
 
 }  // namespace controls

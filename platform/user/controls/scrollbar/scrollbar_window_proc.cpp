@@ -13,6 +13,7 @@
 #include "user/controls/scrollbar/scrollbar_geometry.h"
 #include "user/controls/scrollbar/scrollbar_look.h"
 #include "user/user.h"
+#include "user/user_state.h"
 
 namespace controls {
 
@@ -33,7 +34,7 @@ struct ScrollBarState {
   int trackPosition = 0;
 };
 
-InstanceTable<ScrollBarState> scrollBars;
+InstanceTable<ScrollBarState>& ScrollBars() { return user::User().scrollBars.Get<InstanceTable<ScrollBarState>>(); }
 
 bool IsVertical(HWND window) { return (StyleOf(window) & SBS_VERT) != 0; }
 
@@ -235,7 +236,7 @@ LRESULT OnKeyUp(HWND window, const ScrollBarState& state, WPARAM key) {
 }
 
 std::shared_ptr<ScrollBarState> ControlState(HWND window, int bar) {
-  return bar == SB_CTL ? scrollBars.Find(window) : nullptr;
+  return bar == SB_CTL ? ScrollBars().Find(window) : nullptr;
 }
 
 LRESULT HandleMessage(HWND window, ScrollBarState& state, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -264,7 +265,7 @@ LRESULT HandleMessage(HWND window, ScrollBarState& state, UINT message, WPARAM w
 }  // namespace
 
 LRESULT ScrollBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return scrollBars.Dispatch(window, message, wParam, lParam, HandleMessage);
+  return ScrollBars().Dispatch(window, message, wParam, lParam, HandleMessage);
 }
 
 }  // namespace controls
