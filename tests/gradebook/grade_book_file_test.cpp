@@ -58,11 +58,13 @@ TEST_F(GradeBookFile, SaveOverALongerFileLeavesExactlyTheImage) {
   EXPECT_EQ(Files(), std::vector<std::string>{"CLASS.MKL"});
 }
 
+using Fault = void (*)();
+// A full disk and a failing write, flush or rename, each at its own step of the save.
+const Fault kSaveFaults[] = {[] { kernel::SimulateDiskFull(5000); }, [] { kernel::SimulateWriteFault(); },
+                             [] { kernel::SimulateFlushFault(); }, [] { kernel::SimulateRenameFault(); }};
+
 TEST_F(GradeBookFile, FailedWriteKeepsTheOldFile) {
-  using Fault = void (*)();
-  const Fault faults[] = {[] { kernel::SimulateDiskFull(5000); }, [] { kernel::SimulateWriteFault(); },
-                          [] { kernel::SimulateFlushFault(); }, [] { kernel::SimulateRenameFault(); }};
-  for (Fault fault : faults) {
+  for (Fault fault : kSaveFaults) {
     const Bytes old = Pattern(GRADE_BOOK_SIZE, 5);
     Put("CLASS.MKL", old);
     fault();
@@ -71,6 +73,16 @@ TEST_F(GradeBookFile, FailedWriteKeepsTheOldFile) {
     kernel::ClearDiskFaults();
     EXPECT_EQ(Get("CLASS.MKL"), old);
     EXPECT_EQ(Files(), std::vector<std::string>{"CLASS.MKL"});
+  }
+}
+
+TEST_F(GradeBookFile, FailedFirstSaveLeavesNoFile) {
+  for (Fault fault : kSaveFaults) {
+    fault();
+    const Bytes image = Pattern(GRADE_BOOK_SIZE, 6);
+    EXPECT_EQ(WriteGradeBookFile(image.data(), GRADE_BOOK_SIZE, "D:\\CLASS.MKL"), 0);
+    kernel::ClearDiskFaults();
+    EXPECT_EQ(Files(), std::vector<std::string>{});
   }
 }
 
