@@ -9,6 +9,7 @@ namespace commdlg {
 
 struct CommdlgState {
   win16::ModuleState extendedError;
+  win16::ModuleState fileDialogs;
 };
 
 inline CommdlgState& Commdlg() { return win16::Current<CommdlgState>(); }
