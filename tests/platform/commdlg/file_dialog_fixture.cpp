@@ -47,6 +47,7 @@ void FileDialogs::TearDown() {
 
 OPENFILENAME& FileDialogs::Ask(bool save, DWORD flags) {
   FileRequest& request = Request();
+  request = FileRequest{};
   request.save = save;
   OPENFILENAME& ofn = request.ofn;
   ofn.lpstrFilter = kGradeBookFilter;
@@ -83,7 +84,8 @@ HWND FileDialogs::Dialog() const {
 
 HWND FileDialogs::MessageShowing() const {
   const HWND active = GetActiveWindow();
-  return GetDlgItem(active, MESSAGE_BOX_TEXT_ID) != HWND{} ? active : HWND{};
+  const bool box = active != Dialog() && GetDlgItem(active, MESSAGE_BOX_TEXT_ID) != HWND{};
+  return box ? active : HWND{};
 }
 
 std::string FileDialogs::MessageText() const { return WindowText(GetDlgItem(MessageShowing(), MESSAGE_BOX_TEXT_ID)); }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "file_dialog_fixture.h"
 
 namespace commdlg_test {
@@ -41,6 +43,159 @@ TEST_F(FileDialogs, AUserFindsAClassInTheHomeFolderAndTheKernelOpensIt) {
   char bytes[16] = "";
   EXPECT_EQ(_lread(file, bytes, sizeof bytes), 6u);
   EXPECT_STREQ(bytes, "grades");
+  _lclose(file);
+}
+
+
+TEST_F(FileDialogs, TypingAWildcardFiltersTheList) {
+  WriteHostFile("algebra.mkl");
+  WriteHostFile("notes.txt");
+  WriteHostFile("numbers.txt");
+  Ask(false, 0);
+  Start();
+  Enter("n*.txt");
+  EXPECT_THAT(ListItems(kFileList), ElementsAre("notes.txt", "numbers.txt"));
+  EXPECT_EQ(Text(kFileNameEdit), "n*.txt");
+  Enter("*.mkl;*.txt");
+  EXPECT_THAT(ListItems(kFileList), ElementsAre("algebra.mkl", "notes.txt", "numbers.txt"));
+  Enter("*.*;*.txt");
+  EXPECT_THAT(ListItems(kFileList), ElementsAre("algebra.mkl", "notes.txt", "numbers.txt")) << "each file once";
+  EXPECT_FALSE(Driver().Finished());
+}
+
+TEST_F(FileDialogs, ChoosingAFileTypeListsItsFiles) {
+  WriteHostFile("algebra.mkl");
+  WriteHostFile("notes.txt");
+  Ask(false, 0);
+  Start();
+  SetFocus(Item(kFileTypeBox));
+  Driver().Key(VK_DOWN);
+  EXPECT_THAT(ListItems(kFileList), ElementsAre("algebra.mkl", "notes.txt"));
+  EXPECT_EQ(Text(kFileNameEdit), "*.*");
+  Enter("notes.txt");
+  EXPECT_EQ(Request().ofn.nFilterIndex, 2u);
+  EXPECT_STREQ(Request().file, "h:\\notes.txt");
+}
+
+TEST_F(FileDialogs, ANameWithADirectoryGoesThere) {
+  WriteHostFile("classes/2024/geometry.mkl");
+  WriteHostFile("classes/history.mkl");
+  MakeHostDirectory("classes/Old Years");
+  Ask(false, 0);
+  Start();
+
+  Enter("classes");
+  EXPECT_EQ(Text(kDirectoryText), "h:\\classes");
+  EXPECT_THAT(ListItems(kFileList), ElementsAre("history.mkl"));
+  EXPECT_THAT(ListItems(kDirectoryList), ElementsAre("h:\\", "  classes", "    2024", "    oldyea~1"));
+  EXPECT_EQ(Text(kFileNameEdit), "*.mkl");
+
+  Enter("2024\\*.mkl");
+  EXPECT_EQ(Text(kDirectoryText), "h:\\classes\\2024");
+  EXPECT_THAT(ListItems(kFileList), ElementsAre("geometry.mkl"));
+
+  Enter("..");
+  EXPECT_EQ(Text(kDirectoryText), "h:\\classes");
+
+  // The directory list opens what Enter chooses in it.
+  SetFocus(Item(kDirectoryList));
+  Driver().Key(VK_UP);
+  Driver().Key(VK_RETURN);
+  EXPECT_EQ(Text(kDirectoryText), "h:\\");
+
+  Enter("classes\\2024\\geometry");
+  ASSERT_TRUE(Driver().Finished());
+  EXPECT_STREQ(Request().file, "h:\\classes\\2024\\geometry.mkl");
+  EXPECT_EQ(Request().ofn.nFileOffset, 16);
+}
+
+TEST_F(FileDialogs, TheDialogStartsInTheInitialDirectoryElseTheFilesElseTheHomeDrive) {
+  MakeHostDirectory("classes/2024");
+  struct Case {
+    const char* initialDirectory;
+    const char* file;
+    const char* shown;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"H:\\CLASSES", "H:\\CLASSES\\2024\\GEO.MKL", "h:\\classes", "GEO.MKL"},
+      {nullptr, "H:\\CLASSES\\2024\\GEO.MKL", "h:\\classes\\2024", "GEO.MKL"},
+      {"H:\\NOWHERE", "GEO.MKL", "h:\\", "GEO.MKL"},
+      {nullptr, "h:\\classes\\*.txt", "h:\\classes", "*.txt"},
+      {nullptr, "", "h:\\", "*.mkl"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    OPENFILENAME& ofn = Ask(false, 0);
+    ofn.lpstrInitialDir = c.initialDirectory;
+    std::strcpy(Request().file, c.file);
+    Start();
+    EXPECT_EQ(Text(kDirectoryText), c.shown);
+    EXPECT_EQ(Text(kFileNameEdit), c.name);
+    Driver().Key(VK_ESCAPE);
+    ASSERT_TRUE(Driver().Finished());
+  }
+}
+
+TEST_F(FileDialogs, NoChangeDirPutsTheTasksDirectoryBack) {
+  MakeHostDirectory("classes");
+  for (const DWORD flags : {DWORD{0}, OFN_NOCHANGEDIR}) {
+    char start[] = "h:\\";
+    ASSERT_EQ(DlgDirList(HWND{}, start, 0, 0, 0), TRUE);
+    Ask(false, flags);
+    Start();
+    Enter("classes");
+    Enter("algebra");
+    ASSERT_TRUE(Driver().Finished());
+    EXPECT_STREQ(Request().file, "h:\\classes\\algebra.mkl");
+    char directory[64] = "";
+    DosRegisters registers;
+    registers.setAh(DOS_GET_CURRENT_DIR);
+    registers.dssi = directory;
+    DOS3Call(&registers);
+    EXPECT_STREQ(directory, flags ? "" : "CLASSES");
+  }
+}
+
+TEST_F(FileDialogs, NothingADirectoryHoldsUpsetsIt) {
+  WriteHostFile("plain.mkl");
+  WriteHostFile("bad\xff\xfename.mkl");
+  WriteHostFile("new\nline.mkl");
+  WriteHostFile(".hidden.mkl");
+  WriteHostFile(std::string(200, 'x') + ".mkl");
+  WriteHostFile("same.MKL");
+  WriteHostFile("SAME.mkl");
+  MakeHostDirectory("looks like a file.mkl");
+  std::filesystem::create_symlink(Home() / "nowhere", Home() / "dangling.mkl");
+  std::filesystem::create_symlink(Home(), Home() / "loop");
+  std::filesystem::path deep = Home();
+  for (int level = 0; level < 40; ++level) deep /= "level";
+  std::filesystem::create_directories(deep);
+  Ask(false, 0);
+  Start();
+  const auto files = ListItems(kFileList);
+  EXPECT_GE(files.size(), 6u);
+  for (const std::string& file : files) {
+    EXPECT_LE(file.size(), 12u) << file;
+  }
+  std::string deepWay;
+  for (int level = 0; level < 12; ++level) deepWay += "level\\";  // deeper than DOS keeps
+  for (const std::string& way : {deepWay, std::string("loop\\loop\\loop"), std::string("looks*")}) {
+    Enter(way);
+    if (MessageShowing() != HWND{}) Driver().Key(VK_RETURN);
+    ASSERT_FALSE(Driver().Finished()) << way;
+  }
+  Enter("h:\\");
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    Enter(file);
+    if (MessageShowing() != HWND{}) Driver().Key(VK_RETURN);
+    if (Driver().Finished()) break;
+  }
+  ASSERT_TRUE(Driver().Finished());
+  EXPECT_EQ(Request().result, TRUE);
+  const HFILE file = _lopen(Request().file, OF_READ);
+  EXPECT_NE(file, HFILE_ERROR) << Request().file;
   _lclose(file);
 }
 
