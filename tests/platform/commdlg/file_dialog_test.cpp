@@ -199,5 +199,37 @@ TEST_F(FileDialogs, NothingADirectoryHoldsUpsetsIt) {
   _lclose(file);
 }
 
+TEST_F(FileDialogs, ADoubleClickOnAFileChoosesIt) {
+  WriteHostFile("algebra.mkl");
+  WriteHostFile("history.mkl");
+  Ask(false, OFN_FILEMUSTEXIST);
+  Start();
+  RECT item{};
+  SendMessage(Item(kFileList), LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+  Driver().Click(Item(kFileList), item.left + 4, item.top + 2);
+  EXPECT_EQ(Text(kFileNameEdit), "history.mkl");
+  Driver().DoubleClick(Item(kFileList), item.left + 4, item.top + 2);
+  ASSERT_TRUE(Driver().Finished());
+  EXPECT_STREQ(Request().file, "h:\\history.mkl");
+}
+
+UINT HookSaw = 0;
+
+UINT RefuseOk(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG && reinterpret_cast<OPENFILENAME*>(lParam) == &Request().ofn) ++HookSaw;
+  return message == WM_COMMAND && wParam == IDOK;
+}
+
+TEST_F(FileDialogs, AHookSeesTheMessagesFirst) {
+  OPENFILENAME& ofn = Ask(false, OFN_ENABLEHOOK);
+  ofn.lpfnHook = RefuseOk;
+  Start();
+  EXPECT_EQ(HookSaw, 1u);
+  Enter("algebra");
+  EXPECT_FALSE(Driver().Finished()) << "the hook kept OK from the dialog";
+  Driver().Key(VK_ESCAPE);
+  EXPECT_TRUE(Driver().Finished());
+}
+
 }  // namespace
 }  // namespace commdlg_test
