@@ -10,6 +10,7 @@
 #include "user/nonclient.h"
 #include "user/user_init.h"
 #include "user/system_colors.h"
+#include "user/system_menu.h"
 #include "user/user_state.h"
 #include "user/window_placement.h"
 
@@ -115,8 +116,12 @@ void TrackMenuFromMouse(HWND window, LPARAM lParam) {
 }
 
 // SC_KEYMENU carries the mnemonic typed with Alt, or 0 for Alt or F10 alone (the bar's first
-// item is selected then, with no popup open).
+// item is selected then, with no popup open), or a space for the system menu.
 void TrackMenuFromKeyboard(HWND window, LPARAM character) {
+  if (character == ' ') {
+    TrackSystemMenu(window, true);
+    return;
+  }
   const Window* found = Find(window);
   if (found == nullptr || found->menu == 0) return;
   if (character == 0) {
@@ -138,9 +143,18 @@ void TrackMenuFromKeyboard(HWND window, LPARAM character) {
 
 LRESULT OnSysCommand(HWND window, WPARAM command, LPARAM lParam) {
   switch (command & 0xFFF0) {
-    case SC_MOUSEMENU: TrackMenuFromMouse(window, lParam); break;
+    case SC_MOUSEMENU:
+      if ((command & 0x000F) == HTSYSMENU) {
+        TrackSystemMenu(window, false);
+      } else {
+        TrackMenuFromMouse(window, lParam);
+      }
+      break;
     case SC_KEYMENU: TrackMenuFromKeyboard(window, lParam); break;
-    case SC_CLOSE: Send(window, WM_CLOSE, 0, 0); break;
+    // A grey Close item in the system menu refuses the close box and Alt+F4 alike.
+    case SC_CLOSE:
+      if (CloseAllowed(window)) Send(window, WM_CLOSE, 0, 0);
+      break;
     case SC_MINIMIZE: ShowWindow(window, SW_MINIMIZE); break;
     case SC_MAXIMIZE: ShowWindow(window, SW_SHOWMAXIMIZED); break;
     case SC_RESTORE: ShowWindow(window, SW_RESTORE); break;
@@ -149,11 +163,14 @@ LRESULT OnSysCommand(HWND window, WPARAM command, LPARAM lParam) {
   return 0;
 }
 
-// Clicks on the caption boxes give their system commands; a double click on the system menu
-// box closes the window, as on Windows.
+// Clicks on the caption boxes give their system commands: a press on the system menu box
+// opens the system menu, a double click on it closes the window, as on Windows.
 LRESULT OnNcLeftButton(HWND window, UINT message, WPARAM hitTest, LPARAM lParam) {
   const auto hit = static_cast<LRESULT>(static_cast<std::int16_t>(hitTest));
   if (message == WM_NCLBUTTONDOWN && hit == HTMENU) return Send(window, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
+  if (message == WM_NCLBUTTONDOWN && hit == HTSYSMENU) {
+    return Send(window, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, lParam);
+  }
   if (message == WM_NCLBUTTONDBLCLK && hit == HTSYSMENU) return Send(window, WM_SYSCOMMAND, SC_CLOSE, 0);
   if (message == WM_NCLBUTTONDBLCLK && hit == HTCAPTION) {
     return Send(window, WM_SYSCOMMAND, IsZoomed(window) ? SC_RESTORE : SC_MAXIMIZE, 0);
@@ -193,7 +210,7 @@ LRESULT OnSysKeyUp(HWND window, WPARAM key) {
 
 LRESULT OnSysChar(HWND window, WPARAM character) {
   AltAlone() = false;
-  if (character > ' ') Send(FrameOf(window), WM_SYSCOMMAND, SC_KEYMENU, character);
+  if (character >= ' ') Send(FrameOf(window), WM_SYSCOMMAND, SC_KEYMENU, character);
   return 0;
 }
 

@@ -7,10 +7,13 @@
 // back for the program's own loop.
 #include "user/menu_tracking.h"
 
+#include <optional>
+
 #include "gdi/gdi.h"
 #include "user/geometry.h"
 #include "user/menu_layout.h"
 #include "user/nonclient.h"
+#include "user/system_menu.h"
 #include "user/user_init.h"
 #include "user/user_state.h"
 #include "user/window_placement.h"
@@ -20,13 +23,15 @@ namespace {
 
 struct Tracking {
   HWND owner = 0;
-  HMENU bar = 0;
+  HMENU bar = 0;  // 0 while the system menu is tracked
   int barItem = -1;
   HMENU popup = 0;
   HWND popupWindow = 0;
   int popupItem = -1;
   bool done = false;
   UINT chosen = 0;
+  RECT systemBox{};      // the system menu box on the screen, while the system menu is tracked
+  DWORD openedAt = 0;    // when the press that opened the system menu came
 };
 
 // The tracking under way, which lives on the stack of TrackMenuBar.
@@ -139,7 +144,7 @@ int NextSelectable(HMENU menu, int from, int step) {
 
 int BarItemAt(const Tracking& tracking, POINT screen) {
   const Window* owner = Find(tracking.owner);
-  if (owner == nullptr) return -1;
+  if (owner == nullptr || tracking.bar == 0) return -1;
   const POINT origin = WindowOriginOnScreen(*owner);
   return ItemAt(MenuBarItems(*owner), POINT{screen.x - origin.x, screen.y - origin.y});
 }
@@ -151,6 +156,13 @@ int PopupItemAt(const Tracking& tracking, POINT screen) {
   const int position = ItemAt(PopupMenuItems(tracking.popup), POINT{screen.x - origin.x, screen.y - origin.y});
   const menus::MenuEntry* entry = EntryOf(tracking.popup, position);
   return entry != nullptr && !(entry->flags & MF_SEPARATOR) ? position : -1;
+}
+
+constexpr DWORD kDoubleClickMs = 500;
+
+int ClosePosition(const Tracking& tracking) {
+  const std::optional<menus::ItemPlace> close = menus::FindCommand(tracking.popup, SC_CLOSE);
+  return close && close->menu == tracking.popup ? close->position : -1;
 }
 
 void OnMouse(Tracking& tracking, MSG msg) {
@@ -170,7 +182,11 @@ void OnMouse(Tracking& tracking, MSG msg) {
       break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      if (barItem >= 0) {
+      if (tracking.bar == 0 && gdi::RectContains(tracking.systemBox, msg.pt)) {
+        // The second press of a double click on the box closes the window, as the box always did.
+        if (msg.time - tracking.openedAt <= kDoubleClickMs) Choose(tracking, tracking.popup, ClosePosition(tracking));
+        tracking.done = true;
+      } else if (barItem >= 0) {
         SelectBarItem(tracking, barItem, true);
       } else if (popupItem < 0) {
         tracking.done = true;  // a click outside the menu closes it
@@ -191,7 +207,7 @@ void OnKey(Tracking& tracking, UINT key) {
   const bool open = tracking.popupWindow != 0;
   switch (key) {
     case VK_ESCAPE:
-      if (open) {
+      if (open && tracking.bar != 0) {
         SelectBarItem(tracking, tracking.barItem, false);
       } else {
         tracking.done = true;
@@ -201,11 +217,12 @@ void OnKey(Tracking& tracking, UINT key) {
     case VK_F10: tracking.done = true; break;
     case VK_LEFT:
     case VK_RIGHT:
+      if (tracking.bar == 0) break;
       SelectBarItem(tracking, NextSelectable(tracking.bar, tracking.barItem, key == VK_LEFT ? -1 : 1), open);
       break;
     case VK_UP:
     case VK_DOWN:
-      if (!open) {
+      if (!open && tracking.bar != 0) {
         SelectBarItem(tracking, tracking.barItem, true);
       } else {
         SelectPopupItem(tracking, NextSelectable(tracking.popup, tracking.popupItem, key == VK_UP ? -1 : 1));
@@ -279,6 +296,41 @@ void TrackMenuBar(HWND topLevel, int item, bool open) {
   RepaintBar(tracking);
   Send(topLevel, WM_MENUSELECT, 0, MAKELONG(0xFFFF, 0));
   if (tracking.chosen != 0) PostMessage(topLevel, WM_COMMAND, tracking.chosen, 0);
+}
+
+void TrackSystemMenu(HWND topLevel, bool firstSelected) {
+  const Window* window = Find(topLevel);
+  const HMENU menu = SystemMenuFor(topLevel);
+  if (Current() != nullptr || window == nullptr || menu == 0) return;
+  Tracking tracking;
+  tracking.owner = topLevel;
+  tracking.popup = menu;
+  tracking.openedAt = GetMessageTime();
+  Current() = &tracking;
+  Send(topLevel, WM_INITMENU, static_cast<WPARAM>(menu), 0);
+  Send(topLevel, WM_INITMENUPOPUP, static_cast<WPARAM>(menu), MAKELONG(0, TRUE));
+  window = Find(topLevel);
+  if (window != nullptr && IsMenu(menu)) {
+    // Under the system menu box; at the client area's corner when the host draws the frame.
+    const RECT box = SystemMenuBoxRect(*window);
+    const POINT origin = WindowOriginOnScreen(*window);
+    const POINT corner = window->hostFramed ? ClientOriginOnScreen(*window) : POINT{origin.x + box.left, origin.y + box.bottom + 1};
+    tracking.systemBox = RECT{origin.x + box.left, origin.y + box.top, origin.x + box.right, origin.y + box.bottom};
+    const SIZE size = PopupMenuSize(menu);
+    const int border = GetSystemMetrics(SM_CXBORDER);
+    tracking.popupWindow = CreateWindow(kPopupMenuClass, "", WS_POPUP | WS_BORDER, corner.x, corner.y,
+                                        size.cx + 2 * border, size.cy + 2 * border, topLevel, 0, 0, nullptr);
+    ShowWindow(tracking.popupWindow, SW_SHOWNA);
+    SetCapture(topLevel);
+    if (firstSelected) SelectPopupItem(tracking, NextSelectable(menu, -1, 1));
+    RunLoop(tracking);
+  }
+  ClosePopup(tracking);
+  Current() = nullptr;
+  if (GetCapture() == topLevel) ReleaseCapture();
+  if (Find(topLevel) == nullptr) return;
+  Send(topLevel, WM_MENUSELECT, 0, MAKELONG(0xFFFF, 0));
+  if (tracking.chosen != 0) PostMessage(topLevel, WM_SYSCOMMAND, tracking.chosen, 0);
 }
 
 int HighlightedBarItem(HWND window) {

@@ -8,6 +8,9 @@ namespace user {
 
 // `item`: the bar position to start on; `open`: show its popup at once.
 void TrackMenuBar(HWND topLevel, int item, bool open);
+// The system menu, open under the system menu box; the chosen item comes as WM_SYSCOMMAND.
+// `firstSelected`: the first item is highlighted (opened from the keyboard).
+void TrackSystemMenu(HWND topLevel, bool firstSelected);
 // What the painters show while tracking: -1 when nothing is highlighted.
 int HighlightedBarItem(HWND window);
 HMENU OpenPopupMenu();

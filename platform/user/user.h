@@ -134,6 +134,9 @@ HWND ChildWindowFromPoint(HWND parent, POINT clientPoint);
 
 // The menu bar of a top-level window (the menu itself is a resource of its own).
 HMENU GetMenu(HWND window);
+// The window's system menu for the program to change (revert FALSE), or back to the default
+// items (revert TRUE, which returns 0).
+HMENU GetSystemMenu(HWND window, BOOL revert);
 BOOL SetMenu(HWND window, HMENU menu);  // the window's old menu is not destroyed
 void DrawMenuBar(HWND window);
 

@@ -24,6 +24,7 @@ struct UserState {
   win16::ModuleState presenter;
   win16::ModuleState clipboard;
   win16::ModuleState menus;
+  win16::ModuleState systemMenus;
   win16::ModuleState menuTracking;
   win16::ModuleState accelerators;
   win16::ModuleState icons;

@@ -7,6 +7,7 @@
 #include "user/message_queue.h"
 #include "user/presenter.h"
 #include "user/resources_menu.h"
+#include "user/system_menu.h"
 #include "user/timers.h"
 #include "user/window_placement.h"
 
@@ -36,6 +37,7 @@ void Free(HWND handle) {
   ForgetDirty(handle);
   // The menu bar goes with its window, as on Windows.
   if (const HMENU menu = Find(handle)->menu; menu != 0 && IsMenu(menu)) DestroyMenu(menu);
+  ForgetSystemMenu(handle);
   Unlink(*Find(handle));
   RemoveWindow(handle);
 }
