@@ -28,13 +28,17 @@ class ModuleState {
  public:
   template <class Module>
   Module& Get() {
-    if (held_ == nullptr) [[unlikely]] {
-      held_ = Held(new Module(), [](void* module) { delete static_cast<Module*>(module); });
-    }
+    if (held_ == nullptr) [[unlikely]] Make<Module>();
     return *static_cast<Module*>(held_.get());
   }
 
  private:
+  // Apart from Get, so that Get stays small enough to disappear into its accessor.
+  template <class Module>
+  [[gnu::noinline]] void Make() {
+    held_ = Held(new Module(), [](void* module) { delete static_cast<Module*>(module); });
+  }
+
   using Held = std::unique_ptr<void, void (*)(void*)>;
   Held held_{nullptr, nullptr};
 };
