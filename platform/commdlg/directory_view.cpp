@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "kernel/dos_task.h"
+#include "kernel/drive_readiness.h"
 #include "kernel/drive_table.h"
 #include "kernel/kernel.h"
 #include "text/conversion.h"
@@ -76,6 +77,14 @@ std::string Indented(std::size_t level, const std::string& name) {
   return text + name;
 }
 
+// DOS selects a drive without reading it, so DlgDirList would go to a drive whose folder is
+// gone; it is found here as reading it would find it, the critical-error prompt asking.
+bool DriveReady(const std::string& directory) {
+  if (directory.size() < 2 || directory[1] != ':') return true;
+  const auto drive = kernel::DriveNumber(directory[0]);
+  return !drive || kernel::WaitUntilDriveReady(*drive, kernel::CriticalErrors::Ask);
+}
+
 }  // namespace
 
 std::string CurrentDirectory() {
@@ -87,7 +96,7 @@ std::string CurrentDirectory() {
 
 bool ShowDirectory(HWND dialog, const std::string& directory, const std::vector<std::string>& patterns,
                    int fileList, int directoryText) {
-  if (patterns.empty()) return false;
+  if (patterns.empty() || !DriveReady(directory)) return false;
   const std::string first = Joined(directory, patterns.front());
   std::vector<char> spec(first.begin(), first.end());
   spec.push_back('\0');

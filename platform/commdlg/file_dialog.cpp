@@ -204,9 +204,9 @@ void FileDialog::ChooseFileType(int index) {
 void FileDialog::ChooseDrive(int index) {
   if (index < 0) return;
   const std::string drive = DriveOfItem(GetDlgItem(dialog_, kDriveBox), index);
-  if (GoTo(drive)) return;
-  ShowPlace();  // the drives box shows the drive still current
-  Refuse(Quoted(drive, "This drive is not available."));
+  // A drive that is not ready has been told of by the critical-error prompt; the drives box
+  // shows the drive still current.
+  if (!GoTo(drive)) ShowPlace();
 }
 
 void FileDialog::OpenListedDirectory() {

@@ -199,6 +199,34 @@ TEST_F(FileDialogs, NothingADirectoryHoldsUpsetsIt) {
   _lclose(file);
 }
 
+TEST_F(FileDialogs, TheDrivesBoxGoesToAnotherDrive) {
+  WriteHostFile("algebra.mkl");
+  WriteHostFile("other/report.mkl");
+  kernel::MapDrive('I', Home() / "other");
+  kernel::MapDrive('J', Home() / "unplugged");
+  Ask(false, 0);
+  Start();
+  EXPECT_THAT(ComboItems(kDriveBox), ::testing::IsSupersetOf({"h: " + Home().string(), "i: " + (Home() / "other").string(),
+                                                              "j: " + (Home() / "unplugged").string()}));
+  SetFocus(Item(kDriveBox));
+  Driver().Key(VK_DOWN);
+  EXPECT_EQ(Text(kDirectoryText), "i:\\");
+  EXPECT_THAT(ListItems(kFileList), ElementsAre("report.mkl"));
+
+  Driver().Key(VK_DOWN);
+  ASSERT_NE(MessageShowing(), HWND{});
+  EXPECT_THAT(MessageText(), HasSubstr("Drive J: is not ready"));
+  Driver().Key(VK_ESCAPE);
+  EXPECT_EQ(MessageShowing(), HWND{});
+  EXPECT_FALSE(Driver().Finished());
+  EXPECT_EQ(Text(kDirectoryText), "i:\\") << "a drive that is not ready leaves the dialog where it was";
+  EXPECT_EQ(Text(kDriveBox).substr(0, 2), "i:");
+
+  Enter("report");
+  ASSERT_TRUE(Driver().Finished());
+  EXPECT_STREQ(Request().file, "i:\\report.mkl");
+}
+
 TEST_F(FileDialogs, ADoubleClickOnAFileChoosesIt) {
   WriteHostFile("algebra.mkl");
   WriteHostFile("history.mkl");
