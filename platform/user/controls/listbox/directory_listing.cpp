@@ -102,12 +102,18 @@ std::optional<std::vector<std::string>> DirectoryListing(UINT attributes, std::s
   const std::string spec(pattern.empty() ? std::string_view("*.*") : pattern);
   std::vector<std::string> listing;
   const bool wantsFiles = !(attributes & DDL_EXCLUSIVE) || (attributes & kFileAttributes) != 0;
-  std::vector<Found> files;
-  if (!Search(spec, static_cast<WORD>(attributes & kFileAttributes), files)) return std::nullopt;
-  if (wantsFiles) ListFiles(files, attributes, listing);
+  // Directories alone are read in one pass, the one that finds them.
+  const bool searchesFiles = wantsFiles || !(attributes & DDL_DIRECTORY);
+  if (searchesFiles) {
+    std::vector<Found> files;
+    if (!Search(spec, static_cast<WORD>(attributes & kFileAttributes), files)) return std::nullopt;
+    if (wantsFiles) ListFiles(files, attributes, listing);
+  }
   if (attributes & DDL_DIRECTORY) {
     std::vector<Found> entries;
-    Search(std::string(DirectoryPart(spec)) + "*.*", DOS_ATTR_DIRECTORY | (attributes & kFileAttributes), entries);
+    const bool found = Search(std::string(DirectoryPart(spec)) + "*.*",
+                              DOS_ATTR_DIRECTORY | (attributes & kFileAttributes), entries);
+    if (!found && !searchesFiles) return std::nullopt;
     ListDirectories(entries, listing);
   }
   if (attributes & DDL_DRIVES) ListDrives(listing);
