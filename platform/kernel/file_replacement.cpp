@@ -92,6 +92,17 @@ DosResult<Prepared> ReplacementOfExistingFile(const HostTarget& target) {
   return Prepared{{std::move(file), std::move(original), std::move(side->name), kept->host}, std::move(side->fd)};
 }
 
+// rename(2), refusing to replace anything when `flags` says RENAME_NOREPLACE. A file system
+// that does not know the flag (EINVAL) gets the same promise from link(2), which never
+// replaces a name either.
+int Rename(const std::filesystem::path& from, const std::filesystem::path& to, unsigned flags) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags) == 0) return 0;
+  if (errno != EINVAL || flags != RENAME_NOREPLACE) return -1;
+  if (::link(from.c_str(), to.c_str()) != 0) return -1;
+  ::unlink(from.c_str());
+  return 0;
+}
+
 // Renames the side file open as `fd`, complete and on the disk, over `destination`: the name
 // holds the old file up to that instant and the new one from it. A side file without a name
 // gets one first, beside `destination`, where it was made. `flags` is RENAME_NOREPLACE for a
@@ -103,9 +114,7 @@ WORD TakePlace(int fd, SideFileName& side, const std::filesystem::path& destinat
     if (!named) return DosErrorFromErrno(errno, ERROR_ACCESS_DENIED);
     side = std::move(*named);
   }
-  if (::renameat2(AT_FDCWD, side.path().c_str(), AT_FDCWD, destination.c_str(), flags) != 0) {
-    return DosErrorFromErrno(errno, ERROR_ACCESS_DENIED);
-  }
+  if (Rename(side.path(), destination, flags) != 0) return DosErrorFromErrno(errno, ERROR_ACCESS_DENIED);
   side.Forget();
   FlushDirectoryOf(destination);
   return 0;
