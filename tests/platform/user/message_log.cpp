@@ -94,6 +94,7 @@ LRESULT RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void Answer(UINT message, LRESULT result) { Answers()[message] = result; }
+void ForgetAnswers() { Answers().clear(); }
 
 void RegisterRecorderClass(UINT classStyle, HBRUSH background) {
   WNDCLASS windowClass;

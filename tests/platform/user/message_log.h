@@ -75,6 +75,7 @@ MessageLog& Log();
 inline constexpr char kRecorderClass[] = "Recorder";
 LRESULT RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void Answer(UINT message, LRESULT result);
+void ForgetAnswers();
 void RegisterRecorderClass(UINT classStyle = 0, HBRUSH background = 0);
 
 // Compares a recorded sequence with the table; the failure lists both.

@@ -14,6 +14,9 @@ namespace user_test {
 class UserTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A case that shares its process with others starts with nothing recorded or scripted.
+    Log() = MessageLog();
+    ForgetAnswers();
     auto backend = std::make_unique<host::HeadlessBackend>();
     backend_ = backend.get();
     host::InstallBackend(std::move(backend));
