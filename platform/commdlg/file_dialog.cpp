@@ -76,7 +76,8 @@ std::string WrittenOut(const kernel::DosLocation& location) {
   return path;
 }
 
-std::string Quoted(const std::string& path, const char* saying) { return Lowered(path) + "\n" + saying; }
+// A message about `path`: the path in lower case on a line of its own, then what is said of it.
+std::string About(const std::string& path, const char* saying) { return Lowered(path) + "\n" + saying; }
 
 }  // namespace
 
@@ -111,12 +112,9 @@ BOOL FileDialog::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 BOOL FileDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND) {
-    Command(static_cast<int>(wParam), HIWORD(lParam));
-    return TRUE;
-  }
-  if (message == WM_DESTROY) Forget(dialog_);
-  return FALSE;
+  if (message != WM_COMMAND) return FALSE;
+  Command(static_cast<int>(wParam), HIWORD(lParam));
+  return TRUE;
 }
 
 void FileDialog::Initialize() {
@@ -213,7 +211,7 @@ void FileDialog::OpenListedDirectory() {
   const auto index = SendDlgItemMessage(dialog_, kDirectoryList, LB_GETCURSEL, 0, 0);
   if (index < 0 || static_cast<std::size_t>(index) >= listedDirectories_.size()) return;
   const std::string directory = listedDirectories_[static_cast<std::size_t>(index)];
-  if (!GoTo(directory)) Refuse(Quoted(directory, "This directory cannot be opened."));
+  if (!GoTo(directory)) Refuse(About(directory, "This directory cannot be opened."));
 }
 
 void FileDialog::ChooseListedFile(bool andOk) {
@@ -234,7 +232,7 @@ void FileDialog::Ok() {
       SetFileName(PatternText());
     } else {
       patterns_ = before;
-      Refuse(Quoted(text, "Path not found.\nCheck that the directory is right."));
+      Refuse(About(text, "Path not found.\nCheck that the directory is right."));
     }
     return;
   }
@@ -246,7 +244,7 @@ void FileDialog::Ok() {
   } else if (GoTo(text)) {
     SetFileName(PatternText());
   } else {
-    Refuse(Quoted(text, "Path not found.\nCheck that the directory is right."));
+    Refuse(About(text, "Path not found.\nCheck that the directory is right."));
   }
 }
 
@@ -274,21 +272,21 @@ void FileDialog::ChooseName(const std::string& directory, const std::string& typ
     case Decision::Accept:
       return Accept(dosPath);
     case Decision::AskOverwrite:
-      if (Ask(Quoted(dosPath, "This file already exists.\nDo you want to replace it?"))) Accept(dosPath);
+      if (Ask(About(dosPath, "This file already exists.\nDo you want to replace it?"))) Accept(dosPath);
       return;
     case Decision::AskCreate:
-      if (Ask(Quoted(dosPath, "This file does not exist.\nDo you want to create it?"))) Accept(dosPath);
+      if (Ask(About(dosPath, "This file does not exist.\nDo you want to create it?"))) Accept(dosPath);
       return;
     case Decision::RefuseInvalidName:
-      return Refuse(Quoted(typedName,
+      return Refuse(About(typedName,
                            "This is not a valid file name.\nA name has up to eight letters or digits, then a "
                            "dot and up to three more."));
     case Decision::RefuseMissingFile:
-      return Refuse(Quoted(dosPath, "File not found.\nCheck that the file name is right."));
+      return Refuse(About(dosPath, "File not found.\nCheck that the file name is right."));
     case Decision::RefuseMissingPath:
-      return Refuse(Quoted(dosPath, "Path not found.\nCheck that the directory is right."));
+      return Refuse(About(dosPath, "Path not found.\nCheck that the directory is right."));
     case Decision::RefuseInvalidDrive:
-      return Refuse(Quoted(path, "This drive is not available."));
+      return Refuse(About(path, "This drive is not available."));
   }
 }
 

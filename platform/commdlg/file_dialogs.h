@@ -3,13 +3,15 @@
 // The dialogs show DOS names (host names that are not 8.3 by their aliases) in lower case, as
 // the file dialogs of Windows 3.1 did, and give back the full DOS path of the chosen file
 // (h:\classes\algebra.mkl), which the KERNEL file functions open. They move the task's current
-// drive and directory as the user goes (not when OFN_NOCHANGEDIR restores them). They start in
+// drive and directory as the user goes, and put them back at the end with OFN_NOCHANGEDIR. They start in
 // lpstrInitialDir, else the directory of the file named in lpstrFile, else the home drive
 // (kernel/drives.h).
 //
-// Not offered: OFN_ALLOWMULTISELECT, OFN_SHOWHELP (no Help button), OFN_ENABLETEMPLATE and
-// OFN_ENABLETEMPLATEHANDLE (a call with either fails with CDERR_NOTEMPLATE), and
-// lpstrCustomFilter, which is left as it is.
+// Not offered: OFN_ALLOWMULTISELECT, OFN_SHOWHELP (there is no Help button), OFN_ENABLETEMPLATE
+// and OFN_ENABLETEMPLATEHANDLE (a call with either fails with CDERR_NOTEMPLATE), and
+// lpstrCustomFilter, which is left as it is. OFN_NOVALIDATE, OFN_SHAREAWARE,
+// OFN_NOREADONLYRETURN and OFN_NOTESTFILECREATE change nothing: every name is checked, and no
+// file is opened or created to test it.
 #pragma once
 
 #include "types.h"

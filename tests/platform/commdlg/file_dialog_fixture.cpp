@@ -8,8 +8,13 @@ namespace {
 
 int AskForAFile(HINSTANCE, HINSTANCE, LPSTR, int) {
   FileRequest& request = Request();
+  if (request.withOwner) {
+    request.ofn.hwndOwner = CreateWindow("static", "Grades", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480, HWND{},
+                                         HMENU{}, HINSTANCE{}, nullptr);
+  }
   request.result = request.save ? GetSaveFileName(&request.ofn) : GetOpenFileName(&request.ofn);
   request.error = CommDlgExtendedError();
+  if (request.withOwner) request.ownerEnabledAfter = IsWindowEnabled(request.ofn.hwndOwner);
   return 0;
 }
 

@@ -23,6 +23,8 @@ namespace commdlg_test {
 // What the program asks and what it got.
 struct FileRequest {
   bool save = false;
+  bool withOwner = false;  // a main window owns the dialog
+  BOOL ownerEnabledAfter = FALSE;
   OPENFILENAME ofn{};
   char file[80] = "";
   char title[14] = "";

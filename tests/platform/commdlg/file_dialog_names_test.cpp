@@ -107,6 +107,7 @@ TEST_F(FileDialogs, WithoutFlagsANameInAMissingDirectoryIsGivenAsTyped) {
 TEST_F(FileDialogs, TheDefaultExtensionAndWhatIsWrittenBack) {
   WriteHostFile("readme");
   WriteHostFile("notes.txt");
+  WriteHostFile("Biology 2024.mkl");
   struct Case {
     const char* typed;
     const char* file;
@@ -118,6 +119,7 @@ TEST_F(FileDialogs, TheDefaultExtensionAndWhatIsWrittenBack) {
       {"readme.", "h:\\readme", 9, true},
       {"notes.txt", "h:\\notes.txt", 9, true},
       {"ALGEBRA.MKL", "h:\\algebra.mkl", 11, false},
+      {"Biology 2024", "h:\\biolog~1.mkl", 12, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -157,6 +159,17 @@ TEST_F(FileDialogs, ABufferTooSmallGetsTheSizeItNeeds) {
   EXPECT_EQ(Request().error, FNERR_BUFFERTOOSMALL);
   const auto* file = reinterpret_cast<const BYTE*>(Request().file);
   EXPECT_EQ(file[0] | (file[1] << 8), static_cast<int>(std::strlen("h:\\classes\\algebra.mkl") + 1));
+}
+
+TEST_F(FileDialogs, TheOwnerWaitsWhileTheDialogRuns) {
+  Ask(false, 0);
+  Request().withOwner = true;
+  Start();
+  ASSERT_NE(Request().ofn.hwndOwner, HWND{});
+  EXPECT_FALSE(IsWindowEnabled(Request().ofn.hwndOwner));
+  Enter("algebra");
+  ASSERT_TRUE(Driver().Finished());
+  EXPECT_TRUE(Request().ownerEnabledAfter);
 }
 
 TEST_F(FileDialogs, CancelGivesFalseAndNoError) {
