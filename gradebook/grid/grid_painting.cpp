@@ -82,3 +82,8 @@ LRESULT PaintGrid(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   ReselectCellUnderEditor(window);
   return 0;
 }
+
+void RepaintGrid(BOOL erase) {
+  InvalidateRect(MainWindow, nullptr, erase);
+  UpdateWindow(MainWindow);
+}

@@ -9,5 +9,8 @@ extern BOOL Printing;
 // WM_PAINT of the main window.
 LRESULT PaintGrid(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Invalidates the whole client area (erasing it when `erase`) and paints it at once.
+void RepaintGrid(BOOL erase);
+
 // Draws the texts of the cells that meet the paint's update rectangle.
 void PaintGridCells(HDC dc, const PAINTSTRUCT& paint);

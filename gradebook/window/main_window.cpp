@@ -1,5 +1,6 @@
 #include "gradebook/window/main_window.h"
 
+#include "gradebook/commands/menu_commands.h"
 #include "gradebook/editing/category_box.h"
 #include "gradebook/editing/cell_editor.h"
 #include "gradebook/editing/hit_test.h"
@@ -19,18 +20,13 @@ HBRUSH EditBrush;
 
 namespace {
 
-// The command the accelerator Ctrl+T gives: open the category list.
-constexpr WPARAM OPEN_CATEGORY_LIST = 15;
-
 // Commands from the menu and the accelerators carry no control handle.
 LRESULT OnCommand(HWND window, WPARAM id, LPARAM lParam) {
   const HWND control = static_cast<HWND>(LOWORD(lParam));
   const WORD notification = HIWORD(lParam);
+  if (!control) return OnMenuCommand(window, id, lParam);
   bool handled = false;
-  if (!control) {
-    handled = id == OPEN_CATEGORY_LIST;
-    if (handled) OpenCategoryList();
-  } else if (id == CELL_EDITOR_ID) {
+  if (id == CELL_EDITOR_ID) {
     handled = OnCellEditorNotification(notification);
   } else if (id == CATEGORY_BOX_ID) {
     handled = OnCategoryBoxNotification(notification);
@@ -66,7 +62,11 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND: return OnCommand(window, wParam, lParam);
     case WM_VSCROLL: ScrollStudents(window, VerticalScrollBar, wParam, SignedWord(LOWORD(lParam))); return 0;
     case WM_HSCROLL: ScrollTasks(window, HorizontalScrollBar, wParam, SignedWord(LOWORD(lParam))); return 0;
-    case WM_CLOSE: DestroyWindow(window); return 0;
+    case WM_CLOSE: OnClose(window); return 0;
+    case WM_QUERYENDSESSION: return OnQueryEndSession();
+    case WM_INITMENUPOPUP:
+      OnInitMenuPopup(static_cast<HMENU>(wParam), LOWORD(lParam), HIWORD(lParam));
+      return DefWindowProc(window, message, wParam, lParam);
     case WM_DESTROY: OnDestroy(); return 0;
     default: return DefWindowProc(window, message, wParam, lParam);
   }

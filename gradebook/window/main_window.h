@@ -1,15 +1,8 @@
 // The main window, its six children and the window procedure that owns the document.
 #pragma once
 
+#include "gradebook/markolet_ids.h"
 #include "win16.h"
-
-// Child window ids.
-constexpr int VERTICAL_SCROLL_BAR_ID = 0;
-constexpr int HORIZONTAL_SCROLL_BAR_ID = 1;
-constexpr int CATEGORY_BOX_ID = 2;
-constexpr int CELL_EDITOR_ID = 3;
-constexpr int CORNER_LABEL_ID = 4;
-constexpr int FINAL_LABEL_ID = 5;
 
 extern HINSTANCE Instance;
 extern HWND MainWindow;

@@ -3,9 +3,6 @@
 
 namespace {
 
-// The About box, which start-up shows as soon as the message loop runs.
-constexpr WPARAM ABOUT_COMMAND = 30;
-
 void RegisterMainClass(HINSTANCE instance) {
   WNDCLASS windowClass;
   windowClass.style = CS_HREDRAW | CS_VREDRAW;
@@ -35,7 +32,8 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, i
   HorizontalScrollBar = CreateScrollBar(SBS_HORZ, HORIZONTAL_SCROLL_BAR_ID);
   ShowWindow(MainWindow, showCommand);
   UpdateWindow(MainWindow);
-  PostMessage(MainWindow, WM_COMMAND, ABOUT_COMMAND, 0);
+  // The About box shows as soon as the loop runs, over the window already drawn.
+  PostMessage(MainWindow, WM_COMMAND, CMD_ABOUT, 0);
   const HACCEL accelerators = LoadAccelerators(instance, "MARKOLET");
   ActivateCell();
 

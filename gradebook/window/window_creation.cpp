@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "gradebook/commands/menu_commands.h"
 #include "gradebook/document/grade_book.h"
 #include "gradebook/document/grade_book_file.h"
 #include "gradebook/editing/category_box.h"
@@ -76,6 +77,7 @@ void OpenCommandLineFile(LPCSTR commandLine) {
 LRESULT OnCreate(HWND window, const CREATESTRUCT& creation) {
   MainWindow = window;
   Instance = creation.hInstance;
+  MakeDialogProcedures(Instance);
   EditBrush = CreateSolidBrush(EDITOR_GREY);
   MeasureFont(window);
   CreateChildren(window);
@@ -106,6 +108,6 @@ void OnDestroy() {
     BookMemory = 0;
     Book = nullptr;
   }
-  WinHelp(MainWindow, "Markolet.hlp", HELP_QUIT, 0);
+  WinHelp(MainWindow, HELP_FILE, HELP_QUIT, 0);
   PostQuitMessage(0);
 }

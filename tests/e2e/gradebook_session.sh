@@ -6,12 +6,37 @@ source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 rm -rf "$work" && mkdir -p "$work/home"
 export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config"
 
-# Starts the grade book on a file and waits for its window, whose id it leaves in $window.
+# Starts the grade book on a file, waits for its window, whose id it leaves in $window, and
+# closes the About box that start-up shows over it.
 open_window() {
   "$markolet" "$1" >>"$work/markolet.log" 2>&1 &
   PROGRAM_PID=$!
   window=$(timeout 20 xdotool search --sync --name "^Markolet - $2\$" | head -n1) ||
     fail "no window for $2; log: $(cat "$work/markolet.log")"
+  close_about_box
+}
+
+# The About box is drawn into the main window: with the system font its left frame is the
+# navy line at x 205, level with the second student row.
+about_box_shown() {
+  [ "$(import -window "$window" -crop 1x1+205+100 -format '%[pixel:p{0,0}]' info: 2>/dev/null)" = "srgb(0,0,128)" ]
+}
+
+# Waits for the About box that start-up shows and closes it with Enter.
+close_about_box() {
+  local waited=0
+  until about_box_shown; do
+    [ $waited -lt 100 ] || fail "no About box; log: $(cat "$work/markolet.log")"
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  xdotool windowfocus --sync "$window" key Return
+  waited=0
+  while about_box_shown; do
+    [ $waited -lt 50 ] || fail "the About box does not close"
+    sleep 0.1
+    waited=$((waited + 1))
+  done
 }
 
 # Starts the grade book on a new, empty class CLASS.MKL and gives its window the focus.

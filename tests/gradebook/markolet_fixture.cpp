@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 
 #include <unistd.h>
@@ -44,6 +45,22 @@ GradeBook FixtureClass() {
   return book;
 }
 
+std::string ImageBytes(const GradeBook& book) {
+  return std::string(reinterpret_cast<const char*>(&book), sizeof book);
+}
+
+testing::AssertionResult SameImage(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return testing::AssertionSuccess();
+  std::size_t at = 0;
+  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+  testing::AssertionResult failure = testing::AssertionFailure();
+  failure << actual.size() << " bytes against " << expected.size() << " expected; the first difference is at offset " << at;
+  if (at < actual.size() && at < expected.size())
+    failure << " (" << int{static_cast<unsigned char>(actual[at])} << " instead of "
+            << int{static_cast<unsigned char>(expected[at])} << ")";
+  return failure;
+}
+
 void MarkoletTest::SetUp() {
   directory_ = fs::temp_directory_path() / ("markolet_test_" + std::to_string(::getpid()));
   fs::remove_all(directory_);
@@ -71,6 +88,8 @@ std::string MarkoletTest::SaveBytes(const char* name, std::size_t size) const {
 void MarkoletTest::Start(const std::string& commandLine, int clientWidth, int clientHeight) {
   gdi::EnableTextTrace(true);
   driver_ = std::make_unique<host::ProgramDriver>(WinMain, commandLine);
+  aboutShownAtStart_ = AboutBox() != 0;
+  CloseAboutBox();
   // A message box from start-up is left for the test to answer first.
   const bool settled = MainWindow && IsWindow(MainWindow) && !FindWindow("#32770", nullptr);
   if (settled) ResizeClient(clientWidth, clientHeight);
@@ -128,6 +147,68 @@ std::vector<gdi::DrawnText> MarkoletTest::MainWindowTexts() const {
   for (const gdi::DrawnText& text : gdi::TextTrace())
     if (text.window == MainWindow) texts.push_back(text);
   return texts;
+}
+
+void MarkoletTest::Command(WPARAM command) {
+  PostMessage(MainWindow, WM_COMMAND, command, 0);
+  driver_->RunFor(0);
+}
+
+void MarkoletTest::EndSession() {
+  driver_->HostBackend().QueueEvent(host::EventOf(host::EventKind::Quit));
+  driver_->RunFor(0);
+}
+
+HWND MarkoletTest::ShownDialog(const char* caption) const {
+  const HWND dialog = FindWindow("#32770", caption);
+  return dialog && IsWindowVisible(dialog) ? dialog : 0;
+}
+
+void MarkoletTest::ClickDialogButton(const char* caption, int id) {
+  const HWND button = GetDlgItem(ShownDialog(caption), id);
+  ASSERT_TRUE(button) << "no button " << id << " in " << caption;
+  RECT rect;
+  GetClientRect(button, &rect);
+  driver_->Click(button, rect.right / 2, rect.bottom / 2);
+}
+
+std::string MarkoletTest::AnswerMessageBox(const char* caption, int id) {
+  const HWND box = ShownDialog(caption);
+  if (!box) return "";
+  char text[200] = {};
+  GetWindowText(GetDlgItem(box, MESSAGE_BOX_TEXT_ID), text, sizeof text);
+  ClickDialogButton(caption, id);
+  return text;
+}
+
+void MarkoletTest::TypeIntoField(const char* caption, int id, const char* text) {
+  const HWND field = GetDlgItem(ShownDialog(caption), id);
+  ASSERT_TRUE(field) << "no field " << id << " in " << caption;
+  SetWindowText(field, "");
+  driver_->Click(field, 2, 2);
+  driver_->Type(text);
+}
+
+std::string MarkoletTest::FieldText(const char* caption, int id) const {
+  char text[64] = {};
+  GetDlgItemText(ShownDialog(caption), id, text, sizeof text);
+  return text;
+}
+
+std::string MarkoletTest::FileBytes(const char* name) const {
+  std::ifstream file(directory_ / name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string MarkoletTest::BookBytes() const { return ImageBytes(*Book); }
+
+HWND MarkoletTest::AboutBox() const {
+  const HWND box = FindWindow("#32770", "");
+  return box && IsWindowVisible(box) ? box : 0;
+}
+
+void MarkoletTest::CloseAboutBox() {
+  if (AboutBox()) driver_->Key(VK_RETURN);
 }
 
 std::string MarkoletTest::AnswerMessageBox(const char* caption) {

@@ -33,6 +33,11 @@ void PutText(char (&field)[N], const char* text) {
   PutText(field, N, text);
 }
 
+// The bytes of a document.
+std::string ImageBytes(const GradeBook& book);
+// Whether two images are the same, naming the first byte that differs when they are not.
+testing::AssertionResult SameImage(const std::string& actual, const std::string& expected);
+
 class MarkoletTest : public testing::Test {
  public:
   void SetUp() override;
@@ -41,8 +46,9 @@ class MarkoletTest : public testing::Test {
   // Writes the document as D:\NAME and returns its DOS path.
   std::string SaveDocument(const char* name, const GradeBook& book) const;
   std::string SaveBytes(const char* name, std::size_t size) const;
-  // Starts the program with `commandLine`, its window sized so that the client area is
-  // clientWidth x clientHeight.
+  // Starts the program with `commandLine`, closes the About box that start-up shows, and sizes
+  // its window so that the client area is clientWidth x clientHeight. A message box shown
+  // before the About box is left for the test to answer, and the About box with it.
   void Start(const std::string& commandLine = "", int clientWidth = 800, int clientHeight = 560);
   // Resizes the main window so that its client area has the given size.
   void ResizeClient(int clientWidth, int clientHeight);
@@ -62,11 +68,36 @@ class MarkoletTest : public testing::Test {
   void Repaint(const RECT* rect = nullptr);
   // The texts the main window drew since the trace was last cleared.
   std::vector<gdi::DrawnText> MainWindowTexts() const;
+  // A menu or accelerator command sent as choosing it sends it; returns once the program
+  // waits again (a dialog or message box it opened is then showing).
+  void Command(WPARAM command);
+  // The end of the host session (logout, a signal), as the backend reports it.
+  void EndSession();
+  // The dialog or message box showing with `caption`, or 0.
+  HWND ShownDialog(const char* caption) const;
+  // Clicks the button `id` of the dialog or message box with `caption`.
+  void ClickDialogButton(const char* caption, int id);
+  // The text of the message box with `caption` (empty when none shows), then its button `id`
+  // is clicked.
+  std::string AnswerMessageBox(const char* caption, int id);
+  // Empties field `id` of the dialog with `caption`, then types `text` into it.
+  void TypeIntoField(const char* caption, int id, const char* text);
+  std::string FieldText(const char* caption, int id) const;
+  // The file's bytes as they are on the disk.
+  std::string FileBytes(const char* name) const;
+  // The document's bytes.
+  std::string BookBytes() const;
+  // The About box, the one dialog without a caption, when it shows; 0 otherwise.
+  HWND AboutBox() const;
+  // Closes the About box with Enter, as a teacher does at start.
+  void CloseAboutBox();
   // The message box shown now with `caption`, its text, and the box closed with Enter.
   std::string AnswerMessageBox(const char* caption);
   // The main window's client pixel on the screen.
   gdi::Pixel ClientPixel(int x, int y) const;
 
   std::filesystem::path directory_;
+  // Whether start-up showed the About box (which Start then closed).
+  bool aboutShownAtStart_ = false;
   std::unique_ptr<host::ProgramDriver> driver_;
 };

@@ -1,0 +1,16 @@
+// The life of a document: New, Open, Save and Save As, and the question asked before a changed
+// class is discarded.
+#pragma once
+
+#include "win16.h"
+
+// "Save current changes in ...?" with Yes, No and Cancel. Yes saves; a save that does not
+// happen (a cancelled Save As, a failed write) makes the answer Cancel. Every caller goes on
+// unless the answer is IDCANCEL.
+int AskSaveChanges();
+
+// A cleared, untitled class, once a changed one has been saved or given up.
+void NewClass();
+
+// Writes the class to its file, or asks for one first when it has none. 1 written, 0 not.
+LRESULT SaveClass();
