@@ -4,6 +4,7 @@
 // them, and ends them in reverse. Nothing else in the platform keeps mutable state of its own.
 #pragma once
 
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -29,18 +30,24 @@ class ModuleState {
   template <class Module>
   Module& Get() {
     if (held_ == nullptr) [[unlikely]] Make<Module>();
+    assert(type_ == &kTypeTag<Module> && "one module state read as two types");
     return *static_cast<Module*>(held_.get());
   }
 
  private:
+  template <class Module>
+  static constexpr char kTypeTag = 0;
+
   // Apart from Get, so that Get stays small enough to disappear into its accessor.
   template <class Module>
   [[gnu::noinline]] void Make() {
     held_ = Held(new Module(), [](void* module) { delete static_cast<Module*>(module); });
+    type_ = &kTypeTag<Module>;
   }
 
   using Held = std::unique_ptr<void, void (*)(void*)>;
   Held held_{nullptr, nullptr};
+  const void* type_ = nullptr;
 };
 
 // The running platform's state of one layer.
