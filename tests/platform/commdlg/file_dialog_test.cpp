@@ -227,6 +227,23 @@ TEST_F(FileDialogs, TheDrivesBoxGoesToAnotherDrive) {
   EXPECT_STREQ(Request().file, "i:\\report.mkl");
 }
 
+TEST_F(FileDialogs, TheLabelsMnemonicsReachTheirControls) {
+  Ask(false, 0);
+  Start();
+  struct Case {
+    UINT key;
+    int focused;
+  };
+  const Case cases[] = {
+      {'D', kDirectoryList}, {'T', kFileTypeBox}, {'V', kDriveBox}, {'N', kFileNameEdit}, {'R', kReadOnlyBox},
+  };
+  for (const auto& c : cases) {
+    Driver().Key(c.key, host::Modifiers{.alt = true});
+    EXPECT_EQ(GetFocus(), Item(c.focused)) << static_cast<char>(c.key);
+  }
+  EXPECT_FALSE(Driver().Finished());
+}
+
 TEST_F(FileDialogs, ADoubleClickOnAFileChoosesIt) {
   WriteHostFile("algebra.mkl");
   WriteHostFile("history.mkl");
