@@ -4,16 +4,17 @@
 
 #include <cstdio>
 
+#include "backend/surface.h"
 #include "gdi/gdi.h"
-#include "gdi/surface.h"
 #include "gdi/surface_dc.h"
+#include "user/drawing.h"
 
 namespace {
 
 void RepaintGrid(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
-  gdi::Surface surface;
+  host::Surface surface;
   surface.Resize(width, height);
   const HDC dc = gdi::OpenSurfaceDC(surface, POINT{0, 0}, {RECT{0, 0, width, height}}, 0);
   TEXTMETRIC tm;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "gdi/surface.h"
+#include "backend/surface.h"
 #include "types.h"
 
 namespace host {
@@ -80,7 +80,7 @@ class Backend {
   virtual void SetTitle(HostWindowId id, std::string_view titleAnsi) = 0;
   virtual void RaiseWindow(HostWindowId id) = 0;
   // The surface changed inside `dirty` (surface coordinates); show it.
-  virtual void Present(HostWindowId id, const gdi::Surface& surface, const RECT& dirty) = 0;
+  virtual void Present(HostWindowId id, const host::Surface& surface, const RECT& dirty) = 0;
 
   // Takes the next input event. Waits up to `timeoutMs` (negative: without limit) when none is
   // queued; nullopt when the time ran out.

@@ -4,7 +4,7 @@
 
 namespace host {
 
-void Blit(gdi::Surface& target, int x, int y, const gdi::Surface& source, const RECT& area) {
+void Blit(host::Surface& target, int x, int y, const host::Surface& source, const RECT& area) {
   int left = std::max(area.left, 0);
   int top = std::max(area.top, 0);
   int right = std::min(area.right, source.width);
@@ -23,7 +23,7 @@ void Blit(gdi::Surface& target, int x, int y, const gdi::Surface& source, const 
   }
 }
 
-void Blit(gdi::Surface& target, int x, int y, const gdi::Surface& source) {
+void Blit(host::Surface& target, int x, int y, const host::Surface& source) {
   Blit(target, x, y, source, RECT{0, 0, source.width, source.height});
 }
 

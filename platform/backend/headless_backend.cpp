@@ -85,7 +85,7 @@ void HeadlessBackend::SetTitle(HostWindowId id, std::string_view titleAnsi) {
 
 void HeadlessBackend::RaiseWindow(HostWindowId id) { BringToTop(id); }
 
-void HeadlessBackend::Present(HostWindowId id, const gdi::Surface& surface, const RECT& dirty) {
+void HeadlessBackend::Present(HostWindowId id, const host::Surface& surface, const RECT& dirty) {
   HostWindow* window = Find(id);
   if (window == nullptr) return;
   if (window->pixels.width != surface.width || window->pixels.height != surface.height) {
@@ -125,7 +125,7 @@ std::optional<Event> HeadlessBackend::NextEvent(int timeoutMs) {
   return std::nullopt;
 }
 
-const gdi::Surface& HeadlessBackend::Screen() const {
+const host::Surface& HeadlessBackend::Screen() const {
   if (screenStale_) {
     screen_.width = kScreenSize.cx;
     screen_.height = kScreenSize.cy;

@@ -23,7 +23,7 @@ namespace host {
 class HeadlessBackend final : public Backend {
  public:
   static constexpr SIZE kScreenSize{1024, 768};
-  static constexpr gdi::Pixel kDesktopColor = 0x008080;
+  static constexpr host::Pixel kDesktopColor = 0x008080;
   static constexpr std::uint32_t kStepMs = 1;
 
   SIZE ScreenSize() const override { return kScreenSize; }
@@ -34,7 +34,7 @@ class HeadlessBackend final : public Backend {
   void MoveWindow(HostWindowId id, const RECT& screenRect) override;
   void SetTitle(HostWindowId id, std::string_view titleAnsi) override;
   void RaiseWindow(HostWindowId id) override;
-  void Present(HostWindowId id, const gdi::Surface& surface, const RECT& dirty) override;
+  void Present(HostWindowId id, const host::Surface& surface, const RECT& dirty) override;
 
   std::optional<Event> NextEvent(int timeoutMs) override;
   std::uint32_t Milliseconds() const override { return now_; }
@@ -50,7 +50,7 @@ class HeadlessBackend final : public Backend {
   void SetIdleHandler(std::function<void()> handler) { idleHandler_ = std::move(handler); }
 
   // The screen as it shows now: the desktop, then every shown window bottom to top.
-  const gdi::Surface& Screen() const;
+  const host::Surface& Screen() const;
   // The shown windows, bottom to top.
   std::vector<HostWindowId> WindowsInZOrder() const;
   // The title as last shown or set (the platform draws it into the pixels too).
@@ -63,7 +63,7 @@ class HeadlessBackend final : public Backend {
     RECT rect;
     std::string title;
     HostWindowId owner = 0;
-    gdi::Surface pixels;  // a copy of what was presented
+    host::Surface pixels;  // a copy of what was presented
   };
 
   HostWindow* Find(HostWindowId id);
@@ -79,7 +79,7 @@ class HeadlessBackend final : public Backend {
   std::uint32_t timeBudget_ = 0;
   int beeps_ = 0;
   std::string clipboard_;
-  mutable gdi::Surface screen_;
+  mutable host::Surface screen_;
   mutable bool screenStale_ = true;
 };
 

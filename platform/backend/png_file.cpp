@@ -35,14 +35,14 @@ bool WriteRows(std::FILE* file, int width, int height, std::vector<png_bytep>& r
 
 }  // namespace
 
-bool WritePng(const gdi::Surface& surface, const std::string& path) {
+bool WritePng(const host::Surface& surface, const std::string& path) {
   if (surface.width <= 0 || surface.height <= 0) return false;
   std::vector<png_byte> rgb(static_cast<std::size_t>(surface.width) * surface.height * 3);
   std::vector<png_bytep> rows(surface.height);
   for (int y = 0; y < surface.height; ++y) {
     rows[y] = &rgb[static_cast<std::size_t>(y) * surface.width * 3];
     for (int x = 0; x < surface.width; ++x) {
-      const gdi::Pixel pixel = surface.At(x, y);
+      const host::Pixel pixel = surface.At(x, y);
       rows[y][x * 3] = static_cast<png_byte>(pixel >> 16);
       rows[y][x * 3 + 1] = static_cast<png_byte>(pixel >> 8);
       rows[y][x * 3 + 2] = static_cast<png_byte>(pixel);

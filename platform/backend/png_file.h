@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "gdi/surface.h"
+#include "backend/surface.h"
 
 namespace host {
 
 // Writes `surface` as an 8-bit RGB PNG; false (and no file left behind) when it cannot be written.
-bool WritePng(const gdi::Surface& surface, const std::string& path);
+bool WritePng(const host::Surface& surface, const std::string& path);
 
 }  // namespace host

@@ -19,7 +19,7 @@ bool IsEmpty(const RECT& rect) { return rect.left >= rect.right || rect.top >= r
 
 // Copies `area` of `source` into `target` at the same place shifted by (dx, dy), clipped to both;
 // SDL converts from the platform's 0x00RRGGBB pixels to whatever the host window uses.
-void CopyToHost(SDL_Surface* target, const gdi::Surface& source, RECT area, int dx, int dy) {
+void CopyToHost(SDL_Surface* target, const host::Surface& source, RECT area, int dx, int dy) {
   area = Intersection(area, RECT{0, 0, source.width, source.height});
   area = Intersection(area, RECT{-dx, -dy, target->w - dx, target->h - dy});
   if (IsEmpty(area)) return;
@@ -27,7 +27,7 @@ void CopyToHost(SDL_Surface* target, const gdi::Surface& source, RECT area, int 
   auto* to = static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(area.top + dy) * target->pitch +
              (area.left + dx) * target->format->BytesPerPixel;
   SDL_ConvertPixels(area.right - area.left, area.bottom - area.top, SDL_PIXELFORMAT_RGB888, from,
-                    source.width * static_cast<int>(sizeof(gdi::Pixel)), target->format->format, to, target->pitch);
+                    source.width * static_cast<int>(sizeof(host::Pixel)), target->format->format, to, target->pitch);
 }
 
 }  // namespace
@@ -196,7 +196,7 @@ void SdlBackend::RaiseWindow(HostWindowId id) {
   }
 }
 
-void SdlBackend::Present(HostWindowId id, const gdi::Surface& surface, const RECT& dirty) {
+void SdlBackend::Present(HostWindowId id, const host::Surface& surface, const RECT& dirty) {
   ShownWindow* window = Find(id);
   if (window == nullptr) return;
   if (window->pixels.width != surface.width || window->pixels.height != surface.height) {

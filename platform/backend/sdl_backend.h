@@ -32,7 +32,7 @@ class SdlBackend final : public Backend {
   void MoveWindow(HostWindowId id, const RECT& screenRect) override;
   void SetTitle(HostWindowId id, std::string_view titleAnsi) override;
   void RaiseWindow(HostWindowId id) override;
-  void Present(HostWindowId id, const gdi::Surface& surface, const RECT& dirty) override;
+  void Present(HostWindowId id, const host::Surface& surface, const RECT& dirty) override;
 
   std::optional<Event> NextEvent(int timeoutMs) override;
   std::uint32_t Milliseconds() const override { return SDL_GetTicks() - startTicks_; }
@@ -56,7 +56,7 @@ class SdlBackend final : public Backend {
     HostWindowId owner = 0;
     bool popup = false;
     RECT rect;                 // the surface's place on the screen
-    gdi::Surface pixels;       // what was presented, kept to draw again and to put popups over
+    host::Surface pixels;       // what was presented, kept to draw again and to put popups over
     std::unique_ptr<SDL_Window, WindowDeleter> host;  // none for popups
   };
 

@@ -2,10 +2,10 @@
 // relative to the host window, and what the host does to its windows.
 #include "backend/sdl_backend.h"
 
+#include "backend/keys.h"
 #include "backend/sdl_geometry.h"
 #include "backend/sdl_keys.h"
 #include "backend/us_keyboard.h"
-#include "user/keys.h"
 
 namespace host {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "backend/keys.h"
 #include "backend/us_keyboard.h"
-#include "user/keys.h"
 
 namespace host {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "user/keys.h"
+#include "backend/keys.h"
 
 namespace host {
 

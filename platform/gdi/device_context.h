@@ -6,8 +6,8 @@
 
 #include "gdi/gdi.h"
 #include "gdi/painter.h"
+#include "gdi/pixels.h"
 #include "gdi/region.h"
-#include "gdi/surface.h"
 #include "types.h"
 
 namespace gdi {

@@ -3,8 +3,8 @@
 // Coordinates are logical units of MM_TEXT, that is device pixels moved by the origins.
 #pragma once
 
+#include "rect.h"
 #include "types.h"
-#include "gdi/rect.h"
 
 // ---- Stock objects -------------------------------------------------------------------------
 inline constexpr int WHITE_BRUSH = 0;
@@ -206,22 +206,6 @@ inline constexpr UINT ETO_GRAYED = 0x0001;
 inline constexpr UINT ETO_OPAQUE = 0x0002;
 inline constexpr UINT ETO_CLIPPED = 0x0004;
 
-inline constexpr UINT DT_TOP = 0x0000;
-inline constexpr UINT DT_LEFT = 0x0000;
-inline constexpr UINT DT_CENTER = 0x0001;
-inline constexpr UINT DT_RIGHT = 0x0002;
-inline constexpr UINT DT_VCENTER = 0x0004;
-inline constexpr UINT DT_BOTTOM = 0x0008;
-inline constexpr UINT DT_WORDBREAK = 0x0010;
-inline constexpr UINT DT_SINGLELINE = 0x0020;
-inline constexpr UINT DT_EXPANDTABS = 0x0040;
-inline constexpr UINT DT_TABSTOP = 0x0080;
-inline constexpr UINT DT_NOCLIP = 0x0100;
-inline constexpr UINT DT_EXTERNALLEADING = 0x0200;
-inline constexpr UINT DT_CALCRECT = 0x0400;
-inline constexpr UINT DT_NOPREFIX = 0x0800;
-inline constexpr UINT DT_INTERNAL = 0x1000;
-
 // ---- Regions ---------------------------------------------------------------------------------
 inline constexpr int ERROR = 0;
 inline constexpr int NULLREGION = 1;
@@ -350,16 +334,11 @@ inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int count);
 BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count,
                 const int* spacing);
-int DrawText(HDC dc, LPCSTR text, int count, RECT* rect, UINT format);  // count -1: NUL-terminated
 DWORD GetTextExtent(HDC dc, LPCSTR text, int count);
 BOOL GetTextExtentPoint(HDC dc, LPCSTR text, int count, SIZE* size);
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics);
 int GetTextFace(HDC dc, int count, LPSTR faceName);
 BOOL GetCharWidth(HDC dc, UINT firstChar, UINT lastChar, int* widths);
-using GRAYSTRINGPROC = BOOL (*)(HDC dc, LPARAM data, int count);
-// With no procedure, data is the text (count 0: NUL-terminated) and is drawn grayed.
-BOOL GrayString(HDC dc, HBRUSH brush, GRAYSTRINGPROC output, LPARAM data, int count, int x, int y,
-                int width, int height);
 
 // ---- Lines and shapes ------------------------------------------------------------------------
 DWORD MoveTo(HDC dc, int x, int y);  // the previous position, MAKELONG(x, y)
@@ -371,10 +350,6 @@ BOOL Polygon(HDC dc, const POINT* points, int count);
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
 BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
-int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
-int FrameRect(HDC dc, const RECT* rect, HBRUSH brush);
-void InvertRect(HDC dc, const RECT* rect);
-void DrawFocusRect(HDC dc, const RECT* rect);
 
 // ---- Regions and clipping --------------------------------------------------------------------
 HRGN CreateRectRgn(int left, int top, int right, int bottom);

@@ -11,8 +11,8 @@
 #include "gdi/font_catalogue.h"
 #include "gdi/gdi.h"
 #include "gdi/painter.h"
+#include "gdi/pixels.h"
 #include "gdi/region.h"
-#include "gdi/surface.h"
 
 namespace gdi {
 

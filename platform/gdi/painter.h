@@ -10,9 +10,9 @@
 #include <span>
 #include <vector>
 
+#include "gdi/pixels.h"
 #include "gdi/raster_op.h"
 #include "gdi/region.h"
-#include "gdi/surface.h"
 
 namespace gdi {
 

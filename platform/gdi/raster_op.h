@@ -5,11 +5,16 @@
 
 #include <cstdint>
 
-#include "gdi/surface.h"
+#include "gdi/pixels.h"
 
 namespace gdi {
 
 inline constexpr Pixel kPixelMask = 0xFFFFFF;
+
+// Ternary tables that fills use by name.
+inline constexpr std::uint8_t kTernaryPatternCopy = 0xF0;
+inline constexpr std::uint8_t kTernaryPatternInvert = 0x5A;
+inline constexpr std::uint8_t kTernaryDestinationInvert = 0x55;
 
 // `table` is the ternary truth table: bit (p << 2 | s << 1 | d) holds the result for those inputs.
 constexpr Pixel ApplyTernary(std::uint8_t table, Pixel pattern, Pixel source, Pixel destination) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "gdi/rect.h"
+#include "rect.h"
 
 namespace gdi {
 namespace {
@@ -143,9 +143,9 @@ enum class Shortcut { None, KeepFirst, TakeSecond, Nothing };
 Shortcut ShortcutFor(const Region& first, const RECT& second, bool secondIsOneRect, RegionOperation operation) {
   const RECT bounds = first.Bounds();
   const bool firstIsOneRect = first.Rects().size() == 1;
-  if (RectIsEmpty(RectIntersection(bounds, second))) {
+  if (rects::IsEmpty(rects::Intersection(bounds, second))) {
     if (operation == RegionOperation::Intersect) return Shortcut::Nothing;
-    if (operation == RegionOperation::Subtract || RectIsEmpty(second)) return Shortcut::KeepFirst;
+    if (operation == RegionOperation::Subtract || rects::IsEmpty(second)) return Shortcut::KeepFirst;
     if (first.IsEmpty()) return Shortcut::TakeSecond;
     return Shortcut::None;
   }
@@ -181,7 +181,7 @@ Region UnionOf(std::span<const RECT> rects) {
 }  // namespace
 
 Region::Region(const RECT& rect) {
-  if (!RectIsEmpty(rect)) rects_.push_back(rect);
+  if (!rects::IsEmpty(rect)) rects_.push_back(rect);
 }
 
 Region Region::FromRects(std::span<const RECT> rects) { return UnionOf(rects); }
@@ -198,16 +198,16 @@ RECT Region::Bounds() const {
 }
 
 bool Region::Contains(int x, int y) const {
-  return std::any_of(rects_.begin(), rects_.end(), [&](const RECT& r) { return RectContains(r, POINT{x, y}); });
+  return std::any_of(rects_.begin(), rects_.end(), [&](const RECT& r) { return rects::Contains(r, POINT{x, y}); });
 }
 
 bool Region::Intersects(const RECT& rect) const {
   return std::any_of(rects_.begin(), rects_.end(),
-                     [&](const RECT& r) { return !RectIsEmpty(RectIntersection(r, rect)); });
+                     [&](const RECT& r) { return !rects::IsEmpty(rects::Intersection(r, rect)); });
 }
 
 void Region::Offset(int dx, int dy) {
-  for (RECT& r : rects_) r = RectOffset(r, dx, dy);
+  for (RECT& r : rects_) r = rects::Offset(r, dx, dy);
 }
 
 Region Region::Combined(const Region& other, RegionOperation operation) const {
@@ -228,8 +228,8 @@ void Region::Combine(const Region& other, RegionOperation operation) {
 void Region::Combine(const RECT& rect, RegionOperation operation) {
   // Two rectangles overlap in one: the commonest step of working out what a window shows.
   if (operation == RegionOperation::Intersect && rects_.size() == 1) {
-    const RECT overlap = RectIntersection(rects_.front(), rect);
-    if (RectIsEmpty(overlap)) Clear();
+    const RECT overlap = rects::Intersection(rects_.front(), rect);
+    if (rects::IsEmpty(overlap)) Clear();
     else rects_.front() = overlap;
     return;
   }

@@ -49,9 +49,6 @@ void PaintRegion(HDC handle, const Region& region, const BrushObject& brush, std
   dc->painter.FillRegion(region, BrushInk(*dc, brush, rop, pattern));
 }
 
-constexpr std::uint8_t kPatternCopy = 0xF0;
-constexpr std::uint8_t kInvert = 0x55;
-
 }  // namespace
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom) {
@@ -127,7 +124,7 @@ BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush) {
   const Region* area = RegionOf(region);
   const BrushObject* fill = FindObject<BrushObject>(brush);
   if (!FindDC(dc) || !area || !fill) return FALSE;
-  PaintRegion(dc, *area, *fill, kPatternCopy);
+  PaintRegion(dc, *area, *fill, kTernaryPatternCopy);
   return TRUE;
 }
 
@@ -135,13 +132,13 @@ BOOL PaintRgn(HDC dc, HRGN region) {
   const DeviceContext* context = FindDC(dc);
   const Region* area = RegionOf(region);
   if (!context || !area) return FALSE;
-  PaintRegion(dc, *area, SelectedBrush(*context), kPatternCopy);
+  PaintRegion(dc, *area, SelectedBrush(*context), kTernaryPatternCopy);
   return TRUE;
 }
 
 BOOL InvertRgn(HDC dc, HRGN region) {
   const Region* area = RegionOf(region);
   if (!FindDC(dc) || !area) return FALSE;
-  PaintRegion(dc, *area, BrushObject{BS_SOLID, 0}, kInvert);
+  PaintRegion(dc, *area, BrushObject{BS_SOLID, 0}, kTernaryDestinationInvert);
   return TRUE;
 }

@@ -1,19 +1,14 @@
-// Lines, outlined and filled shapes, and the rectangle fills USER and the controls use.
+// Lines and outlined and filled shapes.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
 #include "gdi/drawing_tools.h"
-#include "user/user.h"
 
 using namespace gdi;
 
 namespace {
-
-constexpr std::uint8_t kPatternCopy = 0xF0;
-constexpr std::uint8_t kPatternInvert = 0x5A;
-constexpr std::uint8_t kInvert = 0x55;
 
 // Dash and gap lengths of the styled pens, in pixels.
 constexpr std::array<int, 2> kDash = {18, 6};
@@ -139,33 +134,6 @@ void FillPolygon(DeviceContext& dc, std::span<const POINT> points) {
   }
 }
 
-// The brush FillRect and FrameRect paint with: a brush handle, or a system colour index + 1,
-// which USER's callers pass in its place.
-std::optional<BrushObject> BrushForFill(HBRUSH brush) {
-  const int colorIndex = static_cast<int>(brush) - 1;
-  if (colorIndex >= 0 && colorIndex < COLOR_COUNT) return BrushObject{BS_SOLID, GetSysColor(colorIndex)};
-  if (const BrushObject* object = FindObject<BrushObject>(brush)) return *object;
-  return std::nullopt;
-}
-
-void FillWithInk(DeviceContext& dc, const RECT& rect, const BrushObject& brush, std::uint8_t rop) {
-  if (brush.style == BS_NULL) return;
-  Pattern pattern;
-  dc.painter.FillRect(rect, BrushInk(dc, brush, rop, pattern));
-}
-
-// The four sides of a one-pixel frame, none overlapping another, so that an inverting ink
-// touches each pixel once.
-std::vector<RECT> FrameSides(const RECT& r) {
-  std::vector<RECT> sides = {RECT{r.left, r.top, r.right, r.top + 1}};
-  if (r.bottom - r.top > 1) sides.push_back(RECT{r.left, r.bottom - 1, r.right, r.bottom});
-  if (r.bottom - r.top > 2) {
-    sides.push_back(RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1});
-    if (r.right - r.left > 1) sides.push_back(RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1});
-  }
-  return sides;
-}
-
 }  // namespace
 
 DWORD MoveTo(HDC handle, int x, int y) {
@@ -241,44 +209,4 @@ BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int ellipseWidt
   DrawRounded(dc, std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom),
               ellipseWidth, ellipseHeight);
   return TRUE;
-}
-
-int FillRect(HDC handle, const RECT* rect, HBRUSH brush) {
-  DeviceContext* dc = FindDC(handle);
-  const std::optional<BrushObject> fill = BrushForFill(brush);
-  if (!dc || !rect || !fill) return 0;
-  FillWithInk(*dc, *rect, *fill, kPatternCopy);
-  return 1;
-}
-
-int FrameRect(HDC handle, const RECT* rect, HBRUSH brush) {
-  DeviceContext* dc = FindDC(handle);
-  const std::optional<BrushObject> frame = BrushForFill(brush);
-  if (!dc || !rect || !frame) return 0;
-  if (IsRectEmpty(rect)) return 1;
-  for (const RECT& side : FrameSides(*rect)) FillWithInk(*dc, side, *frame, kPatternCopy);
-  return 1;
-}
-
-void InvertRect(HDC handle, const RECT* rect) {
-  DeviceContext* dc = FindDC(handle);
-  if (!dc || !rect) return;
-  Ink invert;
-  invert.rop = kInvert;
-  dc->painter.FillRect(*rect, invert);
-}
-
-// Every other pixel of the frame is inverted, so drawing the same frame again removes it.
-void DrawFocusRect(HDC handle, const RECT* rect) {
-  DeviceContext* dc = FindDC(handle);
-  if (!dc || !rect || IsRectEmpty(rect)) return;
-  static const Pattern kDots = [] {
-    Pattern dots{};
-    for (int cell = 0; cell < 64; ++cell) dots[cell] = ((cell / 8 + cell % 8) % 2 == 0) ? kPixelMask : 0;
-    return dots;
-  }();
-  Ink ink;
-  ink.pattern = &kDots;
-  ink.rop = kPatternInvert;
-  for (const RECT& side : FrameSides(*rect)) dc->painter.FillRect(side, ink);
 }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "gdi/surface.h"
+#include "gdi/pixels.h"
 #include "types.h"
 
 namespace gdi {

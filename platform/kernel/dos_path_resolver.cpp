@@ -6,8 +6,8 @@
 
 #include <cerrno>
 
-#include "dos/dos.h"
 #include "kernel/ansi_case.h"
+#include "kernel/dos_codes.h"
 #include "kernel/dos_directory.h"
 #include "kernel/dos_names.h"
 #include "kernel/dos_task.h"

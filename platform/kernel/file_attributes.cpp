@@ -3,8 +3,8 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include "dos/dos.h"
 #include "kernel/ansi_case.h"
+#include "kernel/dos_codes.h"
 
 namespace kernel {
 namespace {

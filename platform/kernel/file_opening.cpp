@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "dos/dos.h"
+#include "kernel/dos_codes.h"
 #include "kernel/dos_task.h"
 #include "kernel/file_attributes.h"
 #include "kernel/files.h"

@@ -12,8 +12,8 @@
 #include <cstring>
 #include <vector>
 
-#include "dos/dos.h"
 #include "kernel/disk_fault_plan.h"
+#include "kernel/dos_codes.h"
 #include "kernel/file_attributes.h"
 #include "kernel/host_errors.h"
 #include "kernel/kept_copies.h"

@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <climits>
 
-#include "dos/dos.h"
 #include "kernel/disk_fault_plan.h"
+#include "kernel/dos_codes.h"
 #include "kernel/dos_task.h"
 #include "kernel/file_opening.h"
 #include "kernel/host_errors.h"

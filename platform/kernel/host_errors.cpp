@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "dos/dos.h"
+#include "kernel/dos_codes.h"
 
 namespace kernel {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dos/dos.h"
+#include "kernel/dos_codes.h"
 #include "kernel/dos_paths.h"
 #include "kernel/file_opening.h"
 #include "kernel/files.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "dos/dos.h"
+#include "kernel/dos_codes.h"
 #include "kernel/file_opening.h"
 #include "kernel/file_replacement.h"
 #include "kernel/kept_copies.h"

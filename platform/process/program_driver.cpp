@@ -187,7 +187,7 @@ void ProgramDriver::SavePng(const std::string& path) const {
   if (!WritePng(Screen(), path)) throw std::runtime_error("cannot write the snapshot " + path);
 }
 
-const gdi::Surface& ProgramDriver::Screen() const { return impl_->Backend().Screen(); }
+const host::Surface& ProgramDriver::Screen() const { return impl_->Backend().Screen(); }
 int ProgramDriver::BeepCount() const { return impl_->Backend().BeepCount(); }
 HeadlessBackend& ProgramDriver::HostBackend() const { return impl_->Backend(); }
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "gdi/text_trace.h"
 #include "backend/backend.h"
 #include "backend/headless_backend.h"
+#include "gdi/text_trace.h"
 #include "process/program_instance.h"
 #include "types.h"
 
@@ -58,7 +58,7 @@ class ProgramDriver {
 
   // The whole 1024 x 768 screen, composited from all visible windows, as a PNG file.
   void SavePng(const std::string& path) const;
-  const gdi::Surface& Screen() const;
+  const host::Surface& Screen() const;
   // Beeps since the start (MessageBeep and the like).
   int BeepCount() const;
   // The headless backend the program runs on (its windows, clipboard and clock).

@@ -1,8 +1,8 @@
 #include "user/caret.h"
 
+#include "user/clock.h"
 #include "user/geometry.h"
 #include "user/presenter.h"
-#include "user/message_queue.h"
 #include "user/user_init.h"
 #include "user/user_state.h"
 #include "user/window.h"
@@ -38,7 +38,7 @@ void Invert(const Caret& caret) {
   gdi::Region area(RECT{origin.x + caret.position.x, origin.y + caret.position.y,
                     origin.x + caret.position.x + caret.width, origin.y + caret.position.y + caret.height});
   area.Intersect(VisibleArea(*owner, true));
-  gdi::Surface& surface = *topLevel->surface;
+  host::Surface& surface = *topLevel->surface;
   for (const RECT& part : area.Rects()) {
     for (int y = part.top; y < part.bottom; ++y) {
       for (int x = part.left; x < part.right; ++x) {

@@ -18,12 +18,12 @@ struct OpenDC {
 struct DeviceContexts {
   std::unordered_map<HDC, OpenDC> open;
   // GetDC(0) measures text more often than it draws: a DC that draws nowhere.
-  gdi::Surface screenScratch{1, 1, std::vector<gdi::Pixel>(1, 0xFFFFFF)};
+  host::Surface screenScratch{1, 1, std::vector<host::Pixel>(1, 0xFFFFFF)};
 };
 
 DeviceContexts& TheDeviceContexts() { return User().deviceContexts.Get<DeviceContexts>(); }
 std::unordered_map<HDC, OpenDC>& OpenDCs() { return TheDeviceContexts().open; }
-gdi::Surface& ScreenScratchSurface() { return TheDeviceContexts().screenScratch; }
+host::Surface& ScreenScratchSurface() { return TheDeviceContexts().screenScratch; }
 
 }  // namespace
 

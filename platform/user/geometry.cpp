@@ -1,6 +1,6 @@
 #include "user/geometry.h"
 
-#include "gdi/rect.h"
+#include "rect.h"
 
 namespace user {
 
@@ -37,12 +37,12 @@ POINT SurfaceOriginOnScreen(const Window& window) {
 
 RECT WindowRectInSurface(const Window& window) {
   const POINT surface = SurfaceOriginOnScreen(window);
-  return gdi::RectOffset(WindowRectOnScreen(window), -surface.x, -surface.y);
+  return rects::Offset(WindowRectOnScreen(window), -surface.x, -surface.y);
 }
 
 RECT ClientRectInSurface(const Window& window) {
   const POINT surface = SurfaceOriginOnScreen(window);
-  return gdi::RectOffset(ClientRectOnScreen(window), -surface.x, -surface.y);
+  return rects::Offset(ClientRectOnScreen(window), -surface.x, -surface.y);
 }
 
 POINT ClientOriginInSurface(const Window& window) {

@@ -13,7 +13,7 @@ namespace user {
 
 void PaintMenuBar(HDC dc, const Window& window) {
   const RECT bar = MenuBarRect(window);
-  if (gdi::RectIsEmpty(bar)) return;
+  if (rects::IsEmpty(bar)) return;
   const RECT items{bar.left, bar.top, bar.right, bar.bottom - 1};
   FillRect(dc, &items, SystemColorBrush(COLOR_MENU));
   const RECT line{bar.left, bar.bottom - 1, bar.right, bar.bottom};

@@ -68,7 +68,7 @@ std::vector<MenuItemBox> MenuBarItems(const Window& window) {
   std::vector<MenuItemBox> items;
   const RECT bar = MenuBarRect(window);
   const auto* entries = menus::Entries(window.menu);
-  if (gdi::RectIsEmpty(bar) || entries == nullptr) return items;
+  if (rects::IsEmpty(bar) || entries == nullptr) return items;
   MeasuringDC dc;
   int x = bar.left;
   for (int position = 0; position < static_cast<int>(entries->size()); ++position) {
@@ -118,7 +118,7 @@ SIZE PopupMenuSize(HMENU popup) {
 
 int ItemAt(const std::vector<MenuItemBox>& items, POINT point) {
   for (const MenuItemBox& item : items) {
-    if (gdi::RectContains(item.rect, point)) return item.position;
+    if (rects::Contains(item.rect, point)) return item.position;
   }
   return -1;
 }

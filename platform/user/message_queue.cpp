@@ -9,6 +9,8 @@
 #include <deque>
 
 #include "user/caret.h"
+#include "user/clock.h"
+#include "user/cursor_position.h"
 #include "user/host_input.h"
 #include "user/painting.h"
 #include "user/presenter.h"
@@ -28,7 +30,6 @@ struct Queue {
   MSG lastRetrieved;
   bool lastWasTypedKey = false;
   std::string lastKeyText;
-  POINT cursor;
 };
 
 Queue& TheQueue() { return User().queue.Get<Queue>(); }
@@ -86,7 +87,7 @@ void WaitForInput() {
 }  // namespace
 
 MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return MSG{window, message, wParam, lParam, Now(), TheQueue().cursor};
+  return MSG{window, message, wParam, lParam, Now(), CursorPosition()};
 }
 
 void Post(QueuedMessage message) { TheQueue().posted.push_back(std::move(message)); }
@@ -102,13 +103,7 @@ void DropMessagesFor(HWND window) {
   std::erase_if(TheQueue().posted, [window](const QueuedMessage& queued) { return queued.msg.hwnd == window; });
 }
 
-DWORD Now() { return Backend().Milliseconds(); }
-
 int DispatchDepth() { return TheQueue().dispatchDepth; }
-
-POINT CursorPosition() { return TheQueue().cursor; }
-
-void SetCursorPosition(POINT screenPoint) { TheQueue().cursor = screenPoint; }
 
 const std::string* TypedTextOf(const MSG& msg) {
   const Queue& queue = TheQueue();
@@ -240,9 +235,3 @@ LONG GetMessageTime() { return static_cast<LONG>(TheQueue().lastRetrieved.time);
 
 // One program, one task: nothing is ever sent from another task.
 BOOL InSendMessage() { return FALSE; }
-
-void GetCursorPos(POINT* point) {
-  if (point != nullptr) *point = CursorPosition();
-}
-
-void SetCursorPos(int x, int y) { SetCursorPosition(POINT{x, y}); }

@@ -25,11 +25,8 @@ void Post(QueuedMessage message);
 // key-up that follows their key-down.
 void PostBeforeInput(QueuedMessage message);
 void DropMessagesFor(HWND window);
-DWORD Now();
 // How many DispatchMessage calls are running: above 0, a loop that runs now is a nested one.
 int DispatchDepth();
-POINT CursorPosition();
-void SetCursorPosition(POINT screenPoint);
 // The text the key-down `msg` typed, when it is the key message retrieved last.
 const std::string* TypedTextOf(const MSG& msg);
 

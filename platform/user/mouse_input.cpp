@@ -7,8 +7,9 @@
 // instead. A double click is a
 // press whose event counts two clicks (the backends count them by the host's own timing); it
 // is WM_xBUTTONDBLCLK only for classes with CS_DBLCLKS, and always in the non-client area.
-#include "user/geometry.h"
+#include "user/cursor_position.h"
 #include "user/focus.h"
+#include "user/geometry.h"
 #include "user/host_input.h"
 #include "user/message_queue.h"
 #include "user/user_init.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gdi/rect.h"
+#include "rect.h"
 #include "user/geometry.h"
 
 namespace user {
@@ -103,17 +103,17 @@ LRESULT FrameHitTest(const Window& window, POINT p, int border) {
 LRESULT DefaultHitTest(const Window& window, POINT screenPoint) {
   const POINT origin = WindowOriginOnScreen(window);
   const POINT p{screenPoint.x - origin.x, screenPoint.y - origin.y};
-  if (!gdi::RectContains(RECT{0, 0, window.Width(), window.Height()}, p)) return HTNOWHERE;
-  if (gdi::RectContains(window.clientInWindow, p)) return HTCLIENT;
-  if (gdi::RectContains(MenuBarRect(window), p)) return HTMENU;
+  if (!rects::Contains(RECT{0, 0, window.Width(), window.Height()}, p)) return HTNOWHERE;
+  if (rects::Contains(window.clientInWindow, p)) return HTCLIENT;
+  if (rects::Contains(MenuBarRect(window), p)) return HTMENU;
   const FrameLayout layout = LayoutOf(window);
   const bool inBorder = p.x < layout.border || p.y < layout.border || p.x >= window.Width() - layout.border ||
                         p.y >= window.Height() - layout.border;
   if (inBorder) return layout.thickFrame ? FrameHitTest(window, p, layout.border) : HTBORDER;
-  if (gdi::RectContains(CaptionRect(window), p)) {
-    if (gdi::RectContains(SystemMenuBoxRect(window), p)) return HTSYSMENU;
-    if (gdi::RectContains(MinimizeBoxRect(window), p)) return HTMINBUTTON;
-    if (gdi::RectContains(MaximizeBoxRect(window), p)) return HTMAXBUTTON;
+  if (rects::Contains(CaptionRect(window), p)) {
+    if (rects::Contains(SystemMenuBoxRect(window), p)) return HTSYSMENU;
+    if (rects::Contains(MinimizeBoxRect(window), p)) return HTMINBUTTON;
+    if (rects::Contains(MaximizeBoxRect(window), p)) return HTMAXBUTTON;
     return HTCAPTION;
   }
   if ((window.style & WS_VSCROLL) && p.x >= window.clientInWindow.right) return HTVSCROLL;

@@ -20,7 +20,7 @@ gdi::Region AreaInChild(Window& child, const gdi::Region& parentArea) {
   if (inChild.IsEmpty()) return inChild;
   if (child.HasNonClientArea()) {
     gdi::Region frame = inChild;
-    frame.Subtract(gdi::RectOffset(child.clientInWindow, child.rect.left, child.rect.top));
+    frame.Subtract(rects::Offset(child.clientInWindow, child.rect.left, child.rect.top));
     if (!frame.IsEmpty()) child.framePending = true;
   }
   inChild.Offset(-(child.rect.left + child.clientInWindow.left), -(child.rect.top + child.clientInWindow.top));

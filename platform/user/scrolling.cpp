@@ -20,7 +20,7 @@ void MoveChildren(Window& window, int dx, int dy) {
   for (HWND handle : children) {
     const Window* child = Find(handle);
     if (child == nullptr) continue;
-    ApplyPosition(handle, 0, gdi::RectOffset(child->rect, dx, dy), SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE, false);
+    ApplyPosition(handle, 0, rects::Offset(child->rect, dx, dy), SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE, false);
   }
 }
 
@@ -33,15 +33,15 @@ void ScrollWindow(HWND window, int dx, int dy, const RECT* scrollRect, const REC
   Window* found = Find(window);
   if (found == nullptr || (dx == 0 && dy == 0)) return;
   const RECT client{0, 0, found->ClientWidth(), found->ClientHeight()};
-  RECT area = scrollRect != nullptr ? gdi::RectIntersection(*scrollRect, client) : client;
-  if (clipRect != nullptr) area = gdi::RectIntersection(area, *clipRect);
+  RECT area = scrollRect != nullptr ? rects::Intersection(*scrollRect, client) : client;
+  if (clipRect != nullptr) area = rects::Intersection(area, *clipRect);
   HideCaretWhilePainting(window);
 
   Window* topLevel = TopLevelOf(window);
-  if (IsShown(*found) && topLevel != nullptr && topLevel->surface != nullptr && !gdi::RectIsEmpty(area)) {
+  if (IsShown(*found) && topLevel != nullptr && topLevel->surface != nullptr && !rects::IsEmpty(area)) {
     const POINT origin = ClientOriginInSurface(*found);
     gdi::Region visible = VisibleArea(*found, true);
-    visible.Intersect(gdi::RectOffset(area, origin.x, origin.y));
+    visible.Intersect(rects::Offset(area, origin.x, origin.y));
     // Pixels move only from where the window shows to where it shows.
     gdi::Region destination = visible;
     destination.Offset(dx, dy);
@@ -73,9 +73,9 @@ BOOL ScrollDC(HDC dc, int dx, int dy, const RECT* scrollRect, const RECT* clipRe
   } else if (GetClipBox(dc, &area) == ERROR) {
     return FALSE;
   }
-  if (clipRect != nullptr) area = gdi::RectIntersection(area, *clipRect);
-  const RECT destination = gdi::RectIntersection(gdi::RectOffset(area, dx, dy), area);
-  if (!gdi::RectIsEmpty(destination)) {
+  if (clipRect != nullptr) area = rects::Intersection(area, *clipRect);
+  const RECT destination = rects::Intersection(rects::Offset(area, dx, dy), area);
+  if (!rects::IsEmpty(destination)) {
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
     BitBlt(dc, destination.left, destination.top, destination.right - destination.left,

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "user/message_queue.h"
+#include "user/clock.h"
 #include "user/user_state.h"
 #include "user/window.h"
 
@@ -88,7 +88,3 @@ BOOL KillTimer(HWND window, UINT id) {
       All().timers, [&](const Timer& timer) { return timer.window == window && timer.id == id; });
   return removed > 0 ? TRUE : FALSE;
 }
-
-DWORD GetTickCount() { return Now(); }
-
-DWORD GetCurrentTime() { return Now(); }

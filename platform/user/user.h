@@ -6,8 +6,9 @@
 // are 16-bit values from USER's table; a destroyed window's handle fails cleanly everywhere.
 #pragma once
 
+#include "backend/keys.h"
 #include "types.h"
-#include "user/keys.h"
+#include "user/drawing.h"
 #include "user/messages.h"
 #include "user/metrics.h"
 #include "user/styles.h"

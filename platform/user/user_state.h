@@ -20,6 +20,7 @@ struct UserState {
   win16::ModuleState timers;
   win16::ModuleState caret;
   win16::ModuleState cursor;
+  win16::ModuleState cursorPosition;
   win16::ModuleState deviceContexts;
   win16::ModuleState presenter;
   win16::ModuleState clipboard;

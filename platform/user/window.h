@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "backend/surface.h"
 #include "gdi/region.h"
-#include "gdi/surface.h"
 #include "types.h"
 #include "user/user.h"
 
@@ -63,7 +63,7 @@ struct Window {
   bool hostFramed = false;   // a top-level window whose frame and caption the host draws
 
   // Top-level windows only: the pixels of the whole window.
-  std::unique_ptr<gdi::Surface> surface;
+  std::unique_ptr<host::Surface> surface;
 
   bool IsChild() const { return (style & WS_CHILD) != 0; }
   bool Visible() const { return (style & WS_VISIBLE) != 0; }

@@ -122,7 +122,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     window.owner = ownerTop != nullptr ? ownerTop->handle : 0;
     window.hostFramed = HostDrawsFrame(style);
     LinkAt(Desktop(), window, HWND_TOP);
-    window.surface = std::make_unique<gdi::Surface>();
+    window.surface = std::make_unique<host::Surface>();
   }
   window.clientInWindow = RECT{0, 0, window.Width(), window.Height()};
   window.menu = MenuForNewWindow(window, menuOrId);

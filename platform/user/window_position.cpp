@@ -4,7 +4,7 @@
 // has only the new part painted unless its class has CS_HREDRAW/CS_VREDRAW.
 #include <algorithm>
 
-#include "gdi/rect.h"
+#include "rect.h"
 #include "user/focus.h"
 #include "user/geometry.h"
 #include "user/painting.h"
@@ -44,10 +44,10 @@ WPARAM SizeKind(const Window& window) {
 }
 
 HWND ChildAt(const Window& parent, POINT screenPoint) {
-  if (!gdi::RectContains(ClientRectOnScreen(parent), screenPoint)) return parent.handle;
+  if (!rects::Contains(ClientRectOnScreen(parent), screenPoint)) return parent.handle;
   for (HWND handle : parent.children) {
     const Window* child = Find(handle);
-    if (child == nullptr || !child->Visible() || !gdi::RectContains(WindowRectOnScreen(*child), screenPoint)) continue;
+    if (child == nullptr || !child->Visible() || !rects::Contains(WindowRectOnScreen(*child), screenPoint)) continue;
     if (!child->Enabled()) return parent.handle;
     return ChildAt(*child, screenPoint);
   }
@@ -80,7 +80,7 @@ void PlaceWindow(HWND handle, const RECT& rect) {
     // A window far larger than any screen keeps a surface of a size memory can hold; drawing
     // stops at its edge.
     window->surface->Resize(std::min(width, kMaxSurfaceSide), std::min(height, kMaxSurfaceSide),
-                            gdi::PixelFromColor(GetSysColor(COLOR_WINDOW)));
+                            host::PixelFromColor(GetSysColor(COLOR_WINDOW)));
   }
 }
 
@@ -104,7 +104,7 @@ void ApplyPosition(HWND handle, HWND insertAfter, const RECT& target, UINT flags
   const RECT oldRect = window->rect;
   const RECT oldClient = window->clientInWindow;
   RECT rect = oldRect;
-  if (!(flags & SWP_NOMOVE)) rect = gdi::RectOffset(rect, target.left - rect.left, target.top - rect.top);
+  if (!(flags & SWP_NOMOVE)) rect = rects::Offset(rect, target.left - rect.left, target.top - rect.top);
   if (!(flags & SWP_NOSIZE)) {
     rect.right = rect.left + std::max(target.right - target.left, 0);
     rect.bottom = rect.top + std::max(target.bottom - target.top, 0);
@@ -154,7 +154,7 @@ void ApplyPosition(HWND handle, HWND insertAfter, const RECT& target, UINT flags
 HWND WindowAt(POINT screenPoint, HWND within) {
   for (HWND handle : Desktop().children) {
     const Window* topLevel = Find(handle);
-    if (topLevel == nullptr || !topLevel->Visible() || !gdi::RectContains(WindowRectOnScreen(*topLevel), screenPoint)) continue;
+    if (topLevel == nullptr || !topLevel->Visible() || !rects::Contains(WindowRectOnScreen(*topLevel), screenPoint)) continue;
     if (within != 0 && handle != within && !OwnedBy(*topLevel, within)) continue;
     return ChildAt(*topLevel, screenPoint);
   }
@@ -222,11 +222,11 @@ HWND WindowFromPoint(POINT screenPoint) { return WindowAt(screenPoint, 0); }
 HWND ChildWindowFromPoint(HWND parent, POINT clientPoint) {
   const Window* window = Find(parent);
   if (window == nullptr) return 0;
-  if (!gdi::RectContains(RECT{0, 0, window->ClientWidth(), window->ClientHeight()}, clientPoint)) return 0;
+  if (!rects::Contains(RECT{0, 0, window->ClientWidth(), window->ClientHeight()}, clientPoint)) return 0;
   // Hidden and disabled children count here, as on Windows.
   for (HWND handle : window->children) {
     const Window* child = Find(handle);
-    if (child != nullptr && gdi::RectContains(child->rect, clientPoint)) return handle;
+    if (child != nullptr && rects::Contains(child->rect, clientPoint)) return handle;
   }
   return parent;
 }

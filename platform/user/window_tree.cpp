@@ -34,7 +34,7 @@ HWND SetParent(HWND child, HWND newParent) {
   if (window == nullptr) return 0;
   Unlink(*window);
   LinkAt(*parent, *window, HWND_TOP);
-  if (IsTopLevel(*window) && window->surface == nullptr) window->surface = std::make_unique<gdi::Surface>();
+  if (IsTopLevel(*window) && window->surface == nullptr) window->surface = std::make_unique<host::Surface>();
   PlaceWindow(child, window->rect);
   if (shown) ShowWithoutMessage(child);
   return previous;

@@ -103,15 +103,15 @@ TEST_F(GridPainting, HeaderLabelsAreCentredInTheirCells) {
 
 TEST_F(GridPainting, LinesFrameTheCells) {
   Repaint();
-  constexpr gdi::Pixel black = 0x000000;
-  constexpr gdi::Pixel white = 0xFFFFFF;
+  constexpr host::Pixel black = 0x000000;
+  constexpr host::Pixel white = 0xFFFFFF;
   const int nameX = NumberColumnWidth + 10;
   const int finalLeft = NumberColumnWidth + NameColumnWidth;
   const struct {
     const char* what;
     int x;
     int y;
-    gdi::Pixel pixel;
+    host::Pixel pixel;
   } cases[] = {
       {"no line under the task row left of the final column", nameX, RowHeight, white},
       {"line under the task row from the final column on", finalLeft + 5, RowHeight, black},

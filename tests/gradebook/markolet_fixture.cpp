@@ -220,7 +220,7 @@ std::string MarkoletTest::AnswerMessageBox(const char* caption) {
   return text;
 }
 
-gdi::Pixel MarkoletTest::ClientPixel(int x, int y) const {
+host::Pixel MarkoletTest::ClientPixel(int x, int y) const {
   POINT point{x, y};
   ClientToScreen(MainWindow, &point);
   return driver_->Screen().At(point.x, point.y);

@@ -94,7 +94,7 @@ class MarkoletTest : public testing::Test {
   // The message box shown now with `caption`, its text, and the box closed with Enter.
   std::string AnswerMessageBox(const char* caption);
   // The main window's client pixel on the screen.
-  gdi::Pixel ClientPixel(int x, int y) const;
+  host::Pixel ClientPixel(int x, int y) const;
 
   std::filesystem::path directory_;
   // Whether start-up showed the About box (which Start then closed).

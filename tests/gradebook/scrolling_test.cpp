@@ -18,7 +18,7 @@ class Scrolling : public MarkoletTest {
 
   // Where the grid as it stands first differs from the grid painted afresh; empty when nowhere.
   std::string DifferenceFromFreshPaint() {
-    std::vector<gdi::Pixel> before;
+    std::vector<host::Pixel> before;
     for (int y = 0; y < GridBottom; ++y)
       for (int x = 0; x < GridRight; ++x) before.push_back(ClientPixel(x, y));
     Repaint();

@@ -5,28 +5,28 @@
 namespace host {
 namespace {
 
-constexpr gdi::Pixel kRed = 0xFF0000;
-constexpr gdi::Pixel kBlue = 0x0000FF;
-constexpr gdi::Pixel kGreen = 0x00FF00;
+constexpr host::Pixel kRed = 0xFF0000;
+constexpr host::Pixel kBlue = 0x0000FF;
+constexpr host::Pixel kGreen = 0x00FF00;
 
-gdi::Surface Filled(int width, int height, gdi::Pixel color) {
-  gdi::Surface surface;
+host::Surface Filled(int width, int height, host::Pixel color) {
+  host::Surface surface;
   surface.Resize(width, height, color);
   return surface;
 }
 
 // Shows a window of one colour at `rect` and presents all of it.
-void ShowFilled(HeadlessBackend& backend, HostWindowId id, const RECT& rect, gdi::Pixel color,
+void ShowFilled(HeadlessBackend& backend, HostWindowId id, const RECT& rect, host::Pixel color,
                 bool popup = false, HostWindowId owner = 0) {
   backend.ShowWindow(id, rect, "", popup, owner);
-  const gdi::Surface surface = Filled(rect.right - rect.left, rect.bottom - rect.top, color);
+  const host::Surface surface = Filled(rect.right - rect.left, rect.bottom - rect.top, color);
   backend.Present(id, surface, RECT{0, 0, surface.width, surface.height});
 }
 
 TEST(HeadlessScreen, ShowsTheDesktopWhereNoWindowIs) {
   HeadlessBackend backend;
   ShowFilled(backend, 1, RECT{10, 10, 20, 20}, kRed);
-  const gdi::Surface& screen = backend.Screen();
+  const host::Surface& screen = backend.Screen();
   ASSERT_EQ(screen.width, 1024);
   ASSERT_EQ(screen.height, 768);
   EXPECT_EQ(screen.At(9, 9), HeadlessBackend::kDesktopColor);
@@ -72,7 +72,7 @@ TEST(HeadlessScreen, HiddenWindowLeavesTheScreen) {
 TEST(HeadlessScreen, PresentCopiesOnlyTheDirtyArea) {
   HeadlessBackend backend;
   ShowFilled(backend, 1, RECT{100, 100, 140, 140}, kRed);
-  const gdi::Surface blue = Filled(40, 40, kBlue);
+  const host::Surface blue = Filled(40, 40, kBlue);
   backend.Present(1, blue, RECT{10, 10, 20, 20});
   EXPECT_EQ(backend.Screen().At(110, 110), kBlue);
   EXPECT_EQ(backend.Screen().At(119, 119), kBlue);

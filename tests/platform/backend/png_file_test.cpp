@@ -10,12 +10,12 @@ namespace host {
 namespace {
 
 TEST(PngFile, ReadsBackThePixelsWritten) {
-  gdi::Surface surface;
+  host::Surface surface;
   surface.Resize(3, 2);
   surface.pixels = {0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xFFFFFF, 0x000000};
   const std::string path = (std::filesystem::temp_directory_path() / "host_png_file_test.png").string();
   ASSERT_TRUE(WritePng(surface, path));
-  const gdi::Surface read = ReadPng(path);
+  const host::Surface read = ReadPng(path);
   std::filesystem::remove(path);
   EXPECT_EQ(read.width, 3);
   EXPECT_EQ(read.height, 2);
@@ -23,7 +23,7 @@ TEST(PngFile, ReadsBackThePixelsWritten) {
 }
 
 TEST(PngFile, ReportsAPlaceThatCannotBeWritten) {
-  gdi::Surface surface;
+  host::Surface surface;
   surface.Resize(2, 2);
   EXPECT_FALSE(WritePng(surface, "/nonexistent-directory/snapshot.png"));
 }

@@ -6,22 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "gdi/surface.h"
+#include "backend/surface.h"
 
 namespace host {
 
 // An empty surface when the file cannot be read as a PNG.
-inline gdi::Surface ReadPng(const std::string& path) {
+inline host::Surface ReadPng(const std::string& path) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  gdi::Surface surface;
+  host::Surface surface;
   if (!png_image_begin_read_from_file(&image, path.c_str())) return surface;
   image.format = PNG_FORMAT_RGB;
   std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return surface;
   surface.Resize(static_cast<int>(image.width), static_cast<int>(image.height));
   for (std::size_t i = 0; i < surface.pixels.size(); ++i) {
-    surface.pixels[i] = (gdi::Pixel{rgb[i * 3]} << 16) | (gdi::Pixel{rgb[i * 3 + 1]} << 8) | rgb[i * 3 + 2];
+    surface.pixels[i] = (host::Pixel{rgb[i * 3]} << 16) | (host::Pixel{rgb[i * 3 + 1]} << 8) | rgb[i * 3 + 2];
   }
   return surface;
 }

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "backend/keys.h"
 #include "backend/us_keyboard.h"
 #include "text/conversion.h"
-#include "user/keys.h"
 
 namespace host {
 namespace {
@@ -24,21 +24,21 @@ class SdlBackendTest : public ::testing::Test {
 
   void ShowMain(HostWindowId id, const RECT& rect) { backend_->ShowWindow(id, rect, "Main", false, 0); }
 
-  void PresentFilled(HostWindowId id, int width, int height, gdi::Pixel color) {
-    gdi::Surface surface;
+  void PresentFilled(HostWindowId id, int width, int height, host::Pixel color) {
+    host::Surface surface;
     surface.Resize(width, height, color);
     backend_->Present(id, surface, RECT{0, 0, width, height});
   }
 
   // The pixel a host window shows, as 0x00RRGGBB.
-  gdi::Pixel HostPixel(HostWindowId id, int x, int y) {
+  host::Pixel HostPixel(HostWindowId id, int x, int y) {
     SDL_Surface* surface = SDL_GetWindowSurface(backend_->HostWindowOf(id));
     const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
     Uint32 value = 0;
     std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
     Uint8 r = 0, g = 0, b = 0;
     SDL_GetRGB(value, surface->format, &r, &g, &b);
-    return (gdi::Pixel{r} << 16) | (gdi::Pixel{g} << 8) | b;
+    return (host::Pixel{r} << 16) | (host::Pixel{g} << 8) | b;
   }
 
   // What SDL reported on its own (windows shown, exposed, focused) is not what a test looks at.

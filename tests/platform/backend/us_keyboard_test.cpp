@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "user/keys.h"
+#include "backend/keys.h"
 
 namespace host {
 namespace {

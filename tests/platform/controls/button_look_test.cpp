@@ -50,10 +50,10 @@ const Look kLooks[] = {
 };
 
 // The pixels of the button's window on the screen.
-gdi::Surface Capture(const gdi::Surface& screen, HWND button) {
+host::Surface Capture(const host::Surface& screen, HWND button) {
   RECT rect;
   GetWindowRect(button, &rect);
-  gdi::Surface captured;
+  host::Surface captured;
   captured.Resize(rect.right - rect.left, rect.bottom - rect.top);
   for (int y = 0; y < captured.height; ++y) {
     for (int x = 0; x < captured.width; ++x) captured.At(x, y) = screen.At(rect.left + x, rect.top + y);
@@ -62,7 +62,7 @@ gdi::Surface Capture(const gdi::Surface& screen, HWND button) {
 }
 
 // The first pixel that differs, as text, or "" when the two are alike.
-std::string FirstDifference(const gdi::Surface& drawn, const gdi::Surface& reference) {
+std::string FirstDifference(const host::Surface& drawn, const host::Surface& reference) {
   if (drawn.width != reference.width || drawn.height != reference.height) {
     return "size " + std::to_string(drawn.width) + "x" + std::to_string(drawn.height) + " against " +
            std::to_string(reference.width) + "x" + std::to_string(reference.height);
@@ -93,14 +93,14 @@ TEST(ButtonLook, EachKindIsDrawnAsItsReferenceImage) {
     HWND button = 0;
     ControlTestProgram program([&](HWND parent) { button = Make(parent, look, 10); });
     program.driver().RunFor(0);
-    const gdi::Surface drawn = Capture(program.driver().Screen(), button);
+    const host::Surface drawn = Capture(program.driver().Screen(), button);
     const std::string path = (kReferenceFolder / (std::string(look.name) + ".png")).string();
     if (writing) {
       std::filesystem::create_directories(kReferenceFolder);
       ASSERT_TRUE(host::WritePng(drawn, path)) << path;
       continue;
     }
-    const gdi::Surface reference = host::ReadPng(path);
+    const host::Surface reference = host::ReadPng(path);
     ASSERT_GT(reference.width, 0) << "no reference image " << path;
     EXPECT_EQ(FirstDifference(drawn, reference), "") << look.name;
   }

@@ -197,11 +197,11 @@ TEST(ComboBox, TheListLeavesNoTraceWhenItCloses) {
   ComboProgram program;
   RECT dropped;
   SendMessage(program.combo(), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
-  const gdi::Surface before = program.driver().Screen();
+  const host::Surface before = program.driver().Screen();
   program.OpenWithKeys();
-  const gdi::Surface open = program.driver().Screen();
+  const host::Surface open = program.driver().Screen();
   program.driver().Key(VK_ESCAPE);
-  const gdi::Surface after = program.driver().Screen();
+  const host::Surface after = program.driver().Screen();
   int changedWhileOpen = 0;
   int changedAfter = 0;
   RECT field;

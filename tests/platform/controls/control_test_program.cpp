@@ -116,7 +116,7 @@ void ControlTestProgram::AnswerControlColor(UINT kind, COLORREF color) {
 COLORREF ControlTestProgram::ScreenColor(HWND window, int x, int y) const {
   POINT point{x, y};
   ClientToScreen(window, &point);
-  const gdi::Pixel pixel = driver_->Screen().At(point.x, point.y);
+  const host::Pixel pixel = driver_->Screen().At(point.x, point.y);
   return RGB(static_cast<BYTE>(pixel >> 16), static_cast<BYTE>(pixel >> 8), static_cast<BYTE>(pixel));
 }
 

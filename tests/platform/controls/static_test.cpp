@@ -111,11 +111,11 @@ TEST(Static, AnIconControlTakesTheIconsSizeAndShowsIt) {
   EXPECT_EQ(size.bottom, GetSystemMetrics(SM_CYICON));
   const HICON hand = LoadIcon(0, IDI_HAND);
   ASSERT_NE(hand, nullptr);
-  const gdi::Surface before = program.driver().Screen();
+  const host::Surface before = program.driver().Screen();
   EXPECT_EQ(SendMessage(icon, STM_SETICON, static_cast<WPARAM>(hand), 0), 0);
   EXPECT_EQ(static_cast<HICON>(SendMessage(icon, STM_GETICON, 0, 0)), hand);
   program.driver().RunFor(0);
-  const gdi::Surface& after = program.driver().Screen();
+  const host::Surface& after = program.driver().Screen();
   POINT origin{0, 0};
   ClientToScreen(icon, &origin);
   int changed = 0;

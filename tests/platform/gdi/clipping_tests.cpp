@@ -1,4 +1,5 @@
 #include "surface_fixture.h"
+#include "user/drawing.h"
 
 namespace gdi_test {
 namespace {

@@ -19,10 +19,10 @@ TEST(RasterOpTest, BinaryModesMatchTheirPatternBlitCodes) {
 
 // The general evaluation agrees with the written-out formulas, channel bits and all.
 TEST(RasterOpTest, TruthTablesApplyBitByBit) {
-  const gdi::Pixel p = 0xF0F0F0, s = 0xCC33CC, d = 0xAA55AA;
+  const host::Pixel p = 0xF0F0F0, s = 0xCC33CC, d = 0xAA55AA;
   const struct {
     DWORD blit;
-    gdi::Pixel expected;
+    host::Pixel expected;
   } cases[] = {{SRCERASE, s & ~d & 0xFFFFFF}, {NOTSRCCOPY, ~s & 0xFFFFFF}, {MERGECOPY, p & s},
                {MERGEPAINT, (~s | d) & 0xFFFFFF}, {SRCAND, s & d}, {SRCPAINT, s | d}, {SRCINVERT, s ^ d},
                {NOTSRCERASE, ~(s | d) & 0xFFFFFF}, {PATPAINT, (p | ~s | d) & 0xFFFFFF}};

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "backend/surface.h"
 #include "gdi/gdi.h"
-#include "gdi/surface.h"
 #include "gdi/surface_dc.h"
 #include "rect_printer.h"
 
 namespace gdi_test {
 
-inline constexpr gdi::Pixel kWhite = 0xFFFFFF;
-inline constexpr gdi::Pixel kBlack = 0x000000;
+inline constexpr host::Pixel kWhite = 0xFFFFFF;
+inline constexpr host::Pixel kBlack = 0x000000;
 
 class SurfaceTest : public ::testing::Test {
  protected:
@@ -25,13 +25,13 @@ class SurfaceTest : public ::testing::Test {
   }
   ~SurfaceTest() override { gdi::CloseSurfaceDC(dc); }
 
-  gdi::Pixel At(int x, int y) const { return surface.At(x, y); }
+  host::Pixel At(int x, int y) const { return surface.At(x, y); }
 
   // The pixels of one row, '#' for black, '.' for white and '?' for any other colour.
   std::string Row(int y, int from = 0, int to = -1) const {
     std::string row;
     for (int x = from; x < (to < 0 ? surface.width : to); ++x) {
-      const gdi::Pixel p = surface.At(x, y);
+      const host::Pixel p = surface.At(x, y);
       row += p == kBlack ? '#' : p == kWhite ? '.' : '?';
     }
     return row;
@@ -50,11 +50,11 @@ class SurfaceTest : public ::testing::Test {
     return bounds.left < bounds.right ? bounds : RECT{};
   }
 
-  int CountPixels(gdi::Pixel color) const {
+  int CountPixels(host::Pixel color) const {
     return static_cast<int>(std::count(surface.pixels.begin(), surface.pixels.end(), color));
   }
 
-  gdi::Surface surface;
+  host::Surface surface;
   HDC dc = 0;
 };
 

@@ -2,11 +2,12 @@
 
 #include "gdi/text_trace.h"
 #include "surface_fixture.h"
+#include "user/drawing.h"
 
 namespace gdi_test {
 namespace {
 
-constexpr gdi::Pixel kRed = 0xFF0000;
+constexpr host::Pixel kRed = 0xFF0000;
 
 class TextDrawingTest : public SurfaceTest {
  protected:

@@ -180,8 +180,8 @@ TEST_F(PlatformLives, TheSecondWorksAsTheFirstDid) {
   EXPECT_EQ(std::ranges::count(drawn, std::string(kPainted), &gdi::DrawnText::text), 1);
   POINT corner{kFilled.left, kFilled.top};
   ClientToScreen(window, &corner);
-  EXPECT_EQ(screen.Screen().At(corner.x, corner.y), gdi::PixelFromColor(RGB(0, 0, 0)));
-  EXPECT_EQ(screen.Screen().At(corner.x - 1, corner.y), gdi::PixelFromColor(RGB(255, 255, 255)));
+  EXPECT_EQ(screen.Screen().At(corner.x, corner.y), host::PixelFromColor(RGB(0, 0, 0)));
+  EXPECT_EQ(screen.Screen().At(corner.x - 1, corner.y), host::PixelFromColor(RGB(255, 255, 255)));
 
   EXPECT_NE(SetTimer(window, 1, 100, nullptr), 0);
   EXPECT_TRUE(KillTimer(window, 1));

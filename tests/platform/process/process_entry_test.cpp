@@ -46,7 +46,7 @@ TEST(ProcessEntry, AHeadlessRunSavesTheSnapshotAtItsFirstIdleAndEnds) {
   const std::vector<std::string> arguments{"--headless", "--snapshot", snapshot, "/no/such/folder/a.mkl"};
   EXPECT_EQ(RunProcess("test", arguments, nullptr, WindowProgram), 40);
   EXPECT_EQ(commandLineSeen, "/no/such/folder/a.mkl");
-  const gdi::Surface screen = ReadPng(snapshot);
+  const host::Surface screen = ReadPng(snapshot);
   std::filesystem::remove(snapshot);
   ASSERT_EQ(screen.width, HeadlessBackend::kScreenSize.cx);
   ASSERT_EQ(screen.height, HeadlessBackend::kScreenSize.cy);

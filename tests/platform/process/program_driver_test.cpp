@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "backend/keys.h"
 #include "backend/us_keyboard.h"
 #include "text/conversion.h"
-#include "user/keys.h"
 
 namespace host {
 namespace {

@@ -7,7 +7,7 @@ namespace {
 class CaretTest : public UserTest {
  protected:
   HBRUSH ClassBackground() const override { return static_cast<HBRUSH>(COLOR_WINDOW + 1); }
-  gdi::Pixel At(int x, int y) { return Backend().Screen().At(x, y); }
+  host::Pixel At(int x, int y) { return Backend().Screen().At(x, y); }
 };
 
 TEST_F(CaretTest, ShownCaretInvertsItsRectangleAndHidesWhileItsWindowPaints) {

@@ -55,10 +55,10 @@ TEST_F(DefaultProcessingTest, HitTestFindsThePartsOfTheFrame) {
 
 TEST_F(DefaultProcessingTest, HeadlessFrameShowsTheActiveCaption) {
   const HWND main = MakeShownTopLevel("main", WS_OVERLAPPEDWINDOW, {100, 100, 400, 300});
-  const gdi::Pixel activeCaption = gdi::PixelFromColor(GetSysColor(COLOR_ACTIVECAPTION));
+  const host::Pixel activeCaption = host::PixelFromColor(GetSysColor(COLOR_ACTIVECAPTION));
   EXPECT_EQ(Backend().Screen().At(200, 106), activeCaption);
   MakeShownTopLevel("other", WS_POPUP, {600, 600, 700, 700});
-  EXPECT_EQ(Backend().Screen().At(200, 106), gdi::PixelFromColor(GetSysColor(COLOR_INACTIVECAPTION)));
+  EXPECT_EQ(Backend().Screen().At(200, 106), host::PixelFromColor(GetSysColor(COLOR_INACTIVECAPTION)));
   (void)main;
 }
 

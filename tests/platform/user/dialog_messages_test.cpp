@@ -150,7 +150,7 @@ TEST_F(DialogMessagesTest, WmCtlColorReachesTheProcedureAndPaintsTheBackground) 
   GetClientRect(dialog, &client);
   POINT corner{client.right - 2, client.bottom - 2};
   ClientToScreen(dialog, &corner);
-  EXPECT_EQ(Backend().Screen().At(corner.x, corner.y), gdi::PixelFromColor(RGB(255, 0, 0)));
+  EXPECT_EQ(Backend().Screen().At(corner.x, corner.y), host::PixelFromColor(RGB(255, 0, 0)));
   DestroyWindow(dialog);
   DeleteObject(dialogBrush);
 }

@@ -109,7 +109,7 @@ TEST_F(PaintingTest, EraseFillsTheUpdateAreaWithTheClassBrushAndSparesClippedChi
   InvalidateRect(main, nullptr, TRUE);
   UpdateWindow(main);
   Log().Pump();
-  const gdi::Surface& screen = Backend().Screen();
+  const host::Surface& screen = Backend().Screen();
   EXPECT_EQ(screen.At(2, 2), 0xFFFFFFu);    // erased with COLOR_WINDOW
   EXPECT_EQ(screen.At(15, 15), 0x000000u);  // the child's pixels stay
 }

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "process/program_driver.h"
 #include "kernel/allocation_failures.h"
 #include "kernel/drives.h"
 #include "kernel/files.h"
+#include "process/program_driver.h"
 #include "user/controls/controls.h"
 #include "user/message_box.h"
 #include "user/user.h"
@@ -67,8 +67,8 @@ TEST(ServicesMessageBox, EachTypeShowsItsButtonsInOrderWithTheirTexts) {
       EXPECT_EQ(TextOf(button), labels[id]);
       EXPECT_GT(RectOf(button).left, previousLeft) << "buttons stand left to right";
       const RECT place = RectOf(button);
-      const gdi::Pixel face = driver.Screen().At(place.left + 4, (place.top + place.bottom) / 2);
-      EXPECT_EQ(face, gdi::PixelFromColor(GetSysColor(COLOR_BTNFACE))) << "button " << id << " is drawn";
+      const host::Pixel face = driver.Screen().At(place.left + 4, (place.top + place.bottom) / 2);
+      EXPECT_EQ(face, host::PixelFromColor(GetSysColor(COLOR_BTNFACE))) << "button " << id << " is drawn";
       previousLeft = RectOf(button).left;
     }
     for (int id = IDOK; id <= IDNO; ++id) {

@@ -1,4 +1,4 @@
-#include "gdi/rect.h"
+#include "rect.h"
 #include "user_fixture.h"
 
 namespace user_test {

@@ -7,6 +7,7 @@
 
 #include "gdi/drawing_tools.h"
 #include "gdi/text_output.h"
+#include "user/drawing.h"
 
 using namespace gdi;
 

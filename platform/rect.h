@@ -1,5 +1,5 @@
-// The rectangle helpers. Rectangles include their left and top edges and exclude their right
-// and bottom edges; a rectangle with no area is empty.
+// The rectangle rules every layer shares. Rectangles include their left and top edges and
+// exclude their right and bottom edges; a rectangle with no area is empty.
 #pragma once
 
 #include "types.h"
@@ -18,13 +18,13 @@ BOOL PtInRect(const RECT* rect, POINT point);
 BOOL EqualRect(const RECT* rect1, const RECT* rect2);
 BOOL IsRectEmpty(const RECT* rect);
 
-namespace gdi {
+namespace rects {
 
 // The same rules by value, for the platform's own geometry.
-bool RectIsEmpty(const RECT& rect);
+bool IsEmpty(const RECT& rect);
 // The overlap of `a` and `b`; an all-zero rectangle when they do not overlap.
-RECT RectIntersection(const RECT& a, const RECT& b);
-RECT RectOffset(const RECT& rect, int dx, int dy);
-bool RectContains(const RECT& rect, POINT point);
+RECT Intersection(const RECT& a, const RECT& b);
+RECT Offset(const RECT& rect, int dx, int dy);
+bool Contains(const RECT& rect, POINT point);
 
-}  // namespace gdi
+}  // namespace rects

@@ -1,10 +1,10 @@
-#include "gdi/surface.h"
+#include "backend/surface.h"
 
 #include <algorithm>
 
-#include "gdi/rect.h"
+#include "rect.h"
 
-namespace gdi {
+namespace host {
 
 void Surface::Resize(int newWidth, int newHeight, Pixel fill) {
   std::vector<Pixel> resized(static_cast<std::size_t>(std::max(newWidth, 0)) * std::max(newHeight, 0), fill);
@@ -21,8 +21,8 @@ void Surface::MovePixels(std::span<const RECT> destination, int dx, int dy) {
   if (destination.empty()) return;
   RECT bounds = destination.front();
   for (const RECT& part : destination) UnionRect(&bounds, &bounds, &part);
-  const RECT source = RectIntersection(RectOffset(bounds, -dx, -dy), RECT{0, 0, width, height});
-  if (RectIsEmpty(source)) return;
+  const RECT source = rects::Intersection(rects::Offset(bounds, -dx, -dy), RECT{0, 0, width, height});
+  if (rects::IsEmpty(source)) return;
   // The sources are copied first, since destination and source may overlap.
   const int rowLength = source.right - source.left;
   std::vector<Pixel> copy(static_cast<std::size_t>(rowLength) * (source.bottom - source.top));
@@ -40,4 +40,4 @@ void Surface::MovePixels(std::span<const RECT> destination, int dx, int dy) {
   }
 }
 
-}  // namespace gdi
+}  // namespace host

@@ -1,26 +1,26 @@
-#include "gdi/rect.h"
+#include "rect.h"
 
 #include <algorithm>
 
-namespace gdi {
+namespace rects {
 
-bool RectIsEmpty(const RECT& rect) { return rect.left >= rect.right || rect.top >= rect.bottom; }
+bool IsEmpty(const RECT& rect) { return rect.left >= rect.right || rect.top >= rect.bottom; }
 
-RECT RectIntersection(const RECT& a, const RECT& b) {
+RECT Intersection(const RECT& a, const RECT& b) {
   const RECT overlap{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                      std::min(a.bottom, b.bottom)};
-  return RectIsEmpty(overlap) ? RECT{} : overlap;
+  return IsEmpty(overlap) ? RECT{} : overlap;
 }
 
-RECT RectOffset(const RECT& rect, int dx, int dy) {
+RECT Offset(const RECT& rect, int dx, int dy) {
   return RECT{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
 }
 
-bool RectContains(const RECT& rect, POINT point) {
+bool Contains(const RECT& rect, POINT point) {
   return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
 }
 
-}  // namespace gdi
+}  // namespace rects
 
 void SetRect(RECT* rect, int left, int top, int right, int bottom) {
   if (rect) *rect = RECT{left, top, right, bottom};
@@ -35,19 +35,19 @@ BOOL CopyRect(RECT* destination, const RECT* source) {
 }
 
 void OffsetRect(RECT* rect, int dx, int dy) {
-  if (rect) *rect = gdi::RectOffset(*rect, dx, dy);
+  if (rect) *rect = rects::Offset(*rect, dx, dy);
 }
 
 void InflateRect(RECT* rect, int dx, int dy) {
   if (rect) *rect = RECT{rect->left - dx, rect->top - dy, rect->right + dx, rect->bottom + dy};
 }
 
-BOOL IsRectEmpty(const RECT* rect) { return !rect || gdi::RectIsEmpty(*rect); }
+BOOL IsRectEmpty(const RECT* rect) { return !rect || rects::IsEmpty(*rect); }
 
 BOOL IntersectRect(RECT* destination, const RECT* source1, const RECT* source2) {
   if (!destination || !source1 || !source2) return FALSE;
-  *destination = gdi::RectIntersection(*source1, *source2);
-  return gdi::RectIsEmpty(*destination) ? FALSE : TRUE;
+  *destination = rects::Intersection(*source1, *source2);
+  return rects::IsEmpty(*destination) ? FALSE : TRUE;
 }
 
 BOOL UnionRect(RECT* destination, const RECT* source1, const RECT* source2) {
@@ -88,7 +88,7 @@ BOOL SubtractRect(RECT* destination, const RECT* source1, const RECT* source2) {
   return TRUE;
 }
 
-BOOL PtInRect(const RECT* rect, POINT point) { return rect && gdi::RectContains(*rect, point); }
+BOOL PtInRect(const RECT* rect, POINT point) { return rect && rects::Contains(*rect, point); }
 
 BOOL EqualRect(const RECT* rect1, const RECT* rect2) {
   return rect1 && rect2 && rect1->left == rect2->left && rect1->top == rect2->top &&

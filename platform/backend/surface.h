@@ -7,7 +7,7 @@
 
 #include "types.h"
 
-namespace gdi {
+namespace host {
 
 // 0x00RRGGBB per pixel, rows top to bottom.
 using Pixel = std::uint32_t;
@@ -31,4 +31,4 @@ struct Surface {
   void MovePixels(std::span<const RECT> destination, int dx, int dy);
 };
 
-}  // namespace gdi
+}  // namespace host

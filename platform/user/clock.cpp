@@ -1,0 +1,16 @@
+#include "user/clock.h"
+
+#include "user/user.h"
+#include "user/user_init.h"
+
+namespace user {
+
+DWORD Now() { return Backend().Milliseconds(); }
+
+}  // namespace user
+
+using namespace user;
+
+DWORD GetTickCount() { return Now(); }
+
+DWORD GetCurrentTime() { return Now(); }
