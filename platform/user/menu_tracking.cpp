@@ -182,7 +182,7 @@ void OnMouse(Tracking& tracking, MSG msg) {
       break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      if (tracking.bar == 0 && gdi::RectContains(tracking.systemBox, msg.pt)) {
+      if (tracking.bar == 0 && rects::Contains(tracking.systemBox, msg.pt)) {
         // The second press of a double click on the box closes the window, as the box always did.
         if (msg.time - tracking.openedAt <= kDoubleClickMs) Choose(tracking, tracking.popup, ClosePosition(tracking));
         tracking.done = true;
