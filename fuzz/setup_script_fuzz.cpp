@@ -1,6 +1,5 @@
 // Any bytes as a setup script file: loads it, then runs every lookup of the reader (and the
 // disk paths built on it) on the sections, keys, fields and references the packed text holds.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "process/platform.h"
+#include "fuzz/fuzz_drives.h"
 #include "install/disk_paths.h"
 #include "install/installer_globals.h"
 #include "install/setup_script.h"
@@ -20,12 +20,12 @@ namespace {
 constexpr char ScriptPath[] = "F:\\FUZZ.INF";
 constexpr int FieldsTried = 4;
 
-// The script's directory, for drive F:, removed when the fuzzer exits.
+// The script's directory, the one drive F:, removed when the fuzzer exits.
 class FuzzDrive {
  public:
-  FuzzDrive()
-      : directory_(std::filesystem::temp_directory_path() / ("setup-script-fuzz-" + std::to_string(getpid()))) {
+  FuzzDrive() : directory_(FuzzFolder("setup-script-fuzz")) {
     std::filesystem::create_directories(directory_);
+    UseOnlyDrives(directory_, "F=" + directory_.string());
     std::strcpy(SourceDir, "F:\\");
     std::strcpy(DestDir, "F:\\DEST");
   }
@@ -33,7 +33,6 @@ class FuzzDrive {
     std::error_code ignored;
     std::filesystem::remove_all(directory_, ignored);
   }
-  const std::filesystem::path& Directory() const { return directory_; }
   std::filesystem::path ScriptFile() const { return directory_ / "FUZZ.INF"; }
 
  private:
@@ -76,7 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   // Each input on a platform of its own: nothing one leaves behind changes how the next runs.
   host::Platform platform;
-  kernel::MapDrive('F', drive.Directory());
   SetupScript script = LoadSetupScript(ScriptPath);
   if (!script) return 0;
 
