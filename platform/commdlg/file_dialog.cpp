@@ -87,9 +87,9 @@ int FileDialog::Run() {
   const resources::Dialog declaration = FileDialogTemplate(kind_, ofn_.lpstrTitle);
   const HWND dialog =
       dialogs::CreateHidden(ofn_.hInstance, declaration, ofn_.hwndOwner, &Procedure, reinterpret_cast<LPARAM>(this));
-  if (dialog == HWND{}) return -1;
-  const int result = dialogs::RunModal(dialog, dialogs::KeptAway::Owner);
-  Forget(dialog);
+  // A dialog that failed after WM_INITDIALOG is forgotten by the window it had.
+  const int result = dialog == HWND{} ? -1 : dialogs::RunModal(dialog, dialogs::KeptAway::Owner);
+  Forget(dialog_);
   return result;
 }
 
