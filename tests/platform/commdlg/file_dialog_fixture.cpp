@@ -66,7 +66,10 @@ OPENFILENAME& FileDialogs::Ask(bool save, DWORD flags) {
   return ofn;
 }
 
-void FileDialogs::Start() { driver_ = std::make_unique<host::ProgramDriver>(AskForAFile, ""); }
+void FileDialogs::Start() {
+  driver_.reset();  // one program at a time: the one before ends with its backend
+  driver_ = std::make_unique<host::ProgramDriver>(AskForAFile, "");
+}
 
 void FileDialogs::WriteHostFile(std::string_view relative, std::string_view contents) const {
   const auto path = Home() / relative;
