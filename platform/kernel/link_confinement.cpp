@@ -7,7 +7,10 @@ namespace kernel {
 
 LinkConfinement LinkConfinement::OfDrive(int drive) {
   const auto folder = DriveDirectory(drive);
-  if (!folder || LinksOfDrive(drive) == DriveLinks::MayLeave) return LinkConfinement();
+  // The host's root has no outside, so its links need no following to be admitted.
+  if (!folder || *folder == folder->root_path() || LinksOfDrive(drive) == DriveLinks::MayLeave) {
+    return LinkConfinement();
+  }
   return LinkConfinement(*folder);
 }
 
