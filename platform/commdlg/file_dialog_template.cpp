@@ -11,8 +11,7 @@ namespace {
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kLabel = kChild | SS_LEFT;
 constexpr DWORD kList = kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY;
-// The dropped list scrolls by itself; WS_VSCROLL on the box would narrow its field.
-constexpr DWORD kDropDown = kChild | WS_TABSTOP | CBS_DROPDOWNLIST;
+constexpr DWORD kDropDown = kChild | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;
 constexpr DWORD kButton = kChild | WS_TABSTOP | WS_GROUP;
 
 }  // namespace

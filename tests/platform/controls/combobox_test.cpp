@@ -90,6 +90,19 @@ TEST(ComboBox, TheClosedControlIsOneFieldHighAndTheListTakesTheHeightGiven) {
   EXPECT_EQ(dropped.top, field.top);
 }
 
+TEST(ComboBox, AScrollBarStyleIsTheListsAndLeavesTheFieldItsWidth) {
+  ComboProgram program(WS_VSCROLL | WS_HSCROLL);
+  RECT field;
+  GetWindowRect(program.combo(), &field);
+  EXPECT_EQ(field.right - field.left, 150);
+  RECT client;
+  GetClientRect(program.combo(), &client);
+  EXPECT_EQ(client.right, 150);
+  SendMessage(program.combo(), WM_SETFONT, SendMessage(program.combo(), WM_GETFONT, 0, 0), TRUE);
+  GetClientRect(program.combo(), &client);
+  EXPECT_EQ(client.right, 150) << "a font set again keeps the width";
+}
+
 TEST(ComboBox, AClickOpensTheListAndAClickOnAnItemChoosesIt) {
   ComboProgram program;
   program.driver().Click(program.combo(), 20, 5);

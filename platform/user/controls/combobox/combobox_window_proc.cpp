@@ -303,6 +303,13 @@ LRESULT OnChildColor(HWND window, WPARAM dc, LPARAM lParam) {
   return brush != 0 ? brush : DefWindowProc(window, WM_CTLCOLOR, dc, lParam);
 }
 
+// The scroll bars a template gives a combo box are its list's, which always has one: the box
+// itself has none, so that its field is as wide as the box.
+LRESULT OnNcCreate(HWND window, WPARAM wParam, LPARAM lParam) {
+  SetWindowLong(window, GWL_STYLE, GetWindowLong(window, GWL_STYLE) & ~(WS_VSCROLL | WS_HSCROLL));
+  return DefWindowProc(window, WM_NCCREATE, wParam, lParam);
+}
+
 LRESULT OnCreate(HWND window, ComboState& state, LPARAM lParam) {
   const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
   const DWORD kind = create->style & 0x03;
@@ -463,6 +470,7 @@ LRESULT OnGetTextLength(const ComboState& state) {
 
 LRESULT HandleMessage(HWND window, ComboState& state, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_NCCREATE: return OnNcCreate(window, wParam, lParam);
     case WM_CREATE: return OnCreate(window, state, lParam);
     case WM_DESTROY: return OnDestroy(state);
     case WM_SIZE: return OnSize(window, state, lParam);
