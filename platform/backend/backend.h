@@ -89,6 +89,9 @@ class Backend {
   virtual std::uint32_t Milliseconds() const = 0;
 
   virtual void Beep(UINT type) = 0;
+  // The mouse pointer over the program's windows: a system cursor's id (IDC_ARROW's 32512,
+  // IDC_WAIT's 32514, ...), or 0 for none.
+  virtual void SetPointer(WORD systemCursorId) = 0;
   // The host clipboard's text, converted to and from UTF-8 by the caller's side as needed.
   virtual std::string ClipboardText() const = 0;
   virtual void SetClipboardText(std::string_view utf8) = 0;

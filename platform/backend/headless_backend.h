@@ -40,6 +40,7 @@ class HeadlessBackend final : public Backend {
   std::uint32_t Milliseconds() const override { return now_; }
 
   void Beep(UINT) override { ++beeps_; }
+  void SetPointer(WORD systemCursorId) override { pointer_ = systemCursorId; }
   std::string ClipboardText() const override { return clipboard_; }
   void SetClipboardText(std::string_view utf8) override { clipboard_ = utf8; }
 
@@ -56,6 +57,8 @@ class HeadlessBackend final : public Backend {
   // The title as last shown or set (the platform draws it into the pixels too).
   std::string Title(HostWindowId id) const;
   int BeepCount() const { return beeps_; }
+  // The pointer last set: a system cursor's id, or 0 for none.
+  WORD Pointer() const { return pointer_; }
 
  private:
   struct HostWindow {
@@ -78,6 +81,7 @@ class HeadlessBackend final : public Backend {
   std::uint32_t now_ = 0;
   std::uint32_t timeBudget_ = 0;
   int beeps_ = 0;
+  WORD pointer_ = 32512;
   std::string clipboard_;
   mutable host::Surface screen_;
   mutable bool screenStale_ = true;

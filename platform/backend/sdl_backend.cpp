@@ -52,6 +52,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(std::string& error) {
 SdlBackend::~SdlBackend() {
   windows_.clear();
   beep_.reset();
+  pointer_.reset();
   SDL_Quit();
 }
 
@@ -212,6 +213,28 @@ void SdlBackend::Present(HostWindowId id, const host::Surface& surface, const RE
   if (const ShownWindow* host = Hosting(*window)) {
     Redraw(*host, Offset(dirty, window->rect.left - host->rect.left, window->rect.top - host->rect.top));
   }
+}
+
+void SdlBackend::SetPointer(WORD systemCursorId) {
+  SDL_ShowCursor(systemCursorId != 0 ? SDL_ENABLE : SDL_DISABLE);
+  if (systemCursorId == 0) return;
+  SDL_SystemCursor shape = SDL_SYSTEM_CURSOR_ARROW;
+  switch (systemCursorId) {
+    case 32513: shape = SDL_SYSTEM_CURSOR_IBEAM; break;
+    case 32514: shape = SDL_SYSTEM_CURSOR_WAIT; break;
+    case 32515: shape = SDL_SYSTEM_CURSOR_CROSSHAIR; break;
+    case 32640: shape = SDL_SYSTEM_CURSOR_SIZEALL; break;
+    case 32642: shape = SDL_SYSTEM_CURSOR_SIZENWSE; break;
+    case 32643: shape = SDL_SYSTEM_CURSOR_SIZENESW; break;
+    case 32644: shape = SDL_SYSTEM_CURSOR_SIZEWE; break;
+    case 32645: shape = SDL_SYSTEM_CURSOR_SIZENS; break;
+    default: break;
+  }
+  // The old cursor goes only once the new one shows.
+  std::unique_ptr<SDL_Cursor, CursorDeleter> cursor(SDL_CreateSystemCursor(shape));
+  if (cursor == nullptr) return;
+  SDL_SetCursor(cursor.get());
+  pointer_ = std::move(cursor);
 }
 
 std::string SdlBackend::ClipboardText() const {

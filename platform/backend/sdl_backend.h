@@ -38,6 +38,7 @@ class SdlBackend final : public Backend {
   std::uint32_t Milliseconds() const override { return SDL_GetTicks() - startTicks_; }
 
   void Beep(UINT) override { beep_->Play(); }
+  void SetPointer(WORD systemCursorId) override;
   std::string ClipboardText() const override;
   void SetClipboardText(std::string_view utf8) override;
 
@@ -79,6 +80,10 @@ class SdlBackend final : public Backend {
   std::function<void()> idleHandler_;
   Uint32 startTicks_ = 0;
   std::unique_ptr<SdlBeep> beep_ = std::make_unique<SdlBeep>();
+  struct CursorDeleter {
+    void operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
+  };
+  std::unique_ptr<SDL_Cursor, CursorDeleter> pointer_;
 };
 
 }  // namespace host

@@ -98,7 +98,7 @@ int GetDeviceCaps(HDC handle, int index) {
     case NUMBRUSHES: return -1;
     case NUMPENS: return -1;
     case NUMFONTS: return 0;
-    case NUMCOLORS: return -1;  // more than an 8-bit palette can index
+    case NUMCOLORS: return MonochromeDisplay() ? 2 : -1;  // -1: more than an 8-bit palette can index
     case CLIPCAPS: return CLIP_RECTANGLE;
     case RASTERCAPS: return RC_BITBLT | RC_BITMAP64 | RC_GDI20_OUTPUT | RC_BIGFONT | RC_STRETCHBLT;
     case ASPECTX: return 36;

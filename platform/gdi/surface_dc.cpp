@@ -8,9 +8,10 @@ namespace {
 
 struct Screen {
   SIZE size{1024, 768};
+  bool monochrome = false;
 };
 
-SIZE& ScreenSizeHeld() { return Gdi().screen.Get<Screen>().size; }
+Screen& TheScreen() { return Gdi().screen.Get<Screen>(); }
 
 }  // namespace
 
@@ -53,7 +54,9 @@ std::optional<SurfaceDCTarget> TargetOfSurfaceDC(HDC handle) {
   return SurfaceDCTarget{dc->surface, dc->surfaceOrigin, dc->visible.Rects()};
 }
 
-void SetScreenSize(SIZE size) { ScreenSizeHeld() = size; }
-SIZE ScreenSize() { return ScreenSizeHeld(); }
+void SetScreenSize(SIZE size) { TheScreen().size = size; }
+SIZE ScreenSize() { return TheScreen().size; }
+void SetMonochromeDisplay(bool monochrome) { TheScreen().monochrome = monochrome; }
+bool MonochromeDisplay() { return TheScreen().monochrome; }
 
 }  // namespace gdi

@@ -37,5 +37,9 @@ std::optional<SurfaceDCTarget> TargetOfSurfaceDC(HDC dc);
 // The size of the screen that GetDeviceCaps reports (1024 x 768 until the host sets it).
 void SetScreenSize(SIZE size);
 SIZE ScreenSize();
+// A display of two colours, as a user may choose (WIN16_MONOCHROME=1) or a test sets: GetDeviceCaps
+// then reports NUMCOLORS 2, so that programs pick black and white. The pixels stay as drawn.
+void SetMonochromeDisplay(bool monochrome);
+bool MonochromeDisplay();
 
 }  // namespace gdi

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 #include "backend/headless_backend.h"
 #include "backend/png_file.h"
 #include "backend/sdl_backend.h"
+#include "gdi/surface_dc.h"
 #include "process/platform.h"
 #include "process/process_options.h"
 #include "process/program_ending.h"
@@ -86,6 +88,8 @@ int RunProcess(const char* programName, std::span<const std::string> arguments, 
                                                            : SdlFor(options, programName);
   if (!backend) return 1;
   InstallBackend(std::move(backend));
+  const char* monochrome = std::getenv("WIN16_MONOCHROME");
+  gdi::SetMonochromeDisplay(monochrome != nullptr && std::string_view(monochrome) == "1");
   // USER first, so that its services (the critical-error prompt) serve the program's first call.
   user::EnsureInitialised();
   std::string commandLine = options.commandLine;

@@ -1,7 +1,9 @@
-// The mouse cursor's shape and display count. The host shows its own pointer; these keep what
-// programs set and read back.
+// The mouse cursor's shape and display count. The host shows the system cursor a program sets
+// as its own pointer of that kind (the wait cursor as the host's busy pointer).
 #include "user/user.h"
 
+#include "user/resources_icons.h"
+#include "user/user_init.h"
 #include "user/user_state.h"
 
 namespace {
@@ -18,6 +20,7 @@ CursorState& State() { return user::User().cursor.Get<CursorState>(); }
 HCURSOR SetCursor(HCURSOR cursor) {
   const HCURSOR previous = State().cursor;
   State().cursor = cursor;
+  if (cursor != previous) user::Backend().SetPointer(resources::SystemCursorId(cursor));
   return previous;
 }
 

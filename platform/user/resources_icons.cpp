@@ -153,6 +153,12 @@ constexpr WORD kFirstCursorHandle = 0x5E00;
 
 const IconImage* IconPixels(HICON icon) { return Icons().Find(icon); }
 
+WORD SystemCursorId(HCURSOR cursor) {
+  if (cursor == 0) return 0;
+  const auto index = static_cast<std::size_t>(static_cast<WORD>(cursor) - kFirstCursorHandle);
+  return index < kSystemCursors.size() ? kSystemCursors[index] : kSystemCursors[0];
+}
+
 }  // namespace resources
 
 HICON LoadIcon(HINSTANCE instance, LPCSTR name) {

@@ -16,5 +16,8 @@ struct IconImage {
 
 // Null for a handle that is no icon.
 const IconImage* IconPixels(HICON icon);
+// The system cursor id (32512 for IDC_ARROW, ...) of a cursor handle; 0 for none, and the
+// arrow's for a handle that is no cursor.
+WORD SystemCursorId(HCURSOR cursor);
 
 }  // namespace resources

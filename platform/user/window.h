@@ -96,6 +96,8 @@ void RaiseTopLevel(Window& window);
 
 // Class registry.
 std::shared_ptr<WindowClass> FindClass(std::string_view name, HINSTANCE instance);
+// A class by name, or by atom when `name` is MAKEINTATOM(atom); null for none.
+std::shared_ptr<WindowClass> LookupClass(LPCSTR name, HINSTANCE instance);
 
 // Calls the window procedure of a live window; 0 for a dead one.
 LRESULT Send(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);

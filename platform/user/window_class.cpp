@@ -3,6 +3,9 @@
 #include <cstring>
 #include <strings.h>
 
+#include <string>
+
+#include "kernel/atoms.h"
 #include "user/extra_bytes.h"
 #include "user/register_class_once.h"
 #include "user/user_init.h"
@@ -35,18 +38,18 @@ std::shared_ptr<WindowClass> FindByAtom(LPCSTR name) {
   return nullptr;
 }
 
-std::shared_ptr<WindowClass> Lookup(LPCSTR name, HINSTANCE instance) {
-  if (name == nullptr) return nullptr;
-  if (IS_INTRESOURCE(name)) return FindByAtom(name);
-  return FindClass(name, instance);
-}
-
 WindowClass* ClassOf(HWND window) {
   Window* found = Find(window);
   return found == nullptr ? nullptr : found->windowClass.get();
 }
 
 }  // namespace
+
+std::shared_ptr<WindowClass> LookupClass(LPCSTR name, HINSTANCE instance) {
+  if (name == nullptr) return nullptr;
+  if (IS_INTRESOURCE(name)) return FindByAtom(name);
+  return FindClass(name, instance);
+}
 
 std::shared_ptr<WindowClass> FindClass(std::string_view name, HINSTANCE instance) {
   EnsureInitialised();
@@ -67,18 +70,24 @@ using namespace user;
 ATOM RegisterClass(const WNDCLASS* windowClass) {
   EnsureInitialised();
   if (windowClass == nullptr || windowClass->lpszClassName == nullptr || windowClass->lpfnWndProc == nullptr ||
-      IS_INTRESOURCE(windowClass->lpszClassName) || windowClass->cbClsExtra < 0 || windowClass->cbWndExtra < 0) {
+      windowClass->lpszClassName == MAKEINTATOM(0) || windowClass->cbClsExtra < 0 || windowClass->cbWndExtra < 0) {
     return 0;
   }
   auto& classes = Registry().classes;
-  const std::string_view name = windowClass->lpszClassName;
+  // A class named by an integer atom (MAKEINTATOM) is known by that atom, and by "#n" in text.
+  const bool byAtom = IS_INTRESOURCE(windowClass->lpszClassName);
+  const ATOM atom = byAtom ? static_cast<ATOM>(reinterpret_cast<std::uintptr_t>(windowClass->lpszClassName))
+                           : Registry().nextAtom;
+  const std::string name = byAtom ? "#" + std::to_string(atom) : std::string(windowClass->lpszClassName);
   const bool taken = std::any_of(classes.begin(), classes.end(), [&](const auto& existing) {
-    return SameName(existing->name, name) && existing->instance == windowClass->hInstance;
+    return (SameName(existing->name, name) || (byAtom && existing->atom == atom)) &&
+           existing->instance == windowClass->hInstance;
   });
   if (taken) return 0;
+  if (!byAtom) ++Registry().nextAtom;
   auto added = std::make_shared<WindowClass>();
-  added->atom = Registry().nextAtom++;
-  added->name = std::string(name);
+  added->atom = atom;
+  added->name = name;
   added->style = windowClass->style;
   added->procedure = windowClass->lpfnWndProc;
   added->instance = windowClass->hInstance;
@@ -108,7 +117,7 @@ bool RegisterClassOnce(const WNDCLASS& windowClass) {
 }  // namespace user
 
 BOOL UnregisterClass(LPCSTR className, HINSTANCE instance) {
-  const auto windowClass = Lookup(className, instance);
+  const auto windowClass = LookupClass(className, instance);
   if (windowClass == nullptr || windowClass->instance != instance) return FALSE;
   // A class still in use by a window stays.
   for (HWND handle : AllWindows()) {
@@ -119,7 +128,7 @@ BOOL UnregisterClass(LPCSTR className, HINSTANCE instance) {
 }
 
 BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, WNDCLASS* windowClass) {
-  const auto found = Lookup(className, instance);
+  const auto found = LookupClass(className, instance);
   if (found == nullptr || windowClass == nullptr) return FALSE;
   windowClass->style = found->style;
   windowClass->lpfnWndProc = found->procedure;

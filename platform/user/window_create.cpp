@@ -94,7 +94,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
                     int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* createParams) {
   EnsureInitialised();
   if (className == nullptr) return 0;
-  const auto windowClass = IS_INTRESOURCE(className) ? nullptr : FindClass(className, instance);
+  const auto windowClass = LookupClass(className, instance);
   if (windowClass == nullptr) return 0;
   Window* parentWindow = parent != 0 ? Find(parent) : nullptr;
   if (parent != 0 && parentWindow == nullptr) return 0;

@@ -69,6 +69,14 @@ TEST_F(DcStateTest, DeviceCapsDescribeTheScreen) {
   EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 1920);
 }
 
+TEST_F(DcStateTest, AMonochromeDisplayReportsTwoColours) {
+  EXPECT_EQ(GetDeviceCaps(dc, NUMCOLORS), -1);
+  gdi::SetMonochromeDisplay(true);
+  EXPECT_EQ(GetDeviceCaps(dc, NUMCOLORS), 2);
+  gdi::SetMonochromeDisplay(false);
+  EXPECT_EQ(GetDeviceCaps(dc, NUMCOLORS), -1);
+}
+
 TEST_F(DcStateTest, StaleHandlesFailCleanly) {
   const HBRUSH brush = CreateSolidBrush(RGB(0, 0, 0));
   const HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));

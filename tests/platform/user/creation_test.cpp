@@ -1,3 +1,4 @@
+#include "kernel/atoms.h"
 #include "user_fixture.h"
 
 namespace user_test {
@@ -41,6 +42,25 @@ TEST_F(CreationTest, CreateStructCarriesTheCreationParameterPointer) {
   char commandLine[] = "C:\\CLASS.MKL";
   const HWND window = CreateWindow("Params", "", WS_POPUP, 0, 0, 10, 10, 0, 0, 0, commandLine);
   EXPECT_EQ(SendMessage(window, WM_USER, 0, 0), reinterpret_cast<LRESULT>(commandLine));
+}
+
+TEST_F(CreationTest, ClassRegisteredByIntegerAtomMakesWindowsByThatAtom) {
+  WNDCLASS windowClass;
+  windowClass.lpfnWndProc = DefWindowProc;
+  windowClass.hInstance = HINSTANCE{1};
+  windowClass.lpszClassName = MAKEINTATOM(1);
+  EXPECT_EQ(RegisterClass(&windowClass), 1);
+  EXPECT_EQ(RegisterClass(&windowClass), 0) << "the atom is taken for this instance";
+  const HWND window = CreateWindow(MAKEINTATOM(1), "", WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, 0, 0, HINSTANCE{1}, nullptr);
+  ASSERT_NE(window, nullptr);
+  WNDCLASS found;
+  EXPECT_TRUE(GetClassInfo(HINSTANCE{1}, MAKEINTATOM(1), &found));
+  EXPECT_EQ(found.lpfnWndProc, DefWindowProc);
+  // A named class does not take an atom that an integer class holds, nor the other way round.
+  windowClass.lpszClassName = "Named";
+  EXPECT_GE(RegisterClass(&windowClass), 0xC000);
+  windowClass.lpszClassName = MAKEINTATOM(0);
+  EXPECT_EQ(RegisterClass(&windowClass), 0);
 }
 
 TEST_F(CreationTest, ChildWindowNotifiesItsParentAndAncestors) {

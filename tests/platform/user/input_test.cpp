@@ -1,3 +1,4 @@
+#include "user/resources.h"
 #include "user_fixture.h"
 
 namespace user_test {
@@ -170,6 +171,16 @@ TEST_F(InputTest, HostResizeBecomesWmSize) {
   Backend().QueueEvent(resize);
   Log().Pump();
   EXPECT_TRUE(SequenceIs(Log().Messages({WM_SIZE}), {{"main", WM_SIZE, kSent, SIZE_RESTORED, MAKELONG(320, 240)}}));
+}
+
+TEST_F(InputTest, TheCursorSetIsTheHostsPointer) {
+  SetCursor(LoadCursor(0, IDC_WAIT));
+  EXPECT_EQ(Backend().Pointer(), 32514);
+  const HCURSOR wait = SetCursor(LoadCursor(0, IDC_ARROW));
+  EXPECT_EQ(wait, LoadCursor(0, IDC_WAIT));
+  EXPECT_EQ(Backend().Pointer(), 32512);
+  SetCursor(0);
+  EXPECT_EQ(Backend().Pointer(), 0) << "no cursor hides the pointer";
 }
 
 }  // namespace
