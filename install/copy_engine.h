@@ -24,6 +24,7 @@ inline constexpr UINT COPY_ANSWER_RETRY = 2;
 inline constexpr UINT COPY_OK = 0;
 inline constexpr UINT COPY_FILE_NOT_FOUND = 2;
 inline constexpr UINT COPY_PATH_NOT_FOUND = 3;
+inline constexpr UINT COPY_ACCESS_DENIED = 5;
 inline constexpr UINT COPY_NO_BUFFER = 8;
 inline constexpr UINT COPY_WRITE_FAULT = 29;
 inline constexpr UINT COPY_READ_FAULT = 30;
@@ -39,5 +40,6 @@ UINT CopyFileSpec(LPCSTR sourceSpec, LPCSTR destinationSpec, CopyEventProc event
 // Copies every normal, read-only or system file matching `sourcePath` into the directory, each
 // with its date and time; DRIVER.SYS is taken from DRIVER.SY$ when that exists. Returns 0, 2 (no
 // match), 8 (no buffer), 29 (a short write), 30 (a read failed) or the DOS error of a found file
-// that could not be opened.
-UINT CopyMatchingFiles(LPCSTR sourcePath, LPCSTR destinationDirectory);
+// that could not be opened, or of a copy that could not be made where no file of its name is
+// (its path then in `faultPath`, a PATH_SIZE buffer, when given).
+UINT CopyMatchingFiles(LPCSTR sourcePath, LPCSTR destinationDirectory, LPSTR faultPath = nullptr);

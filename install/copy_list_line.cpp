@@ -57,7 +57,8 @@ ItemStop CopyItemFiles(const CopyLine& line, LPCSTR fileSpec) {
   char sourcePath[PATH_SIZE];
   ResolveDiskSpec(fileSpec, sourcePath);
   for (;;) {
-    UINT result = CopyMatchingFiles(sourcePath, line.destinationDirectory);
+    char faultPath[PATH_SIZE] = "";
+    UINT result = CopyMatchingFiles(sourcePath, line.destinationDirectory, faultPath);
     if (result == COPY_OK) return std::nullopt;
     char fileName[FILE_NAME_SIZE];
     lstrcpyn(fileName, FileNamePart(sourcePath), FILE_NAME_SIZE);
@@ -75,7 +76,9 @@ ItemStop CopyItemFiles(const CopyLine& line, LPCSTR fileSpec) {
     // A directory typed for the disk counts from here on only through SourceDir.
     ResolveDiskSpec(fileSpec, sourcePath);
     char errorPath[PATH_SIZE];
-    if (result == COPY_WRITE_FAULT) {
+    if (faultPath[0] != '\0') {
+      lstrcpyn(errorPath, faultPath, PATH_SIZE);
+    } else if (result == COPY_WRITE_FAULT) {
       lstrcpyn(errorPath, line.destinationDirectory, PATH_SIZE);
       AppendPath(errorPath, fileName);
     } else {

@@ -46,9 +46,17 @@ UINT Transfer(HFILE source, HFILE destination, WORD date, WORD time) {
   }
 }
 
+// Whether a file of that name is in the destination (whatever its attributes).
+bool DestinationNameTaken(LPCSTR destinationFile) {
+  FindData found{};
+  return DosFindFirst(&found, destinationFile, DOS_ATTR_READONLY | DOS_ATTR_HIDDEN | DOS_ATTR_SYSTEM);
+}
+
 // 0 also when the file is passed over: a read-only file of the destination's name is left as it
-// is, without a word.
-UINT CopyOneFile(LPCSTR sourceFile, LPCSTR destinationFile) {
+// is, without a word. But a copy that cannot be made where no file stands in its way (a
+// read-only or full directory) is an error: passing over it would report an installation
+// short of its files as complete.
+UINT CopyOneFile(LPCSTR sourceFile, LPCSTR destinationFile, LPSTR faultPath) {
   // A file that was found but cannot be read (locked by another program, no permission) is an
   // error the user hears of: passing over it would leave the installation short of a file.
   HFILE source = _lopen(sourceFile, OF_READ);
@@ -61,8 +69,11 @@ UINT CopyOneFile(LPCSTR sourceFile, LPCSTR destinationFile) {
   }
   HFILE destination = _lcreat(destinationFile, FILE_NORMAL);
   if (destination == HFILE_ERROR) {
+    const UINT code = DosExtendedError();
     _lclose(source);
-    return COPY_OK;
+    if (DestinationNameTaken(destinationFile)) return COPY_OK;
+    lstrcpyn(faultPath, destinationFile, PATH_SIZE);
+    return code == 0 ? COPY_ACCESS_DENIED : code;
   }
   UINT code = Transfer(source, destination, date, time);
   _lclose(destination);
@@ -72,7 +83,9 @@ UINT CopyOneFile(LPCSTR sourceFile, LPCSTR destinationFile) {
 
 }  // namespace
 
-UINT CopyMatchingFiles(LPCSTR sourcePath, LPCSTR destinationDirectory) {
+UINT CopyMatchingFiles(LPCSTR sourcePath, LPCSTR destinationDirectory, LPSTR faultPath) {
+  char unused[PATH_SIZE];
+  if (faultPath == nullptr) faultPath = unused;
   if (!AcquireCopyBuffer()) return COPY_NO_BUFFER;
   FindData found{};
   bool alternate = FindAlternate(sourcePath, &found);
@@ -93,7 +106,7 @@ UINT CopyMatchingFiles(LPCSTR sourcePath, LPCSTR destinationDirectory) {
     lstrcpyn(destinationFile, destinationDirectory, PATH_SIZE);
     AppendPath(destinationFile, copyName);
 
-    result = CopyOneFile(sourceFile, destinationFile);
+    result = CopyOneFile(sourceFile, destinationFile, faultPath);
   } while (result == COPY_OK && DosFindNext(&found));
 
   ReleaseCopyBuffer();

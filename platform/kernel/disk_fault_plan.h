@@ -12,6 +12,7 @@ namespace kernel {
 std::optional<std::size_t> PlannedWriteSize(std::size_t asked);
 bool PlannedFlushFault();
 bool PlannedRenameFault();
+bool PlannedCreateFault();
 // Whether a read fault was planned; taking it clears it.
 bool TakePlannedReadFault();
 std::optional<HostVolumeFigures> SimulatedVolume(int drive);

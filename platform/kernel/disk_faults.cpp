@@ -16,6 +16,7 @@ struct DiskFaultPlan {
   bool writeFault = false;
   bool flushFault = false;
   bool renameFault = false;
+  bool createFault = false;
   bool readFault = false;
   std::array<std::optional<HostVolumeFigures>, kDriveCount> volumes;
 };
@@ -28,6 +29,7 @@ void SimulateDiskFull(std::uint64_t bytes) { Plan().bytesLeft = bytes; }
 void SimulateWriteFault() { Plan().writeFault = true; }
 void SimulateFlushFault() { Plan().flushFault = true; }
 void SimulateRenameFault() { Plan().renameFault = true; }
+void SimulateCreateFault() { Plan().createFault = true; }
 void SimulateReadFault() { Plan().readFault = true; }
 
 void SimulateVolume(char letter, std::optional<HostVolumeFigures> figures) {
@@ -47,6 +49,7 @@ std::optional<std::size_t> PlannedWriteSize(std::size_t asked) {
 
 bool PlannedFlushFault() { return Plan().flushFault; }
 bool PlannedRenameFault() { return Plan().renameFault; }
+bool PlannedCreateFault() { return Plan().createFault; }
 
 bool TakePlannedReadFault() { return std::exchange(Plan().readFault, false); }
 

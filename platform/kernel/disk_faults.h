@@ -17,6 +17,9 @@ void SimulateFlushFault();
 // Renaming (DOS function 56h, a file replacement taking its file's place) fails with DOS error 5
 // (access denied) and renames nothing.
 void SimulateRenameFault();
+// Making a new file fails with DOS error 5 (access denied), as in a directory that may not be
+// written (which the host's root user could write in all the same).
+void SimulateCreateFault();
 // The next _lread fails with DOS error 30 (read fault) and reads nothing; later reads work,
 // as after a disk that was read again.
 void SimulateReadFault();

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "kernel/disk_fault_plan.h"
 #include "kernel/dos_codes.h"
 #include "kernel/dos_task.h"
 #include "kernel/file_attributes.h"
@@ -92,6 +93,7 @@ DosResult<HFILE> OpenDosFile(const HostTarget& target, UINT mode) {
 DosResult<HFILE> CreateDosFile(const HostTarget& target, WORD attributes) {
   if (target.device) return OpenDevice(target, Sharing{.reads = true, .writes = true});
   if (target.IsRoot() || !target.creatable) return DosError{ERROR_PATH_NOT_FOUND};
+  if (!target.exists && PlannedCreateFault()) return DosError{ERROR_ACCESS_DENIED};
   struct stat info;
   if (target.exists) {
     if (!target.Stat(info)) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};

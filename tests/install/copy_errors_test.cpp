@@ -126,6 +126,22 @@ TEST_F(CopyEngineTest, AReadFaultIsReportedWithTheSourceFileAndRetriedWhole) {
   EXPECT_EQ(destination.Read("APP/BIG.BIN"), content);
 }
 
+// A copy that cannot be made where no file stands in its way (a directory that may not be
+// written) is no copy passed over: the user hears of it with the file's path, and a retry once
+// the directory may be written succeeds.
+TEST_F(CopyEngineTest, ADirectoryThatCannotBeWrittenInIsAnError) {
+  LoadScript("");
+  source.Write("DISK1/A.TXT", "a");
+  kernel::SimulateCreateFault();
+  recorder.Answer(COPY_ERROR, [&](UINT, UINT, LPSTR) {
+    kernel::ClearDiskFaults();
+    return COPY_ANSWER_RETRY;
+  });
+  EXPECT_EQ(Copy("1:A.TXT"), 0u);
+  EXPECT_EQ(recorder.EventsOf(COPY_ERROR), (std::vector<CopyEvent>{{COPY_ERROR, 5, "E:\\APP\\A.TXT"}}));
+  EXPECT_EQ(destination.Read("APP/A.TXT"), "a");
+}
+
 struct WriteFailure {
   const char* name;
   void (*inject)();
@@ -161,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, CopyWriteFailure,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The destination drive's links that lead out of it are not there for the installer: a file
-// it would write through one is passed over as one it may not write, a directory it would
-// make there is an error, and nothing outside changes.
+// it would write through one is an error (access denied, as for a directory it may not write
+// in), a directory it would make there is an error, and nothing outside changes.
 TEST_F(CopyEngineTest, LinksOutOfTheDestinationDriveAreNeverWrittenThrough) {
   TempDrive outside{'O'};
   outside.Write("F.TXT", "outside file");
@@ -172,9 +188,10 @@ TEST_F(CopyEngineTest, LinksOutOfTheDestinationDriveAreNeverWrittenThrough) {
   LoadScript("");
   source.Write("DISK1/F.TXT", "installed");
 
-  EXPECT_EQ(Copy("1:F.TXT"), 0u);
+  EXPECT_EQ(Copy("1:F.TXT"), 5u);
+  EXPECT_EQ(recorder.EventsOf(COPY_ERROR), (std::vector<CopyEvent>{{COPY_ERROR, 5, "E:\\APP\\F.TXT"}}));
   EXPECT_NE(Copy("1:F.TXT", "0:SUB"), 0u);
-  EXPECT_EQ(recorder.EventsOf(COPY_ERROR).size(), 1u);
+  EXPECT_EQ(recorder.EventsOf(COPY_ERROR).size(), 2u);
   EXPECT_EQ(outside.Read("F.TXT"), "outside file");
   EXPECT_TRUE(std::filesystem::is_empty(outside.Host("DIR")));
   EXPECT_TRUE(std::filesystem::is_symlink(destination.Host("APP/F.TXT")));
