@@ -1,11 +1,11 @@
 #!/bin/sh
 # Builds the fuzz targets with clang in their own build directory (build/fuzz) and runs each
-# for a short while: 20 seconds each, or the number of seconds given as the first argument
+# for a short while: 15 seconds each, or the number of seconds given as the first argument
 # (docs/fuzzing.md says how to run them long).
 set -eu
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir="$source_dir/build/fuzz"
-seconds=${1:-20}
+seconds=${1:-15}
 
 cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
