@@ -1,5 +1,7 @@
 #include "gradebook/commands/document_commands.h"
 
+#include "gradebook/calculation/final_grade.h"
+#include "gradebook/document/file_dialogs.h"
 #include "gradebook/document/grade_book.h"
 #include "gradebook/document/grade_book_file.h"
 #include "gradebook/editing/category_box.h"
@@ -60,8 +62,32 @@ void NewClass() {
   RepaintGrid(TRUE);
 }
 
+void OpenClass() {
+  if (!MayDiscard()) return;
+  if (ChooseFileToOpen(MainWindow, FilePath, FileTitle)) {
+    DropPendingEdit();
+    ClearGradeBook(*Book);
+    if (!ReadGradeBookFile(Book, GRADE_BOOK_SIZE, FilePath)) {
+      ShowFileMessage("Could not read file %s!");
+      ForgetFile();
+    }
+    RepaintGrid(TRUE);
+    FillCategoryList();
+    RecalculateAll();
+  }
+  UpdateTitle();
+  DocumentChanged = FALSE;
+}
+
 LRESULT SaveClass() {
   CommitPendingEdit();
-  if (!FilePath[0]) return 0;
+  if (!FilePath[0]) return SaveClassAs();
+  return WriteToFile();
+}
+
+LRESULT SaveClassAs() {
+  CommitPendingEdit();
+  if (!ChooseFileToSave(MainWindow, FilePath, FileTitle)) return 0;
+  UpdateTitle();
   return WriteToFile();
 }

@@ -12,5 +12,12 @@ int AskSaveChanges();
 // A cleared, untitled class, once a changed one has been saved or given up.
 void NewClass();
 
+// The class of a file the teacher chooses; a file that cannot be read leaves a cleared,
+// untitled class.
+void OpenClass();
+
 // Writes the class to its file, or asks for one first when it has none. 1 written, 0 not.
 LRESULT SaveClass();
+
+// Asks for a file and writes the class to it. 1 written, 0 not (cancelled or failed).
+LRESULT SaveClassAs();

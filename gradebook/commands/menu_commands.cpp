@@ -58,7 +58,9 @@ void MakeDialogProcedures(HINSTANCE instance) {
 LRESULT OnMenuCommand(HWND window, WPARAM command, LPARAM lParam) {
   switch (command) {
     case CMD_NEW: NewClass(); return 0;
+    case CMD_OPEN: OpenClass(); return 0;
     case CMD_SAVE: return SaveClass();
+    case CMD_SAVE_AS: return SaveClassAs();
     case CMD_HELP_CONTENTS: ShowHelp(HELP_CONTEXT, HELP_CONTENTS_CONTEXT); return 0;
     case CMD_EXIT: SendMessage(window, WM_CLOSE, 0, 0); return 0;
     case CMD_HELP_SEARCH: ShowHelp(HELP_CONTEXT, HELP_SEARCH_CONTEXT); return 0;

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "gradebook/commands/menu_commands.h"
+#include "gradebook/document/file_dialogs.h"
 #include "gradebook/document/grade_book.h"
 #include "gradebook/document/grade_book_file.h"
 #include "gradebook/editing/category_box.h"
@@ -81,6 +82,7 @@ LRESULT OnCreate(HWND window, const CREATESTRUCT& creation) {
   EditBrush = CreateSolidBrush(EDITOR_GREY);
   MeasureFont(window);
   CreateChildren(window);
+  InitFileDialogs(window);
   if (!AllocateDocument()) {
     MessageBox(window, "Memory Allocation Error!", nullptr, MB_SYSTEMMODAL | MB_ICONSTOP);
     return -1;

@@ -6,10 +6,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 rm -rf "$work" && mkdir -p "$work/home"
 export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config"
 
-# Starts the grade book on a file, waits for its window, whose id it leaves in $window, and
-# closes the About box that start-up shows over it.
+# Starts the grade book on a file (none when the first argument is empty), waits for its window
+# titled as the second argument says, whose id it leaves in $window, and closes the About box
+# that start-up shows over it.
 open_window() {
-  "$markolet" "$1" >>"$work/markolet.log" 2>&1 &
+  local arguments=()
+  [ -z "$1" ] || arguments=("$1")
+  "$markolet" "${arguments[@]}" >>"$work/markolet.log" 2>&1 &
   PROGRAM_PID=$!
   window=$(timeout 20 xdotool search --sync --name "^Markolet - $2\$" | head -n1) ||
     fail "no window for $2; log: $(cat "$work/markolet.log")"

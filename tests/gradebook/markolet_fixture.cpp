@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "commdlg/file_dialog_template.h"
 #include "gradebook/editing/current_cell.h"
 #include "gradebook/window/geometry.h"
 #include "gradebook/window/main_window.h"
@@ -64,8 +65,10 @@ testing::AssertionResult SameImage(const std::string& actual, const std::string&
 void MarkoletTest::SetUp() {
   directory_ = fs::temp_directory_path() / ("markolet_test_" + std::to_string(::getpid()));
   fs::remove_all(directory_);
-  fs::create_directories(directory_);
+  fs::create_directories(directory_ / "HOME");
   kernel::MapDrive('D', directory_);
+  // The file dialogs start in the home folder: the test's own, never the user's.
+  kernel::MapDrive('H', directory_ / "HOME");
 }
 
 void MarkoletTest::TearDown() {
@@ -164,21 +167,41 @@ HWND MarkoletTest::ShownDialog(const char* caption) const {
   return dialog && IsWindowVisible(dialog) ? dialog : 0;
 }
 
-void MarkoletTest::ClickDialogButton(const char* caption, int id) {
-  const HWND button = GetDlgItem(ShownDialog(caption), id);
-  ASSERT_TRUE(button) << "no button " << id << " in " << caption;
+void MarkoletTest::ClickDialogButton(const char* caption, int id) { ClickButton(ShownDialog(caption), id); }
+
+void MarkoletTest::ClickButton(HWND dialog, int id) {
+  const HWND button = GetDlgItem(dialog, id);
+  ASSERT_TRUE(button) << "no button " << id;
   RECT rect;
   GetClientRect(button, &rect);
   driver_->Click(button, rect.right / 2, rect.bottom / 2);
 }
 
+// A message box is the active window while it shows; a file dialog's questions share the
+// dialog's caption, so the caption alone does not tell them apart.
+HWND MarkoletTest::MessageBoxShown(const char* caption) const {
+  const HWND active = GetActiveWindow();
+  char text[100] = "";
+  GetWindowText(active, text, sizeof text);
+  return active && GetDlgItem(active, MESSAGE_BOX_TEXT_ID) && std::strcmp(text, caption) == 0 ? active : 0;
+}
+
 std::string MarkoletTest::AnswerMessageBox(const char* caption, int id) {
-  const HWND box = ShownDialog(caption);
+  const HWND box = MessageBoxShown(caption);
   if (!box) return "";
   char text[200] = {};
   GetWindowText(GetDlgItem(box, MESSAGE_BOX_TEXT_ID), text, sizeof text);
-  ClickDialogButton(caption, id);
+  ClickButton(box, id);
   return text;
+}
+
+void MarkoletTest::ChooseFileName(const char* caption, const char* name) {
+  const HWND field = GetDlgItem(ShownDialog(caption), commdlg::kFileNameEdit);
+  ASSERT_TRUE(field) << "no file dialog " << caption;
+  SetFocus(field);
+  SendMessage(field, EM_SETSEL, 0, MAKELONG(0, 0xFFFF));
+  driver_->Type(name);
+  driver_->Key(VK_RETURN);
 }
 
 void MarkoletTest::TypeIntoField(const char* caption, int id, const char* text) {

@@ -1,5 +1,5 @@
 // Runs the grade book on the headless backend for a test, with its documents in a directory
-// of their own mapped to drive D:, and gives the test the grid's cells in grid coordinates.
+// of their own mapped to drive D: (and its HOME folder as the home drive H:), and gives the test the grid's cells in grid coordinates.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -75,11 +75,16 @@ class MarkoletTest : public testing::Test {
   void EndSession();
   // The dialog or message box showing with `caption`, or 0.
   HWND ShownDialog(const char* caption) const;
-  // Clicks the button `id` of the dialog or message box with `caption`.
+  // Clicks the button `id` of the dialog with `caption`, or of `dialog`.
   void ClickDialogButton(const char* caption, int id);
+  void ClickButton(HWND dialog, int id);
+  // The message box showing with `caption`, or 0.
+  HWND MessageBoxShown(const char* caption) const;
   // The text of the message box with `caption` (empty when none shows), then its button `id`
   // is clicked.
   std::string AnswerMessageBox(const char* caption, int id);
+  // Types `name` into the File Name box of the file dialog with `caption` and presses Enter.
+  void ChooseFileName(const char* caption, const char* name);
   // Empties field `id` of the dialog with `caption`, then types `text` into it.
   void TypeIntoField(const char* caption, int id, const char* text);
   std::string FieldText(const char* caption, int id) const;
