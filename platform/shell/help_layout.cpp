@@ -52,11 +52,15 @@ class LineFiller {
         at = end;
       }
     }
-    if (link) {
-      HelpLink& entry = layout_.links[*link];
-      entry.lastPiece = layout_.pieces.size() - 1;
-      entry.bottom = y_ + lineHeight_;
+    if (!link) return;
+    // A jump with nothing to show ("[ ](#5)") can be neither clicked nor tabbed to.
+    if (layout_.links[*link].firstPiece == layout_.pieces.size()) {
+      layout_.links.pop_back();
+      return;
     }
+    HelpLink& entry = layout_.links[*link];
+    entry.lastPiece = layout_.pieces.size() - 1;
+    entry.bottom = y_ + lineHeight_;
   }
 
   void Word(std::string_view word, bool bold, std::optional<std::size_t> link) {

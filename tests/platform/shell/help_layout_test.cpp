@@ -61,6 +61,15 @@ TEST(HelpLayout, AJumpWrappedOverTwoLinesIsOneLinkWithBothPieces) {
   EXPECT_EQ(layout.pieces[4].link, std::nullopt) << "the space after a jump is not part of it";
 }
 
+TEST(HelpLayout, AJumpWithNothingToShowIsNoLink) {
+  const HelpTopic topic{
+      {}, "T", {}, {{HelpBlock::Kind::Paragraph, 0, "", {{"a ", false, {}}, {" ", false, 5}, {"b", false, 6}}}}};
+  const HelpLayout layout = Lay(topic, 300);
+  ASSERT_EQ(layout.links.size(), 1u);
+  EXPECT_EQ(layout.links[0].context, 6);
+  EXPECT_EQ(layout.pieces.at(layout.links[0].firstPiece).text, "b");
+}
+
 TEST(HelpLayout, ListItemsAreIndentedByDepthWithTheirMarkersInFront) {
   const HelpTopic topic{{},
                         "T",
