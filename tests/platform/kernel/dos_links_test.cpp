@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <array>
@@ -12,6 +13,8 @@
 #include "kernel/dos_paths.h"
 #include "kernel/drives.h"
 #include "kernel/kernel.h"
+#include "kernel/link_confinement.h"
+#include "kernel/unique_fd.h"
 #include "kernel/win16_file_replacement.h"
 #include "temporary_drives.h"
 
@@ -148,6 +151,21 @@ TEST_F(DosLinks, AReplacementNeverTakesTheNameOfALinkOutOfTheDrive) {
     EXPECT_EQ(Win16CommitReplacement(replacement), HFILE_ERROR) << path;
   }
   EXPECT_EQ(Snapshot(Root()), before);
+}
+
+// The check made after the host opened a file, for a link changed since the look-up: what was
+// opened is inside the drive only when its real path is.
+TEST_F(DosLinks, AnOpenedFileIsInsideOnlyWhereItReallyLies) {
+  const auto confinement = kernel::LinkConfinement::OfDrive('D' - 'A');
+  for (const auto& [path, inside] : std::map<fs::path, bool>{{OnD("REAL/X.TXT"), true},
+                                                             {OnD("IN.TXT"), true},
+                                                             {OnD("OUT.TXT"), false},
+                                                             {Root() / "outside/SECRET.TXT", false}}) {
+    const kernel::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_TRUE(fd) << path;
+    EXPECT_EQ(confinement.Holds(fd.get()), inside) << path;
+    EXPECT_TRUE(kernel::LinkConfinement().Holds(fd.get())) << path;
+  }
 }
 
 TEST_F(DosLinks, ADriveWhoseSettingsLetLinksOutFollowsThemAll) {
