@@ -113,7 +113,9 @@ class FuzzDrives {
     }
     std::error_code error;
     fs::create_directories(folder, error);
-    if (!name.empty() && !error) std::ofstream(folder / Contained(name), std::ios::binary) << path;
+    const auto file = folder / Contained(name);
+    // The tree's own link out of it (OUT.TXT) is no file of the tree to write through.
+    if (!name.empty() && !error && !fs::is_symlink(file)) std::ofstream(file, std::ios::binary) << path;
   }
 
   void WriteScript(std::string_view text) const {
