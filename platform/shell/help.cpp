@@ -7,8 +7,8 @@
 
 #include "commdlg/commdlg.h"
 #include "kernel/dos_paths.h"
+#include "kernel/files.h"
 #include "kernel/strings.h"
-#include "kernel/system.h"
 #include "shell/help_file.h"
 #include "shell/help_viewer.h"
 #include "shell/shell.h"
@@ -42,13 +42,13 @@ bool ExistsAsFile(const std::string& hostPath) {
   return std::filesystem::is_regular_file(hostPath, error);
 }
 
-// As given (relative to the current directory), else in the Windows directory.
+// A path with a directory as given; a bare name where OpenFile looks for one: the current
+// directory, the Windows and system directories, the program's own directory (where a program
+// installs its help file beside itself), then the PATH.
 std::optional<std::string> LocateHelpFile(const std::string& dosPath) {
-  if (std::optional<std::string> host = kernel::HostPathFromDos(dosPath); host && ExistsAsFile(*host)) return host;
-  if (dosPath.find_first_of("\\:/") != std::string::npos) return std::nullopt;
-  char windows[144];
-  if (GetWindowsDirectory(windows, sizeof windows) >= sizeof windows) return std::nullopt;
-  std::optional<std::string> host = kernel::HostPathFromDos(std::string(windows) + "\\" + dosPath);
+  OFSTRUCT found{};
+  if (OpenFile(dosPath.c_str(), &found, OF_EXIST) == HFILE_ERROR) return std::nullopt;
+  std::optional<std::string> host = kernel::HostPathFromDos(found.szPathName);
   return host && ExistsAsFile(*host) ? host : std::nullopt;
 }
 

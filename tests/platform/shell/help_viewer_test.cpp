@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "kernel/dos_task.h"
 #include "kernel/drives.h"
 #include "process/program_driver.h"
 #include "shell/help_viewer_state.h"
@@ -220,3 +221,28 @@ TEST_F(HelpViewer, TheViewerClosesWhenTheLastWindowThatAskedQuits) {
 }
 
 }  // namespace
+
+// A bare name is found beside the program when the current and Windows directories lack it,
+// as a program that installs its help file beside itself expects.
+TEST(HelpFileLookup, ABareNameIsFoundBesideTheProgram) {
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const std::filesystem::path beside = program / ("H" + std::to_string(getpid() % 10000000) + ".HLP");
+  std::ofstream(beside, std::ios::binary) << kGuide;
+  const std::filesystem::path elsewhere = std::filesystem::temp_directory_path() / ("help_lookup_" + std::to_string(getpid()));
+  std::filesystem::create_directories(elsewhere);
+  const std::filesystem::path started = std::filesystem::current_path();
+  std::filesystem::current_path(elsewhere);
+  kernel::RestartTaskDirectories();
+  request = Request{};
+  const std::string name = beside.filename().string();
+  request.file = name.c_str();
+  {
+    host::ProgramDriver driver(OpenHelp, "");
+    EXPECT_EQ(request.result, TRUE);
+    EXPECT_EQ(FindWindow("#32770", "Help"), nullptr);
+    EXPECT_EQ(shell::HelpViewer().file.topics.at(shell::HelpViewer().topic).title, "Contents");
+  }
+  std::filesystem::current_path(started);
+  std::filesystem::remove(beside);
+  std::filesystem::remove_all(elsewhere);
+}
