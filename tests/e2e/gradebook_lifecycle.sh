@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A class kept with the menus and the keyboard alone on the real display: typed into a new
-# class, saved through the Save As dialog into a folder of the home drive, found again by its
-# name at the next start; then a change left unsaved is asked about as the program ends: Cancel
+# class, saved through the Save As dialog into a folder of the home drive, its help shown from
+# the file beside the program, found again by its name at the next start; then a change left unsaved is asked about as the program ends: Cancel
 # (to the end of the session) keeps it running, Yes (to Exit) saves it.
 set -euo pipefail
 markolet=$1
@@ -47,6 +47,10 @@ timeout 10 xdotool search --sync --name '^Markolet - algebra\.mkl$' >/dev/null |
   fail "the title is '$(xdotool getwindowname "$window")'"
 [ "$(stat -c %s "$saved")" = 12314 ] || fail "the saved file is not 12314 bytes: $(ls -l "$work/home/classes")"
 cmp "$saved" "$work/EXPECTED.MKL" || fail "the saved class is not the one typed"
+xdotool windowfocus --sync "$window"
+keys alt+h c                                           # the help file beside the program
+timeout 10 xdotool search --sync --onlyvisible --name '^MARKOLET\.HLP$' >/dev/null ||
+  fail "no help window; log: $(cat "$work/markolet.log")"
 xdotool windowfocus --sync "$window"
 keys alt+f x                                           # saved: Exit asks nothing
 expect_ended "Exit after a save"
