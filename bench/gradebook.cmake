@@ -8,3 +8,5 @@ win16_benchmark(gradebook_paint_bench ${CMAKE_CURRENT_SOURCE_DIR}/gradebook_pain
                 gradebook_bench_support markolet_program win16)
 win16_benchmark(gradebook_keys_bench ${CMAKE_CURRENT_SOURCE_DIR}/gradebook_keys.cpp
                 gradebook_bench_support markolet_program win16)
+win16_benchmark(gradebook_commands_bench ${CMAKE_CURRENT_SOURCE_DIR}/gradebook_commands.cpp
+                gradebook_bench_support markolet_program win16)

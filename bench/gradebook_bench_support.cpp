@@ -38,6 +38,8 @@ RunningGradeBook::RunningGradeBook(int clientWidth, int clientHeight) {
   const GradeBook book = FullClass();
   std::ofstream(directory / "FULL.MKL", std::ios::binary).write(reinterpret_cast<const char*>(&book), sizeof book);
   driver = std::make_unique<host::ProgramDriver>(WinMain, "D:\\FULL.MKL");
+  // Start-up shows the About box; Enter closes it, as a teacher does.
+  driver->Key(VK_RETURN);
   RECT window;
   RECT client;
   GetWindowRect(MainWindow, &window);

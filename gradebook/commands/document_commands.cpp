@@ -62,19 +62,21 @@ void NewClass() {
   RepaintGrid(TRUE);
 }
 
+void LoadChosenClass() {
+  DropPendingEdit();
+  ClearGradeBook(*Book);
+  if (!ReadGradeBookFile(Book, GRADE_BOOK_SIZE, FilePath)) {
+    ShowFileMessage("Could not read file %s!");
+    ForgetFile();
+  }
+  RepaintGrid(TRUE);
+  FillCategoryList();
+  RecalculateAll();
+}
+
 void OpenClass() {
   if (!MayDiscard()) return;
-  if (ChooseFileToOpen(MainWindow, FilePath, FileTitle)) {
-    DropPendingEdit();
-    ClearGradeBook(*Book);
-    if (!ReadGradeBookFile(Book, GRADE_BOOK_SIZE, FilePath)) {
-      ShowFileMessage("Could not read file %s!");
-      ForgetFile();
-    }
-    RepaintGrid(TRUE);
-    FillCategoryList();
-    RecalculateAll();
-  }
+  if (ChooseFileToOpen(MainWindow, FilePath, FileTitle)) LoadChosenClass();
   UpdateTitle();
   DocumentChanged = FALSE;
 }

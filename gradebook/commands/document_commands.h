@@ -16,6 +16,10 @@ void NewClass();
 // untitled class.
 void OpenClass();
 
+// What Open does once a file is chosen: the class of FilePath read into a cleared document,
+// shown and graded; a file that cannot be read is reported and leaves an empty, untitled class.
+void LoadChosenClass();
+
 // Writes the class to its file, or asks for one first when it has none. 1 written, 0 not.
 LRESULT SaveClass();
 
