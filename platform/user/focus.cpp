@@ -101,12 +101,26 @@ HWND ModalWindowOver(HWND window) {
 
 using namespace user;
 
+namespace {
+
+// A disabled window takes no keyboard input, and neither does anything inside one: the focus
+// cannot go there (so that a window repainted behind a modal dialog, whose program sets the
+// focus on its own field after a paint, cannot take the keys from the dialog).
+bool TakesInput(const Window& window) {
+  for (const Window* each = &window; each != nullptr; each = IsTopLevel(*each) ? nullptr : Find(each->parent)) {
+    if (!each->Enabled()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 HWND SetFocus(HWND window) {
   FocusState& state = State();
   const HWND old = state.focus;
   if (window != 0) {
     const Window* target = Find(window);
-    if (target == nullptr || target->destroying) return 0;
+    if (target == nullptr || target->destroying || !TakesInput(*target)) return 0;
     if (window == old) return old;
     // Focus inside an inactive top-level window activates it first.
     const Window* topLevel = TopLevelOf(window);

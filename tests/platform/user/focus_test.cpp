@@ -30,6 +30,26 @@ TEST_F(FocusTest, FocusInAnInactiveWindowActivatesIt) {
   EXPECT_EQ(GetFocus(), edit);
 }
 
+TEST_F(FocusTest, NothingInsideADisabledWindowTakesTheFocus) {
+  const HWND owner = MakeShownTopLevel("owner", WS_POPUP);
+  const HWND field = Make("field", WS_CHILD | WS_VISIBLE, {0, 0, 10, 10}, owner, 1);
+  const HWND dialog = MakeShownTopLevel("dialog", WS_POPUP);
+  const HWND button = Make("button", WS_CHILD | WS_VISIBLE, {0, 0, 10, 10}, dialog, 2);
+  const HWND greyed = Make("greyed", WS_CHILD | WS_VISIBLE | WS_DISABLED, {20, 0, 30, 10}, dialog, 3);
+  SetFocus(button);
+  EnableWindow(owner, FALSE);  // as a modal dialog keeps its owner away
+  Log().Clear();
+  EXPECT_EQ(SetFocus(field), nullptr) << "its top-level window is disabled";
+  EXPECT_EQ(SetFocus(owner), nullptr);
+  EXPECT_EQ(SetFocus(greyed), nullptr);
+  EXPECT_EQ(GetFocus(), button);
+  EXPECT_EQ(GetActiveWindow(), dialog);
+  EXPECT_TRUE(Log().Messages({WM_KILLFOCUS, WM_SETFOCUS, WM_ACTIVATE}).empty());
+  EnableWindow(owner, TRUE);
+  EXPECT_EQ(SetFocus(field), button);
+  EXPECT_EQ(GetFocus(), field);
+}
+
 LRESULT FocusToChild(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   // As the grade book's main window hands the focus on to its editor.
   if (message == WM_SETFOCUS) {
