@@ -15,8 +15,15 @@ struct ProgressState {
 
 ProgressState Progress;
 
+// A dialog that went with the program's other windows (its end, not CloseProgressDialog)
+// is open no more.
+BOOL DialogOpen() {
+  if (Progress.dialog != 0 && !IsWindow(Progress.dialog)) Progress = {};
+  return Progress.dialog != 0;
+}
+
 BOOL SendToBar(UINT message, UINT count) {
-  if (Progress.dialog == 0) return FALSE;
+  if (!DialogOpen()) return FALSE;
   SendDlgItemMessage(Progress.dialog, PROGRESS_BAR, message, static_cast<WPARAM>(count), 0);
   return TRUE;
 }
@@ -24,7 +31,7 @@ BOOL SendToBar(UINT message, UINT count) {
 }  // namespace
 
 HWND OpenProgressDialog(HWND owner, int templateNumber) {
-  if (Progress.dialog == 0) {
+  if (!DialogOpen()) {
     Progress.procedure = MakeProcInstance(PRODLGPROC, InstallerInstance);
     Progress.dialog = CreateDialog(InstallerInstance, MAKEINTRESOURCE(templateNumber == 0 ? PROGRESS_DIALOG : templateNumber),
                                    owner, Progress.procedure);
@@ -43,7 +50,7 @@ HWND OpenProgressDialog(HWND owner, int templateNumber) {
 
 BOOL CloseProgressDialog() {
   if (Progress.openCount > 0) --Progress.openCount;
-  if (Progress.dialog != 0 && Progress.openCount == 0) {
+  if (DialogOpen() && Progress.openCount == 0) {
     DestroyWindow(Progress.dialog);
     FreeProcInstance(Progress.procedure);
     Progress.dialog = 0;
@@ -52,7 +59,7 @@ BOOL CloseProgressDialog() {
 }
 
 BOOL SetProgressText(int id, LPCSTR format, ...) {
-  if (Progress.dialog == 0) return FALSE;
+  if (!DialogOpen()) return FALSE;
   // The platform's formatting writes up to 1024 bytes; a status line holds 199 characters.
   char formatted[1024];
   va_list arguments;

@@ -107,6 +107,10 @@ std::optional<Event> HeadlessBackend::NextEvent(int timeoutMs) {
       events_.pop_front();
       return event;
     }
+    if (!laterEvents_.empty()) {
+      events_.swap(laterEvents_);
+      return std::nullopt;
+    }
     if (limited && now_ >= deadline) return std::nullopt;
     if (timeBudget_ > 0) {
       const std::uint32_t passing = limited ? std::min(timeBudget_, deadline - now_) : timeBudget_;

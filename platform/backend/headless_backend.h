@@ -46,6 +46,10 @@ class HeadlessBackend final : public Backend {
 
   // Scripted input, taken in order.
   void QueueEvent(Event event) { events_.push_back(std::move(event)); }
+  // Input that comes a moment later: once the program has taken all queued input and looks
+  // again, it finds none that time, and these the time after (a key pressed while a program
+  // works without looking).
+  void QueueLaterEvent(Event event) { laterEvents_.push_back(std::move(event)); }
   // Lets up to `milliseconds` of simulated time pass while the program waits (its timers fire).
   void LetTimePass(std::uint32_t milliseconds) { timeBudget_ += milliseconds; }
   void SetIdleHandler(std::function<void()> handler) { idleHandler_ = std::move(handler); }
@@ -77,6 +81,7 @@ class HeadlessBackend final : public Backend {
 
   std::vector<HostWindow> windows_;  // bottom to top
   std::deque<Event> events_;
+  std::deque<Event> laterEvents_;
   std::function<void()> idleHandler_;
   std::uint32_t now_ = 0;
   std::uint32_t timeBudget_ = 0;

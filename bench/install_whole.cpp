@@ -1,0 +1,119 @@
+// A whole installation, run headless as a user runs it (Continue, the copy with its progress
+// dialog, the completion message), beside cp -r of the same files on the same disk in the same
+// run: 2,000 small files as 2,000 items of the copy list, and one file of 256 MiB. The counters
+// give both rates and their ratio (installer time / cp time: 1.0 is as fast as cp).
+//
+// The files lie below $INSTALL_BENCH_DIR, or the temporary directory when it is not set.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "kernel/drives.h"
+#include "process/program_driver.h"
+#include "win16.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint64_t LargeFileBytes = std::uint64_t{256} << 20;
+constexpr int SmallFiles = 2000;
+
+void WriteFile(const fs::path& path, std::uint64_t bytes) {
+  std::vector<char> block(1 << 20);
+  for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>(i * 7919 >> 3);
+  std::ofstream file(path, std::ios::binary);
+  for (std::uint64_t written = 0; written < bytes; written += block.size())
+    file.write(block.data(), static_cast<std::streamsize>(std::min<std::uint64_t>(block.size(), bytes - written)));
+}
+
+// The distribution in DIST (drive D:), installed into C:\APP; cp copies DIST into CP.
+class Distribution {
+ public:
+  explicit Distribution(const std::string& copyList) {
+    const char* base = std::getenv("INSTALL_BENCH_DIR");
+    root_ = fs::path(base ? base : fs::temp_directory_path().string()) / ("install-whole-" + std::to_string(getpid()));
+    fs::create_directories(root_ / "DIST");
+    fs::create_directories(root_ / "C");
+    kernel::MapDrive('D', root_ / "DIST");
+    kernel::MapDrive('C', root_ / "C");
+    std::ofstream(root_ / "DIST" / "APPSETUP.INF") << "[dialog]\ncaption = Bench\n[data]\ndefdir = C:\\APP\n"
+                                                      "[disks]\n1 = .\n[app.copy.appstuff]\n#files, 0:\n[files]\n"
+                                                   << copyList;
+  }
+  ~Distribution() { fs::remove_all(root_); }
+
+  fs::path Path(const std::string& relative) const { return root_ / relative; }
+
+  // Seconds from Continue to the completion message.
+  double Install() const {
+    fs::remove_all(Path("C/APP"));
+    host::ProgramDriver driver(WinMain, "D:\\");
+    const auto start = Clock::now();
+    driver.Key(VK_RETURN);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (!FindWindow("#32770", "Setup Application")) std::abort();
+    driver.Key(VK_RETURN);
+    if (!driver.Finished() || driver.ExitCode() != 1) std::abort();
+    return seconds;
+  }
+
+  double CopyWithCp() const {
+    fs::remove_all(Path("CP"));
+    const auto start = Clock::now();
+    const std::string command = "cp -r '" + Path("DIST").string() + "' '" + Path("CP").string() + "'";
+    if (std::system(command.c_str()) != 0) std::abort();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  }
+
+ private:
+  fs::path root_;
+};
+
+void Report(benchmark::State& state, double installSeconds, double cpSeconds, double bytes) {
+  state.counters["install_MiB_per_s"] = bytes / (1 << 20) / installSeconds;
+  state.counters["cp_MiB_per_s"] = bytes / (1 << 20) / cpSeconds;
+  state.counters["install_time_per_cp_time"] = installSeconds / cpSeconds;
+}
+
+void BM_InstallSmallFiles(benchmark::State& state) {
+  std::string copyList;
+  for (int f = 0; f < SmallFiles; ++f) copyList += "1:F" + std::to_string(f) + ".DAT\n";
+  Distribution distribution(copyList);
+  std::uint64_t bytes = 0;
+  for (int f = 0; f < SmallFiles; ++f) {
+    const std::uint64_t size = 512 + (f * 997) % 8192;
+    WriteFile(distribution.Path("DIST/F" + std::to_string(f) + ".DAT"), size);
+    bytes += size;
+  }
+  double installSeconds = 0;
+  double cpSeconds = 0;
+  for (auto _ : state) {
+    installSeconds += distribution.Install();
+    cpSeconds += distribution.CopyWithCp();
+  }
+  Report(state, installSeconds, cpSeconds, static_cast<double>(bytes) * state.iterations());
+}
+BENCHMARK(BM_InstallSmallFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_InstallLargeFile(benchmark::State& state) {
+  Distribution distribution("1:BIG.BIN\n");
+  WriteFile(distribution.Path("DIST/BIG.BIN"), LargeFileBytes);
+  double installSeconds = 0;
+  double cpSeconds = 0;
+  for (auto _ : state) {
+    installSeconds += distribution.Install();
+    cpSeconds += distribution.CopyWithCp();
+  }
+  Report(state, installSeconds, cpSeconds, static_cast<double>(LargeFileBytes) * state.iterations());
+}
+BENCHMARK(BM_InstallLargeFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
