@@ -5,6 +5,7 @@
 //
 // The files lie below $INSTALL_BENCH_DIR, or the temporary directory when it is not set.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -52,16 +53,23 @@ class Distribution {
 
   fs::path Path(const std::string& relative) const { return root_ / relative; }
 
-  // Seconds from Continue to the completion message.
+  // Seconds from Continue to the completion message. Each installation runs in a process of
+  // its own, as the installer always does: its state is that of a fresh start.
   double Install() const {
     fs::remove_all(Path("C/APP"));
-    host::ProgramDriver driver(WinMain, "D:\\");
-    const auto start = Clock::now();
-    driver.Key(VK_RETURN);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    if (!FindWindow("#32770", "Setup Application")) std::abort();
-    driver.Key(VK_RETURN);
-    if (!driver.Finished() || driver.ExitCode() != 1) std::abort();
+    int channel[2];
+    if (pipe(channel) != 0) std::abort();
+    const pid_t child = fork();
+    if (child == 0) {
+      const double seconds = RunInstaller();
+      _exit(write(channel[1], &seconds, sizeof seconds) == sizeof seconds ? 0 : 1);
+    }
+    close(channel[1]);
+    double seconds = -1;
+    if (read(channel[0], &seconds, sizeof seconds) != sizeof seconds) seconds = -1;
+    close(channel[0]);
+    waitpid(child, nullptr, 0);
+    if (seconds < 0) std::abort();
     return seconds;
   }
 
@@ -74,6 +82,17 @@ class Distribution {
   }
 
  private:
+  // -1 when the installation does not end with its completion message and exit code 1.
+  static double RunInstaller() {
+    host::ProgramDriver driver(WinMain, "D:\\");
+    const auto start = Clock::now();
+    driver.Key(VK_RETURN);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (!FindWindow("#32770", "Setup Application")) return -1;
+    driver.Key(VK_RETURN);
+    return driver.Finished() && driver.ExitCode() == 1 ? seconds : -1;
+  }
+
   fs::path root_;
 };
 
@@ -101,7 +120,9 @@ void BM_InstallSmallFiles(benchmark::State& state) {
   }
   Report(state, installSeconds, cpSeconds, static_cast<double>(bytes) * state.iterations());
 }
-BENCHMARK(BM_InstallSmallFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+// One installation is enough to measure: each takes seconds, most of it the DOS view reading
+// the 2,000-file directory for every name it looks up.
+BENCHMARK(BM_InstallSmallFiles)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_InstallLargeFile(benchmark::State& state) {
   Distribution distribution("1:BIG.BIN\n");
