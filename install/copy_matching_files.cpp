@@ -31,19 +31,32 @@ void CopyNameOf(LPCSTR sourcePath, LPCSTR foundName, bool alternate, LPSTR name)
   if (alternate && wildcard) name[lstrlen(name) - 1] = sourcePath[lstrlen(sourcePath) - 1];
 }
 
-// Moves the bytes through the shared buffer; the copy gets the source's date and time once it
-// is complete.
-UINT Transfer(HFILE source, HFILE destination, WORD date, WORD time) {
+// Large steps, since moving bytes inside the host's kernel pays off only from about a megabyte.
+constexpr LONG KERNEL_COPY_STEP = LONG{16} << 20;
+
+UINT TransferThroughBuffer(HFILE source, HFILE destination) {
   auto* buffer = static_cast<char*>(GlobalLock(CopyBuffer.memory));
   for (;;) {
     UINT read = _lread(source, buffer, CopyBuffer.size);
     if (read == static_cast<UINT>(HFILE_ERROR)) return COPY_READ_FAULT;
-    if (read == 0) {
-      FileTimeSet(destination, date, time);
-      return COPY_OK;
-    }
+    if (read == 0) return COPY_OK;
     if (_lwrite(destination, buffer, read) != read) return COPY_WRITE_FAULT;
   }
+}
+
+// The host's kernel moves the bytes while it can; what it cannot move goes through the shared
+// buffer, which also meets every read and write fault. The copy gets the source's date and time
+// once it is complete.
+UINT Transfer(HFILE source, HFILE destination, WORD date, WORD time) {
+  LONG moved = 0;
+  do {
+    moved = Win16CopyFileBytes(source, destination, KERNEL_COPY_STEP);
+  } while (moved > 0);
+  if (moved != 0) {
+    if (UINT code = TransferThroughBuffer(source, destination)) return code;
+  }
+  FileTimeSet(destination, date, time);
+  return COPY_OK;
 }
 
 // Whether a file of that name is in the destination (whatever its attributes).

@@ -13,6 +13,9 @@ std::optional<std::size_t> PlannedWriteSize(std::size_t asked);
 bool PlannedFlushFault();
 bool PlannedRenameFault();
 bool PlannedCreateFault();
+// Whether a read, write or full-disk fault waits for _lread or _lwrite.
+bool PlannedTransferFault();
+bool PlannedKernelCopyRefusal();
 // Whether a read fault was planned; taking it clears it.
 bool TakePlannedReadFault();
 std::optional<HostVolumeFigures> SimulatedVolume(int drive);

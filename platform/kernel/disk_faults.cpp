@@ -18,6 +18,7 @@ struct DiskFaultPlan {
   bool renameFault = false;
   bool createFault = false;
   bool readFault = false;
+  bool kernelCopyRefusal = false;
   std::array<std::optional<HostVolumeFigures>, kDriveCount> volumes;
 };
 
@@ -31,6 +32,7 @@ void SimulateFlushFault() { Plan().flushFault = true; }
 void SimulateRenameFault() { Plan().renameFault = true; }
 void SimulateCreateFault() { Plan().createFault = true; }
 void SimulateReadFault() { Plan().readFault = true; }
+void SimulateNoKernelCopy() { Plan().kernelCopyRefusal = true; }
 
 void SimulateVolume(char letter, std::optional<HostVolumeFigures> figures) {
   if (const auto drive = DriveNumber(letter)) Plan().volumes[*drive] = figures;
@@ -50,6 +52,12 @@ std::optional<std::size_t> PlannedWriteSize(std::size_t asked) {
 bool PlannedFlushFault() { return Plan().flushFault; }
 bool PlannedRenameFault() { return Plan().renameFault; }
 bool PlannedCreateFault() { return Plan().createFault; }
+bool PlannedKernelCopyRefusal() { return Plan().kernelCopyRefusal; }
+
+bool PlannedTransferFault() {
+  const auto& plan = Plan();
+  return plan.writeFault || plan.readFault || plan.bytesLeft.has_value();
+}
 
 bool TakePlannedReadFault() { return std::exchange(Plan().readFault, false); }
 

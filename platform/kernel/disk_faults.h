@@ -23,6 +23,9 @@ void SimulateCreateFault();
 // The next _lread fails with DOS error 30 (read fault) and reads nothing; later reads work,
 // as after a disk that was read again.
 void SimulateReadFault();
+// Win16CopyFileBytes finds no way to copy inside the host's kernel, as on a file system without
+// one, and declines.
+void SimulateNoKernelCopy();
 
 // What the host reports for a drive's volume; DOS function 36h derives its figures from it.
 struct HostVolumeFigures {

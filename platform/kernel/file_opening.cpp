@@ -103,11 +103,15 @@ DosResult<HFILE> CreateDosFile(const HostTarget& target, WORD attributes) {
   auto opened = target.exists ? OpenExisting(target) : CreateNew(target, mode);
   if (!opened) return DosError{opened.error()};
   UniqueFd fd = std::move(*opened);
-  // Cut only once the sharing allows it: a file another handle denies writing stays whole.
+  // Cut only once the sharing allows it: a file another handle denies writing stays whole. A
+  // file just made is empty already, and cutting it anyway would make the host write all that
+  // follows out to the disk at its close.
   Sharing sharing{.reads = true, .writes = true};
   if (!ClaimSharing(fd.get(), sharing)) return DosError{ERROR_SHARING_VIOLATION};
-  if (::ftruncate(fd.get(), 0) != 0) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
-  if (target.exists) ::fchmod(fd.get(), mode);
+  if (target.exists) {
+    if (::ftruncate(fd.get(), 0) != 0) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
+    ::fchmod(fd.get(), mode);
+  }
   KeepCreationAttributes(fd.get(), attributes);
   return AddToTable(std::move(fd), sharing);
 }

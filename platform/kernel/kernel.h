@@ -1,5 +1,5 @@
 // KERNEL: memory, files, atoms, profiles, programs, strings, the environment and the error mode,
-// and our own extension for replacing a file whole.
+// and our own extensions for replacing a file whole and for copying bytes inside the host.
 #pragma once
 
 #include "kernel/atoms.h"
@@ -9,4 +9,5 @@
 #include "kernel/programs.h"
 #include "kernel/strings.h"
 #include "kernel/system.h"
+#include "kernel/win16_file_copy.h"
 #include "kernel/win16_file_replacement.h"

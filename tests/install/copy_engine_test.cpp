@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "copy_fixture.h"
 #include "install/copy_buffer.h"
 #include "install/dos_services.h"
+#include "kernel/disk_faults.h"
+#include "kernel/drives.h"
 
 namespace {
 
@@ -183,6 +188,39 @@ TEST_F(CopyEngineTest, QuittingStopsTheLine) {
   EXPECT_EQ(Copy("1:B.TXT"), COPY_QUIT_BEFORE_ITEM);
   EXPECT_FALSE(destination.Exists("APP/B.TXT"));
   EXPECT_EQ(recorder.Events().back(), (CopyEvent{COPY_END, COPY_QUIT_BEFORE_ITEM, ""}));
+}
+
+}  // namespace
+
+namespace {
+
+// Where the host cannot copy inside its kernel (a file system without such a copy, or two of
+// different kinds), every byte goes through the shared buffer and the copy is the same: its
+// content, its date and time, its events.
+TEST_F(CopyEngineTest, ACopyTheHostCannotMakeInsideItsKernelGoesThroughTheBuffer) {
+  LoadScript("");
+  constexpr WORD date = ((1993 - 1980) << 9) | (5 << 5) | 17;
+  constexpr WORD time = (17 << 11) | (5 << 5) | 2;
+  const std::string content(150001, 'b');
+  source.Write("DISK1/BIG.BIN", content);
+  SetDateAndTime("D:\\DISK1\\BIG.BIN", date, time);
+
+  kernel::SimulateNoKernelCopy();
+  EXPECT_EQ(Copy("1:BIG.BIN"), 0u);
+  EXPECT_EQ(destination.Read("APP/BIG.BIN"), content);
+  EXPECT_EQ(DateAndTime("E:\\APP\\BIG.BIN"), std::make_pair(date, time));
+  kernel::ClearDiskFaults();
+
+  char pattern[] = "/dev/shm/install-test-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  kernel::MapDrive('M', pattern);
+  EXPECT_EQ(Copy("1:BIG.BIN", "M:\\APP"), 0u);
+  std::ifstream copy(std::filesystem::path(pattern) / "APP" / "BIG.BIN", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), content);
+  EXPECT_EQ(DateAndTime("M:\\APP\\BIG.BIN"), std::make_pair(date, time));
+  kernel::UnmapDrive('M');
+  std::filesystem::remove_all(pattern);
+  EXPECT_TRUE(recorder.EventsOf(COPY_ERROR).empty());
 }
 
 }  // namespace
