@@ -10,6 +10,7 @@
 #include "process/program_thread.h"
 #include "text/conversion.h"
 #include "user/user.h"
+#include "user/user_backend.h"
 #include "user/user_init.h"
 
 namespace host {

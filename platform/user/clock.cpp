@@ -1,7 +1,7 @@
 #include "user/clock.h"
 
 #include "user/user.h"
-#include "user/user_init.h"
+#include "user/user_backend.h"
 
 namespace user {
 

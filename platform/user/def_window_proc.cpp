@@ -8,7 +8,7 @@
 #include "user/menu_layout.h"
 #include "user/menu_tracking.h"
 #include "user/nonclient.h"
-#include "user/user_init.h"
+#include "user/user_backend.h"
 #include "user/system_colors.h"
 #include "user/system_menu.h"
 #include "user/user_state.h"

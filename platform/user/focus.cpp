@@ -4,7 +4,7 @@
 // processing gives it the focus (WM_KILLFOCUS to the old focus, then WM_SETFOCUS).
 #include "user/focus.h"
 
-#include "user/user_init.h"
+#include "user/user_backend.h"
 #include "user/user_state.h"
 #include "user/window.h"
 

@@ -18,7 +18,7 @@
 #include "user/geometry.h"
 #include "user/message_queue.h"
 #include "user/presenter.h"
-#include "user/user_init.h"
+#include "user/user_backend.h"
 #include "user/user_state.h"
 #include "user/window_placement.h"
 

@@ -14,7 +14,7 @@
 #include "user/menu_layout.h"
 #include "user/nonclient.h"
 #include "user/system_menu.h"
-#include "user/user_init.h"
+#include "user/user_backend.h"
 #include "user/user_state.h"
 #include "user/window_placement.h"
 

@@ -25,8 +25,25 @@ void Post(QueuedMessage message);
 // key-up that follows their key-down.
 void PostBeforeInput(QueuedMessage message);
 void DropMessagesFor(HWND window);
+// The message filter of PeekMessage and GetMessage: 0 and 0 take every message.
+bool InMessageRange(UINT message, UINT first, UINT last);
+// Takes (or, without `remove`, copies) the first posted message for `filter` (0: any) in range.
+bool TakePosted(MSG* out, HWND filter, UINT first, UINT last, bool remove);
+bool HasPosted();
+// The exit code PostQuitMessage asked for, when it did; `take` ends the request.
+std::optional<int> PendingQuit(bool take);
+// Records what a program retrieved last, for GetMessagePos, GetMessageTime and TypedTextOf.
+void Retrieved(const MSG& msg, const QueuedMessage* queued);
 // How many DispatchMessage calls are running: above 0, a loop that runs now is a nested one.
 int DispatchDepth();
+// Counted in DispatchDepth for as long as it lives.
+class DispatchInProgress {
+ public:
+  DispatchInProgress();
+  ~DispatchInProgress();
+  DispatchInProgress(const DispatchInProgress&) = delete;
+  DispatchInProgress& operator=(const DispatchInProgress&) = delete;
+};
 // The text the key-down `msg` typed, when it is the key message retrieved last.
 const std::string* TypedTextOf(const MSG& msg);
 

@@ -12,7 +12,7 @@
 #include "user/geometry.h"
 #include "user/host_input.h"
 #include "user/message_queue.h"
-#include "user/user_init.h"
+#include "user/user_backend.h"
 #include "user/window_placement.h"
 
 namespace user {

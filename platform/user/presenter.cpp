@@ -3,7 +3,7 @@
 #include <map>
 
 #include "user/geometry.h"
-#include "user/user_init.h"
+#include "user/user_backend.h"
 #include "user/user_state.h"
 #include "user/window.h"
 

@@ -1,6 +1,6 @@
 // The system metrics of Windows 3.1 on a VGA screen; the screen size is the backend's.
 #include "user/user.h"
-#include "user/user_init.h"
+#include "user/user_backend.h"
 
 using namespace user;
 

@@ -4,6 +4,7 @@
 #include "user/controls/builtin_controls.h"
 #include "user/menu_tracking.h"
 #include "user/message_box.h"
+#include "user/user_backend.h"
 #include "user/user_state.h"
 
 namespace user {
@@ -26,9 +27,5 @@ void EnsureInitialised() {
   RegisterPopupMenuClass();
   InstallCriticalErrorPrompt();
 }
-
-host::Backend& Backend() { return host::CurrentBackend(); }
-
-SIZE ScreenSize() { return Backend().ScreenSize(); }
 
 }  // namespace user

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "user/nonclient.h"
+#include "user/user_backend.h"
 #include "user/user_init.h"
 #include "user/user_state.h"
 #include "user/window.h"

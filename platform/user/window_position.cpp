@@ -8,7 +8,7 @@
 #include "user/focus.h"
 #include "user/geometry.h"
 #include "user/painting.h"
-#include "user/user_init.h"
+#include "user/user_backend.h"
 #include "user/window_placement.h"
 
 namespace user {

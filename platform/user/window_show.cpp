@@ -5,7 +5,7 @@
 #include "user/geometry.h"
 #include "user/painting.h"
 #include "user/presenter.h"
-#include "user/user_init.h"
+#include "user/user_backend.h"
 #include "user/window_placement.h"
 
 namespace user {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "user/user_init.h"
+#include "user/user_backend.h"
 #include "user/user_state.h"
 #include "user/window.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "user/nonclient.h"
-#include "user/user_init.h"
+#include "user/user_backend.h"
 #include "user/window_placement.h"
 
 namespace user {

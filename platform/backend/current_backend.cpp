@@ -1,3 +1,4 @@
+// The backend the running platform draws on: a headless one until another is installed.
 #include "backend/backend.h"
 
 #include "backend/headless_backend.h"
