@@ -3,9 +3,14 @@
 
 A header and the source of the same name are one module: caret.cpp that includes
 message_queue.h while message_queue.cpp includes caret.h is a loop, though no header includes
-itself. Prints each loop's modules and the includes that close it.
-Usage: include_cycles_check.py PLATFORM_DIRECTORY
+itself. The headers of the programming interface (win16.h and all it includes) stand for
+themselves, not for the sources of their name: the platform is built on them as programs are,
+and what one declares is made in many places. Prints each loop and the includes that close it.
+A loop named with --known (its modules, comma-separated) is one still to be undone: it is let
+through while it is there exactly, and the check fails once it is gone, so that the name goes.
+Usage: include_cycles_check.py PLATFORM_DIRECTORY [--known MODULE,MODULE...]...
 """
+import argparse
 import pathlib
 import re
 import sys
@@ -13,20 +18,42 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
+def includes(root, path):
+    for written in INCLUDE.findall(path.read_text(errors="replace")):
+        for base in (path.parent, root):
+            target = base / written
+            if target.is_file():
+                yield target.resolve()
+                break
+
+
+def interface(root):
+    """win16.h and every header it reaches."""
+    reached, todo = set(), [(root / "win16.h").resolve()]
+    while todo:
+        header = todo.pop()
+        if header not in reached:
+            reached.add(header)
+            todo.extend(includes(root, header))
+    return reached
+
+
 def modules(root):
+    root = root.resolve()
+    public = interface(root)
+
+    def node(path):
+        relative = path.relative_to(root)
+        return relative.as_posix() if path in public else relative.with_suffix("").as_posix()
+
     graph = {}
     for path in sorted(root.rglob("*")):
         if path.suffix not in (".h", ".cpp"):
             continue
-        module = path.relative_to(root).with_suffix("").as_posix()
-        edges = graph.setdefault(module, set())
-        for written in INCLUDE.findall(path.read_text(errors="replace")):
-            for base in (root, path.parent):
-                target = base / written
-                if target.is_file():
-                    edges.add(target.relative_to(root).with_suffix("").as_posix())
-                    break
-        edges.discard(module)
+        path = path.resolve()
+        edges = graph.setdefault(node(path), set())
+        edges.update(node(target) for target in includes(root, path))
+        edges.discard(node(path))
     return graph
 
 
@@ -71,16 +98,27 @@ def loops(graph):
 
 
 def main():
-    root = pathlib.Path(sys.argv[1])
-    graph = modules(root)
-    found = loops(graph)
-    for part in found:
+    parser = argparse.ArgumentParser()
+    parser.add_argument("platform", type=pathlib.Path)
+    parser.add_argument("--known", action="append", default=[])
+    arguments = parser.parse_args()
+    graph = modules(arguments.platform)
+    known = [sorted(names.split(",")) for names in arguments.known]
+    failed = False
+    for part in loops(graph):
+        if part in known:
+            known.remove(part)
+            continue
+        failed = True
         members = set(part)
         print("files that include each other in a loop:", file=sys.stderr)
         for module in part:
             for target in sorted(graph[module] & members):
                 print(f"  {module} -> {target}", file=sys.stderr)
-    return 1 if found else 0
+    for part in known:
+        failed = True
+        print(f"a known loop is gone, take it off the list: {','.join(part)}", file=sys.stderr)
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

@@ -127,4 +127,14 @@ HGDIOBJ StockObject(int index) {
 
 HBITMAP DefaultBitmap() { return HBITMAP(Objects().defaultBitmap); }
 
+// DCs live in the object table with the other objects.
+DeviceContext* FindDC(HDC dc) { return FindObject<DeviceContext>(dc); }
+
+void AttachBitmap(DeviceContext& dc, HBITMAP handle, BitmapObject& bitmap) {
+  dc.bitmap = handle;
+  dc.surface = &bitmap.surface;
+  dc.visible = Region(RECT{0, 0, bitmap.surface.width, bitmap.surface.height});
+  SyncPainter(dc);
+}
+
 }  // namespace gdi

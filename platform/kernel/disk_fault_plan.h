@@ -2,11 +2,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
-#include "kernel/disk_faults.h"
-
 namespace kernel {
+
+// What the host reports for a drive's volume; DOS function 36h derives its figures from it.
+struct HostVolumeFigures {
+  std::uint64_t blockSize = 0;
+  std::uint64_t freeBlocks = 0;
+  std::uint64_t totalBlocks = 0;
+};
 
 // How many of `asked` bytes a write may store (consuming them), or nullopt for a write fault.
 std::optional<std::size_t> PlannedWriteSize(std::size_t asked);

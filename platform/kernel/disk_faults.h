@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "kernel/disk_fault_plan.h"
+
 namespace kernel {
 
 // _lwrite writes only `bytes` more bytes in all, then writes fewer than asked (a full disk:
@@ -27,12 +29,6 @@ void SimulateReadFault();
 // one, and declines.
 void SimulateNoKernelCopy();
 
-// What the host reports for a drive's volume; DOS function 36h derives its figures from it.
-struct HostVolumeFigures {
-  std::uint64_t blockSize = 0;
-  std::uint64_t freeBlocks = 0;
-  std::uint64_t totalBlocks = 0;
-};
 // Replaces the host's figures for one drive letter (nullopt: the host's own again).
 void SimulateVolume(char letter, std::optional<HostVolumeFigures> figures);
 
