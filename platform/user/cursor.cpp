@@ -3,7 +3,7 @@
 #include "user/user.h"
 
 #include "user/resources_icons.h"
-#include "user/user_init.h"
+#include "user/user_backend.h"
 #include "user/user_state.h"
 
 namespace {
