@@ -1,5 +1,6 @@
 // Device contexts: their life, saved states, origins, colours and modes.
 #include "gdi/drawing_tools.h"
+#include "gdi/printer_dc.h"
 #include "gdi/surface_dc.h"
 
 using namespace gdi;
@@ -84,6 +85,7 @@ BOOL DeleteDC(HDC handle) {
 int GetDeviceCaps(HDC handle, int index) {
   const DeviceContext* dc = FindDC(handle);
   if (!dc) return 0;
+  if (dc->printer) return PrinterDeviceCaps(*dc->printer, index);
   const SIZE screen = ScreenSize();
   constexpr int kPixelsPerInch = 96;
   switch (index) {

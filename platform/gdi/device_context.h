@@ -1,6 +1,7 @@
 // A device context: where it draws, what it draws with, and the states SaveDC keeps.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct DcState {
   std::optional<Region> clip;
 };
 
+struct PrinterDevice;
+
 struct DeviceContext {
   Surface* surface = nullptr;
   POINT surfaceOrigin{};  // where the window's (0, 0) lies on the surface
@@ -37,6 +40,7 @@ struct DeviceContext {
   HWND window = 0;
   HBITMAP bitmap = 0;     // memory DCs: the selected bitmap
   bool memory = false;
+  std::shared_ptr<PrinterDevice> printer;  // printer DCs: the pages and the document
   DcState state;
   std::vector<DcState> saved;
   Painter painter;        // kept in step with the fields above by SyncPainter

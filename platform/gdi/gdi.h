@@ -373,3 +373,28 @@ int OffsetClipRgn(HDC dc, int dx, int dy);
 int GetClipBox(HDC dc, RECT* rect);
 BOOL RectVisible(HDC dc, const RECT* rect);
 BOOL PtVisible(HDC dc, int x, int y);
+
+// ---- Printing --------------------------------------------------------------------------------
+// Escape's printer escapes and what they return when they fail.
+inline constexpr int NEWFRAME = 1;
+inline constexpr int ABORTDOC = 2;
+inline constexpr int QUERYESCSUPPORT = 8;
+inline constexpr int SETABORTPROC = 9;
+inline constexpr int STARTDOC = 10;
+inline constexpr int ENDDOC = 11;
+inline constexpr int GETPHYSPAGESIZE = 12;
+inline constexpr int GETPRINTINGOFFSET = 13;
+
+inline constexpr int SP_ERROR = -1;
+inline constexpr int SP_APPABORT = -2;
+inline constexpr int SP_USERABORT = -3;
+inline constexpr int SP_OUTOFDISK = -4;
+inline constexpr int SP_OUTOFMEMORY = -5;
+
+// Asked while a page is rendered and sent: nonzero goes on, 0 cancels the job.
+using ABORTPROC = BOOL (*)(HDC dc, int error);
+
+// SETABORTPROC takes the procedure as its input (cast as Win16 programs cast it); STARTDOC the
+// document name, which becomes the job's title; GETPHYSPAGESIZE and GETPRINTINGOFFSET write a
+// POINT. Escapes a DC does not know return 0.
+int Escape(HDC dc, int escape, int inputSize, LPCSTR input, void* output);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gdi/drawing_tools.h"
+#include "gdi/printer_dc.h"
 
 using namespace gdi;
 
@@ -38,6 +39,12 @@ std::optional<LineStyle> PenStyle(const DeviceContext& dc) {
 void Outline(DeviceContext& dc, std::span<const POINT> points, bool close) {
   const std::optional<LineStyle> style = PenStyle(dc);
   if (!style || points.size() < 2) return;
+  if (dc.printer) {
+    const PenObject& pen = SelectedPen(dc);
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) RecordLine(dc, points[i], points[i + 1], pen.width, pen.color);
+    if (close) RecordLine(dc, points.back(), points.front(), pen.width, pen.color);
+    return;
+  }
   int phase = 0;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) dc.painter.DrawLine(points[i], points[i + 1], *style, phase);
   if (close) dc.painter.DrawLine(points.back(), points.front(), *style, phase);
@@ -47,6 +54,10 @@ void Outline(DeviceContext& dc, std::span<const POINT> points, bool close) {
 void FillWithBrush(DeviceContext& dc, const RECT& rect) {
   const BrushObject& brush = SelectedBrush(dc);
   if (brush.style == BS_NULL) return;
+  if (dc.printer) {
+    RecordFill(dc, rect, brush.color);
+    return;
+  }
   Pattern pattern;
   dc.painter.FillRect(rect, BrushInk(dc, brush, TernaryFromBinary(dc.state.rop2), pattern));
 }

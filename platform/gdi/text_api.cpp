@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "gdi/drawing_tools.h"
+#include "gdi/printer_dc.h"
 #include "gdi/text_output.h"
 
 using namespace gdi;
@@ -46,6 +47,11 @@ BOOL OutputText(HDC handle, int x, int y, UINT options, const RECT* rect, std::s
   if (!dc) return FALSE;
   const bool updateCurrent = (dc->state.textAlign & TA_UPDATECP) != 0;
   const POINT reference = updateCurrent ? dc->state.position : POINT{x, y};
+  if (dc->printer) {
+    RecordText(*dc, reference, text);
+    if (updateCurrent) AdvanceCurrentPosition(*dc, PrinterTextWidth(*dc->printer, text));
+    return TRUE;
+  }
   const TextLine line{text, spacing};
   const int width = LineWidth(SelectedFace(*dc), line);
   const POINT topLeft = CellOrigin(*dc, reference, width);
@@ -80,6 +86,10 @@ BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR tex
 BOOL GetTextExtentPoint(HDC handle, LPCSTR text, int count, SIZE* size) {
   const DeviceContext* dc = FindDC(handle);
   if (!dc || !size) return FALSE;
+  if (dc->printer) {
+    *size = SIZE{PrinterTextWidth(*dc->printer, TextOf(text, count)), dc->printer->printer.font.Height()};
+    return TRUE;
+  }
   const FontFace& face = SelectedFace(*dc);
   *size = SIZE{face.Width(TextOf(text, count)), face.Metrics().height};
   return TRUE;
@@ -94,6 +104,10 @@ DWORD GetTextExtent(HDC dc, LPCSTR text, int count) {
 BOOL GetTextMetrics(HDC handle, TEXTMETRIC* metrics) {
   const DeviceContext* dc = FindDC(handle);
   if (!dc || !metrics) return FALSE;
+  if (dc->printer) {
+    *metrics = PrinterTextMetrics(*dc->printer);
+    return TRUE;
+  }
   const FontObject& font = SelectedFont(*dc);
   const FontMetrics& m = font.choice.face->Metrics();
   TEXTMETRIC tm;

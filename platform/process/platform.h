@@ -11,6 +11,7 @@
 #include "gdi/gdi_state.h"
 #include "kernel/kernel_state.h"
 #include "layer_state.h"
+#include "print/print_state.h"
 #include "shell/shell_state.h"
 #include "user/user_state.h"
 
@@ -26,6 +27,7 @@ class Platform {
  private:
   // Made in this order, lowest layer first, and ended in reverse.
   win16::LayerState<BackendState> backend_;
+  win16::LayerState<print::PrintState> print_;
   win16::LayerState<gdi::GdiState> gdi_;
   win16::LayerState<kernel::KernelState> kernel_;
   win16::LayerState<dos::DosState> dos_;

@@ -1,0 +1,116 @@
+#include "print/cups_spool.h"
+
+#include <cups/cups.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+
+#include "print/pdf_pages.h"
+#include "print/temporary_file.h"
+#include "text/conversion.h"
+
+namespace print {
+namespace {
+
+std::string TemporaryDirectory() {
+  const char* directory = std::getenv("TMPDIR");
+  return directory && *directory ? directory : "/tmp";
+}
+
+class CupsSpool final : public Spool {
+ public:
+  CupsSpool(std::string queue, const Paper& paper, const PrinterFont& font)
+      : queue_(std::move(queue)), paper_(paper), font_(font) {}
+  ~CupsSpool() override { Abort(); }
+
+  Outcome Start(const std::string& title) override {
+    if (const Outcome made = file_.Make(TemporaryDirectory(), "win16-print-"); made != Outcome::Done) return made;
+    http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
+    if (http_ == nullptr) return Outcome::Failed;
+    job_ = cupsCreateJob(http_, queue_.c_str(), text::Utf8FromAnsi(title).c_str(), 0, nullptr);
+    if (job_ == 0) return Outcome::Failed;
+    pages_ = std::make_unique<PdfPages>(file_.Fd(), paper_, font_);
+    return Outcome::Done;
+  }
+
+  Outcome AddPage(const Page& page, const KeepGoing& keepGoing) override {
+    if (!pages_) return Outcome::Failed;
+    if (const Outcome added = pages_->Add(page); added != Outcome::Done) return added;
+    return keepGoing() ? Outcome::Done : Outcome::Aborted;
+  }
+
+  Outcome End(const KeepGoing& keepGoing) override {
+    if (!pages_) return Outcome::Failed;
+    const Outcome finished = pages_->Finish();
+    pages_.reset();
+    if (finished != Outcome::Done) return finished;
+    if (::lseek(file_.Fd(), 0, SEEK_SET) != 0) return Outcome::Failed;
+    if (cupsStartDocument(http_, queue_.c_str(), job_, "report", CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE) {
+      return Outcome::Failed;
+    }
+    std::array<char, 32768> buffer;
+    for (;;) {
+      if (!keepGoing()) return Outcome::Aborted;
+      const ssize_t read = ::read(file_.Fd(), buffer.data(), buffer.size());
+      if (read < 0 && errno == EINTR) continue;
+      if (read < 0) return Outcome::Failed;
+      if (read == 0) break;
+      if (cupsWriteRequestData(http_, buffer.data(), static_cast<size_t>(read)) != HTTP_STATUS_CONTINUE) {
+        return Outcome::Failed;
+      }
+    }
+    if (cupsFinishDocument(http_, queue_.c_str()) != IPP_STATUS_OK) return Outcome::Failed;
+    job_ = 0;
+    Close();
+    return Outcome::Done;
+  }
+
+  void Abort() override {
+    pages_.reset();
+    file_.Remove();
+    // The connection may be in the middle of the document; the cancel goes on a fresh one.
+    Close();
+    if (job_ != 0) cupsCancelJob2(CUPS_HTTP_DEFAULT, queue_.c_str(), job_, 0);
+    job_ = 0;
+  }
+
+ private:
+  void Close() {
+    if (http_ != nullptr) httpClose(http_);
+    http_ = nullptr;
+    file_.Remove();
+  }
+
+  std::string queue_;
+  Paper paper_;
+  PrinterFont font_;
+  TemporaryFile file_;
+  std::unique_ptr<PdfPages> pages_;
+  http_t* http_ = nullptr;
+  int job_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Spool> OpenCupsQueue(const std::string& queue, const Paper& paper, const PrinterFont& font) {
+  return std::make_unique<CupsSpool>(queue, paper, font);
+}
+
+std::vector<CupsDestination> CupsDestinations() {
+  cups_dest_t* dests = nullptr;
+  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  std::vector<CupsDestination> found;
+  for (int i = 0; i < count; ++i) {
+    // Instances are option sets of a queue; the queue itself is what prints.
+    if (dests[i].instance != nullptr) continue;
+    found.push_back(CupsDestination{dests[i].name, dests[i].is_default != 0});
+  }
+  cupsFreeDests(count, dests);
+  std::stable_partition(found.begin(), found.end(), [](const CupsDestination& d) { return d.isDefault; });
+  return found;
+}
+
+}  // namespace print

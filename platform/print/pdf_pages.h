@@ -1,0 +1,37 @@
+// Pages drawn into a PDF through cairo, written to an open file as they come.
+#pragma once
+
+#include <cairo.h>
+
+#include "print/spool.h"
+
+namespace print {
+
+class PdfPages {
+ public:
+  // Writes to `fd`, which stays the caller's.
+  PdfPages(int fd, const Paper& paper, const PrinterFont& font);
+  ~PdfPages();
+  PdfPages(const PdfPages&) = delete;
+  PdfPages& operator=(const PdfPages&) = delete;
+
+  Outcome Add(const Page& page);
+  // Writes what cairo kept back and flushes the file to disk.
+  Outcome Finish();
+
+ private:
+  static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length);
+  Outcome Status() const;
+  void Draw(const PageText& text);
+  void Draw(const PageLine& line);
+  void Draw(const PageFill& fill);
+
+  int fd_;
+  PrinterFont font_;
+  cairo_surface_t* surface_ = nullptr;
+  cairo_t* cairo_ = nullptr;
+  double fontScaleX_ = 1;
+  int writeError_ = 0;
+};
+
+}  // namespace print
