@@ -10,6 +10,7 @@ namespace commdlg {
 struct CommdlgState {
   win16::ModuleState extendedError;
   win16::ModuleState fileDialogs;
+  win16::ModuleState printDialogs;
 };
 
 inline CommdlgState& Commdlg() { return win16::Current<CommdlgState>(); }
