@@ -45,6 +45,8 @@ constexpr char ABOUT_DIALOG[] = "AboutBox";
 constexpr char CATEGORIES_DIALOG[] = "CatBox";
 constexpr char MIN_PERCENT_DIALOG[] = "MinBox";
 constexpr char WEIGHT_DIALOG[] = "WeightBox";
+constexpr char PRINT_CANCEL_DIALOG[] = "PRINTDLGBOX";
+constexpr char ORDER_DIALOG[] = "ORDERBOX";
 
 // Controls of the dialogs; static texts that nobody addresses are -1.
 constexpr int STATIC_TEXT_ID = -1;
@@ -64,3 +66,13 @@ constexpr int MIN_PERCENT_CHARS = 2;
 constexpr int WEIGHT_TASK_NUMBER_ID = 301;
 constexpr int WEIGHT_FIELD_ID = 302;
 constexpr int WEIGHT_CHARS = 5;
+
+// The print job's cancel dialog: the file title shown and Cancel.
+constexpr int PRINT_FILE_TITLE_ID = 10;
+constexpr int PRINT_CANCEL_ID = 101;
+
+// The order dialog: its group box and its radio buttons, whose ids are the orders themselves.
+constexpr int ORDER_GROUP_ID = 106;
+constexpr WORD SCREEN_ORDER = 41;
+constexpr WORD ALPHABETICAL_ORDER = 42;
+constexpr WORD GRADE_ORDER = 43;

@@ -8,6 +8,7 @@
 #include "gradebook/editing/category_box.h"
 #include "gradebook/editing/current_cell.h"
 #include "gradebook/markolet_ids.h"
+#include "gradebook/printing/print_job.h"
 #include "gradebook/window/geometry.h"
 #include "gradebook/window/main_window.h"
 
@@ -61,6 +62,7 @@ LRESULT OnMenuCommand(HWND window, WPARAM command, LPARAM lParam) {
     case CMD_OPEN: OpenClass(); return 0;
     case CMD_SAVE: return SaveClass();
     case CMD_SAVE_AS: return SaveClassAs();
+    case CMD_PRINT: PrintCommand(); return 0;
     case CMD_HELP_CONTENTS: ShowHelp(HELP_CONTEXT, HELP_CONTENTS_CONTEXT); return 0;
     case CMD_EXIT: SendMessage(window, WM_CLOSE, 0, 0); return 0;
     case CMD_HELP_SEARCH: ShowHelp(HELP_CONTEXT, HELP_SEARCH_CONTEXT); return 0;

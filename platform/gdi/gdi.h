@@ -392,7 +392,7 @@ inline constexpr int SP_OUTOFDISK = -4;
 inline constexpr int SP_OUTOFMEMORY = -5;
 
 // Asked while a page is rendered and sent: nonzero goes on, 0 cancels the job.
-using ABORTPROC = BOOL (*)(HDC dc, int error);
+using AbortProc = BOOL (*)(HDC dc, int error);
 
 // SETABORTPROC takes the procedure as its input (cast as Win16 programs cast it); STARTDOC the
 // document name, which becomes the job's title; GETPHYSPAGESIZE and GETPRINTINGOFFSET write a

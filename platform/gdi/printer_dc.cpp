@@ -42,6 +42,7 @@ HDC CreatePrinterDC(print::Printer printer, print::AskFileName ask) {
 }
 
 void RecordText(DeviceContext& dc, POINT reference, std::string_view text) {
+  if (text.empty()) return;  // draws nothing
   const POINT at = dc.ToDevice(reference);
   const UINT align = dc.state.textAlign;
   dc.printer->page.items.push_back(

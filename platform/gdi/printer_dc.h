@@ -22,7 +22,7 @@ struct PrinterDevice {
   print::AskFileName ask;
   std::unique_ptr<print::Spool> spool;  // while a document is open
   print::Page page;                     // the page being drawn
-  ABORTPROC abortProc = nullptr;
+  AbortProc abortProc = nullptr;
   bool sending = false;         // inside the spool: the abort procedure may run
   bool abortRequested = false;  // ABORTDOC came while sending
 };

@@ -87,7 +87,7 @@ int Escape(HDC handle, int escape, int inputSize, LPCSTR input, void* output) {
       std::memcpy(&asked, input, std::min<std::size_t>(sizeof asked, static_cast<std::size_t>(inputSize)));
       return Supported(static_cast<short>(asked)) ? 1 : 0;
     }
-    case SETABORTPROC: device->abortProc = reinterpret_cast<ABORTPROC>(input); return 1;
+    case SETABORTPROC: device->abortProc = reinterpret_cast<AbortProc>(input); return 1;
     case STARTDOC: return StartDocument(*device, inputSize, input);
     case NEWFRAME: {
       if (!device->spool || device->sending) return SP_ERROR;
