@@ -159,6 +159,10 @@ struct PagingCase {
   std::vector<int> studentsPerPage;
 };
 
+void PrintTo(const PagingCase& paging, std::ostream* out) {
+  *out << paging.students << " students" << (paging.categories ? " under the category block" : "");
+}
+
 class ReportPagingTest : public PrintReportTest, public testing::WithParamInterface<PagingCase> {};
 
 TEST_P(ReportPagingTest, ALetterPageOfSixtyLinesHoldsAsManyStudentsAsFitBelowItsHeader) {
@@ -205,6 +209,11 @@ struct OrderCase {
   std::vector<Student> students;
   std::vector<std::string> printed;
 };
+
+void PrintTo(const OrderCase& order, std::ostream* out) {
+  *out << "order " << order.order << ":";
+  for (const Student& student : order.students) *out << " '" << student.name << "'";
+}
 
 class ReportOrderTest : public PrintReportTest, public testing::WithParamInterface<OrderCase> {};
 
@@ -284,6 +293,8 @@ struct FailureCase {
   std::size_t pagesKept;
   int ended;
 };
+
+void PrintTo(const FailureCase& failure, std::ostream* out) { *out << failure.name; }
 
 class PrintFailureTest : public PrintReportTest, public testing::WithParamInterface<FailureCase> {};
 
