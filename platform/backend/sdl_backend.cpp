@@ -3,6 +3,8 @@
 #include "backend/sdl_backend.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "backend/sdl_geometry.h"
 #include "text/conversion.h"
@@ -30,6 +32,26 @@ void CopyToHost(SDL_Surface* target, const host::Surface& source, RECT area, int
                     source.width * static_cast<int>(sizeof(host::Pixel)), target->format->format, to, target->pitch);
 }
 
+// Names the desktop drivers SDL may try, from the display variables, so that a missing display
+// is told at once instead of by each driver SDL would try in turn. A driver named in
+// SDL_VIDEODRIVER (tests use the offscreen one) is left to SDL.
+bool ChooseDesktopDriver(std::string& error) {
+  if (std::getenv("SDL_VIDEODRIVER") != nullptr) return true;
+  const auto isSet = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  std::string drivers;
+  if (isSet("DISPLAY")) drivers = "x11";
+  if (isSet("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+  if (drivers.empty()) {
+    error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(std::string& error) {
@@ -39,8 +61,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(std::string& error) {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // A click that activates a window is also a click in it, as on the platform.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (!ChooseDesktopDriver(error)) return nullptr;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
+    return nullptr;
+  }
+  // Without a display SDL falls back to drawing in memory, where the program would wait for
+  // input that can never come; only a driver asked for by name may be one of those.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr && driver != "x11" && driver != "wayland") {
+    error = "no desktop display, only SDL's " + std::string(driver) + " driver";
+    SDL_Quit();
     return nullptr;
   }
   std::unique_ptr<SdlBackend> backend(new SdlBackend());

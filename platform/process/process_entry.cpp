@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -56,10 +57,8 @@ std::unique_ptr<Backend> SdlFor(const ProcessOptions& options, const char* progr
   std::string error;
   auto backend = SdlBackend::Open(error);
   if (!backend) {
-    std::fprintf(stderr,
-                 "%s: cannot open a display (%s).\n"
-                 "Run it without one with --headless or WIN16_BACKEND=headless.\n",
-                 programName, error.c_str());
+    std::fprintf(stderr, "%s: cannot open a display (%s); run it with --headless to run without one\n", programName,
+                 error.c_str());
     return nullptr;
   }
   if (options.exitWhenIdle) {
@@ -83,6 +82,14 @@ int RunProcess(const char* programName, std::span<const std::string> arguments, 
   if (!options.error.empty()) {
     std::fprintf(stderr, "%s: %s\n", programName, options.error.c_str());
     return 1;
+  }
+  if (options.action == ProcessAction::ShowUsage) {
+    std::fputs(ProcessUsage(std::filesystem::path(programName).filename().string()).c_str(), stdout);
+    return 0;
+  }
+  if (options.action == ProcessAction::ShowVersion) {
+    std::printf("%s %s\n", std::filesystem::path(programName).filename().c_str(), WIN16_VERSION);
+    return 0;
   }
   auto backend = options.backend == BackendChoice::Headless ? HeadlessFor(options, programName, snapshotFailed)
                                                            : SdlFor(options, programName);

@@ -55,6 +55,10 @@ ProcessOptions ReadProcessOptions(std::span<const std::string> arguments, const 
     const std::string& argument = arguments[i];
     if (ownFlags && argument == "--") {
       ownFlags = false;
+    } else if (ownFlags && argument == "--help") {
+      options.action = ProcessAction::ShowUsage;
+    } else if (ownFlags && argument == "--version") {
+      options.action = ProcessAction::ShowVersion;
     } else if (ownFlags && argument == "--headless") {
       options.backend = BackendChoice::Headless;
     } else if (ownFlags && argument == "--exit-when-idle") {
@@ -75,6 +79,24 @@ ProcessOptions ReadProcessOptions(std::span<const std::string> arguments, const 
   }
   options.commandLine = ProgramCommandLine(programArguments);
   return options;
+}
+
+std::string ProcessUsage(std::string_view programName) {
+  const std::string name(programName);
+  return "Usage: " + name + " [OPTION]... [--] [ARGUMENT]...\n"
+         "Runs " + name + " in a window of its own on the desktop.\n"
+         "\n"
+         "  --headless           run without a display (as WIN16_BACKEND=headless); the program\n"
+         "                       ends the first time it waits for input\n"
+         "  --snapshot FILE.png  with --headless: save the screen as it is then\n"
+         "  --exit-when-idle     end the program the first time it waits for input\n"
+         "  --help               show this text and run nothing\n"
+         "  --version            show the version and run nothing\n"
+         "  --                   what follows is the program's, even when it starts with --\n"
+         "\n"
+         "The ARGUMENTs are the program's command line; one that names a host file (say the class\n"
+         "a grade book opens) reaches the program as its DOS path.\n"
+         "WIN16_SCALE=1, 2 or 3 sets the size of the screen's pixels; see the README.\n";
 }
 
 }  // namespace host

@@ -9,7 +9,11 @@ namespace host {
 
 enum class BackendChoice { Sdl, Headless };
 
+// What the process does: run the program, or only say how to use it or which version it is.
+enum class ProcessAction { Run, ShowUsage, ShowVersion };
+
 struct ProcessOptions {
+  ProcessAction action = ProcessAction::Run;
   BackendChoice backend = BackendChoice::Sdl;
   bool exitWhenIdle = false;
   std::string snapshotPath;  // a host path; empty for none
@@ -22,9 +26,13 @@ struct ProcessOptions {
 //   --exit-when-idle     end the program the first time it waits for input (a headless run
 //                        always does: nothing could ever give it input)
 //   --snapshot FILE.png  save the screen then (headless only)
+//   --help, --version    say how to run the program, or its version, and run nothing
 // Everything else is the program's command line (ProgramCommandLine). `backendVariable` is
 // the value of WIN16_BACKEND (headless or sdl), or null.
 ProcessOptions ReadProcessOptions(std::span<const std::string> arguments, const char* backendVariable);
+
+// The text --help prints for the program called `programName`.
+std::string ProcessUsage(std::string_view programName);
 
 // The arguments joined by single spaces. An argument that names an existing host file or
 // directory, or a file still to be made in an existing directory, is given in its DOS form;

@@ -43,6 +43,31 @@ TEST(ProcessOptions, FlagsEnvironmentAndTheProgramsOwnArguments) {
   }
 }
 
+// --help and --version are never a file name, and after "--" they are the program's.
+TEST(ProcessOptions, HelpAndVersionAreTheProcesssOwnBeforeTheSeparatorOnly) {
+  struct Case {
+    std::vector<std::string> arguments;
+    ProcessAction action;
+    std::string commandLine;
+  };
+  const Case cases[] = {
+      {{"--help"}, ProcessAction::ShowUsage, ""},
+      {{"/no/such/a.mkl", "--version"}, ProcessAction::ShowVersion, "/no/such/a.mkl"},
+      {{"--", "--help"}, ProcessAction::Run, "--help"},
+      {{"--", "--version", "--"}, ProcessAction::Run, "--version --"},
+  };
+  for (const Case& c : cases) {
+    const ProcessOptions options = ReadProcessOptions(c.arguments, nullptr);
+    const std::string label = testing::PrintToString(c.arguments);
+    EXPECT_EQ(options.action, c.action) << label;
+    EXPECT_EQ(options.commandLine, c.commandLine) << label;
+  }
+  const std::string usage = ProcessUsage("markolet");
+  for (const char* option : {"Usage: markolet", "--headless", "--snapshot", "--help", "--version", "ARGUMENT"}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
+}
+
 TEST(ProcessOptions, ArgumentsThatCannotBeUsedAreReported) {
   struct Case {
     std::vector<std::string> arguments;
