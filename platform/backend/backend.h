@@ -61,6 +61,11 @@ inline Event EventOf(EventKind kind, HostWindowId window = 0) {
   return event;
 }
 
+// How a top-level window is shown on the host: a host window whose frame and caption the host
+// draws; a host window without them (the platform draws its frame: a dialog without a
+// caption); or drawn inside its owner's host window (a menu, a dropped-down list).
+enum class HostWindowKind { Framed, Unframed, InOwner };
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -71,10 +76,10 @@ class Backend {
   // then draws only the menu bar and the client area into the surface.
   virtual bool DrawsFrames() const = 0;
 
-  // A top-level window became visible at `screenRect` (its surface's size and place).
-  // `popup`: an owned popup (menu, dropped-down list, message box) rather than a main window.
+  // A top-level window became visible at `screenRect` (its surface's size and place), as a
+  // host window of the `kind` given.
   virtual void ShowWindow(HostWindowId id, const RECT& screenRect, std::string_view titleAnsi,
-                          bool popup, HostWindowId owner) = 0;
+                          HostWindowKind kind, HostWindowId owner) = 0;
   virtual void HideWindow(HostWindowId id) = 0;
   virtual void MoveWindow(HostWindowId id, const RECT& screenRect) = 0;
   virtual void SetTitle(HostWindowId id, std::string_view titleAnsi) = 0;

@@ -50,8 +50,8 @@ void HeadlessBackend::BringToTop(HostWindowId id) {
 }
 
 // An owned popup stacks like any owned window, so the kind of window does not matter here.
-void HeadlessBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string_view titleAnsi, bool,
-                                 HostWindowId owner) {
+void HeadlessBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string_view titleAnsi,
+                                 HostWindowKind kind, HostWindowId owner) {
   HostWindow* window = Find(id);
   if (window == nullptr) {
     window = &windows_.emplace_back();
@@ -59,6 +59,7 @@ void HeadlessBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::s
   }
   window->rect = screenRect;
   window->title = titleAnsi;
+  window->kind = kind;
   window->owner = owner;
   const SIZE size = SizeOf(screenRect);
   if (window->pixels.width != size.cx || window->pixels.height != size.cy) window->pixels.Resize(size.cx, size.cy);
@@ -149,6 +150,11 @@ std::vector<HostWindowId> HeadlessBackend::WindowsInZOrder() const {
 std::string HeadlessBackend::Title(HostWindowId id) const {
   const HostWindow* window = Find(id);
   return window ? window->title : std::string();
+}
+
+std::optional<HostWindowKind> HeadlessBackend::Kind(HostWindowId id) const {
+  const HostWindow* window = Find(id);
+  return window ? std::optional(window->kind) : std::nullopt;
 }
 
 }  // namespace host

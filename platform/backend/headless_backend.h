@@ -28,7 +28,7 @@ class HeadlessBackend final : public Backend {
 
   SIZE ScreenSize() const override { return kScreenSize; }
   bool DrawsFrames() const override { return false; }
-  void ShowWindow(HostWindowId id, const RECT& screenRect, std::string_view titleAnsi, bool popup,
+  void ShowWindow(HostWindowId id, const RECT& screenRect, std::string_view titleAnsi, HostWindowKind kind,
                   HostWindowId owner) override;
   void HideWindow(HostWindowId id) override;
   void MoveWindow(HostWindowId id, const RECT& screenRect) override;
@@ -60,6 +60,8 @@ class HeadlessBackend final : public Backend {
   std::vector<HostWindowId> WindowsInZOrder() const;
   // The title as last shown or set (the platform draws it into the pixels too).
   std::string Title(HostWindowId id) const;
+  // How the window was shown; nullopt while it is not.
+  std::optional<HostWindowKind> Kind(HostWindowId id) const;
   int BeepCount() const { return beeps_; }
   // The pointer last set: a system cursor's id, or 0 for none.
   WORD Pointer() const { return pointer_; }
@@ -69,6 +71,7 @@ class HeadlessBackend final : public Backend {
     HostWindowId id = 0;
     RECT rect;
     std::string title;
+    HostWindowKind kind = HostWindowKind::Framed;
     HostWindowId owner = 0;
     host::Surface pixels;  // a copy of what was presented
   };

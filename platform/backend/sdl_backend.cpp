@@ -146,8 +146,9 @@ void SdlBackend::RedrawUnder(const ShownWindow& popup) {
   if (const ShownWindow* host = Hosting(popup)) Redraw(*host, Offset(popup.rect, -host->rect.left, -host->rect.top));
 }
 
-void SdlBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string_view titleAnsi, bool popup,
+void SdlBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string_view titleAnsi, HostWindowKind kind,
                             HostWindowId owner) {
+  const bool popup = kind == HostWindowKind::InOwner;
   auto found = std::find_if(windows_.begin(), windows_.end(), [id](const ShownWindow& w) { return w.id == id; });
   if (found == windows_.end()) {
     windows_.emplace_back().id = id;
@@ -167,10 +168,12 @@ void SdlBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string
   const std::string title = text::Utf8FromAnsi(titleAnsi);
   if (!window.host) {
     // Main windows take the host's resizing; owned windows (dialogs, message boxes) are the
-    // host's utility windows, kept over their owner.
-    const Uint32 kind = owner != 0 ? SDL_WINDOW_UTILITY : SDL_WINDOW_RESIZABLE;
+    // host's utility windows, kept over their owner; a window whose frame the platform draws
+    // has none from the host.
+    const Uint32 role = owner != 0 ? SDL_WINDOW_UTILITY : SDL_WINDOW_RESIZABLE;
+    const Uint32 frame = kind == HostWindowKind::Unframed ? SDL_WINDOW_BORDERLESS : 0;
     window.host.reset(SDL_CreateWindow(title.c_str(), screenRect.left, screenRect.top, HostWidth(screenRect),
-                                       HostHeight(screenRect), SDL_WINDOW_SHOWN | kind));
+                                       HostHeight(screenRect), SDL_WINDOW_SHOWN | role | frame));
     if (SDL_Window* ownerHost = owner != 0 ? HostWindowOf(owner) : nullptr) {
       SDL_SetWindowModalFor(window.host.get(), ownerHost);
     }

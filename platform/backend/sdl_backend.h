@@ -1,6 +1,7 @@
-// The backend of a real desktop: each shown top-level window is a host window of its own
-// (the host draws its frame and caption), except popups (menus, dropped-down lists), which are
-// drawn inside their owner's host window; SDL's input becomes host events.
+// The backend of a real desktop: each shown top-level window is a host window of its own (the
+// host draws its frame and caption, or none for a dialog whose frame the platform draws), except
+// popups (menus, dropped-down lists), which are drawn inside their owner's host window; SDL's
+// input becomes host events.
 #pragma once
 
 #include <SDL.h>
@@ -26,7 +27,7 @@ class SdlBackend final : public Backend {
 
   SIZE ScreenSize() const override;
   bool DrawsFrames() const override { return true; }
-  void ShowWindow(HostWindowId id, const RECT& screenRect, std::string_view titleAnsi, bool popup,
+  void ShowWindow(HostWindowId id, const RECT& screenRect, std::string_view titleAnsi, HostWindowKind kind,
                   HostWindowId owner) override;
   void HideWindow(HostWindowId id) override;
   void MoveWindow(HostWindowId id, const RECT& screenRect) override;

@@ -16,8 +16,13 @@ bool Activates(int command) {
          command != SW_MINIMIZE && command != SW_HIDE;
 }
 
-bool IsPopupWithoutCaption(const Window& window) {
-  return (window.style & WS_POPUP) && (window.style & WS_CAPTION) != WS_CAPTION;
+// A popup without a caption is drawn in its owner's host window, unless it has the frame of a
+// dialog: a dialog is a window of its own, whatever its frame.
+host::HostWindowKind HostKindOf(const Window& window) {
+  if (window.hostFramed) return host::HostWindowKind::Framed;
+  const bool dialogFrame = (window.exStyle & WS_EX_DLGMODALFRAME) || (window.style & WS_CAPTION) == WS_DLGFRAME;
+  const bool popupWithoutCaption = (window.style & WS_POPUP) && (window.style & WS_CAPTION) != WS_CAPTION;
+  return popupWithoutCaption && !dialogFrame ? host::HostWindowKind::InOwner : host::HostWindowKind::Unframed;
 }
 
 // Maximized windows fill the screen with their frame just off it, as on Windows.
@@ -50,7 +55,7 @@ void ShowWithoutMessage(HWND handle) {
   if (IsTopLevel(*window)) {
     const Window* owner = Find(window->owner);
     Backend().ShowWindow(static_cast<host::HostWindowId>(handle), WindowRectOnScreen(*window), window->text,
-                         IsPopupWithoutCaption(*window),
+                         HostKindOf(*window),
                          owner != nullptr ? static_cast<host::HostWindowId>(owner->handle) : 0);
   }
   InvalidateEntireWindow(*window);

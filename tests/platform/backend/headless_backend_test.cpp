@@ -18,7 +18,7 @@ host::Surface Filled(int width, int height, host::Pixel color) {
 // Shows a window of one colour at `rect` and presents all of it.
 void ShowFilled(HeadlessBackend& backend, HostWindowId id, const RECT& rect, host::Pixel color,
                 bool popup = false, HostWindowId owner = 0) {
-  backend.ShowWindow(id, rect, "", popup, owner);
+  backend.ShowWindow(id, rect, "", popup ? HostWindowKind::InOwner : HostWindowKind::Framed, owner);
   const host::Surface surface = Filled(rect.right - rect.left, rect.bottom - rect.top, color);
   backend.Present(id, surface, RECT{0, 0, surface.width, surface.height});
 }

@@ -22,7 +22,7 @@ class SdlBackendTest : public ::testing::Test {
     ASSERT_TRUE(backend_) << error;
   }
 
-  void ShowMain(HostWindowId id, const RECT& rect) { backend_->ShowWindow(id, rect, "Main", false, 0); }
+  void ShowMain(HostWindowId id, const RECT& rect) { backend_->ShowWindow(id, rect, "Main", HostWindowKind::Framed, 0); }
 
   void PresentFilled(HostWindowId id, int width, int height, host::Pixel color) {
     host::Surface surface;
@@ -61,7 +61,7 @@ class SdlBackendTest : public ::testing::Test {
 };
 
 TEST_F(SdlBackendTest, AShownWindowIsAHostWindowWithItsTitleAndPixels) {
-  backend_->ShowWindow(1, RECT{100, 100, 200, 180}, "Caf\xE9", false, 0);
+  backend_->ShowWindow(1, RECT{100, 100, 200, 180}, "Caf\xE9", HostWindowKind::Framed, 0);
   SDL_Window* host = backend_->HostWindowOf(1);
   ASSERT_NE(host, nullptr);
   EXPECT_EQ(std::string(SDL_GetWindowTitle(host)), text::Utf8FromAnsi("Caf\xE9"));
@@ -79,9 +79,9 @@ TEST_F(SdlBackendTest, AShownWindowIsAHostWindowWithItsTitleAndPixels) {
 TEST_F(SdlBackendTest, PopupsDrawInsideTheirOwnersHostWindowAndDialogsHaveTheirOwn) {
   ShowMain(1, RECT{100, 100, 300, 300});
   PresentFilled(1, 200, 200, 0xFFFFFF);
-  backend_->ShowWindow(2, RECT{150, 160, 200, 200}, "", true, 1);
+  backend_->ShowWindow(2, RECT{150, 160, 200, 200}, "", HostWindowKind::InOwner, 1);
   PresentFilled(2, 50, 40, 0x0000FF);
-  backend_->ShowWindow(3, RECT{120, 120, 220, 200}, "Box", false, 1);
+  backend_->ShowWindow(3, RECT{120, 120, 220, 200}, "Box", HostWindowKind::Framed, 1);
   EXPECT_EQ(backend_->HostWindowOf(2), backend_->HostWindowOf(1));
   ASSERT_NE(backend_->HostWindowOf(3), nullptr);
   EXPECT_NE(backend_->HostWindowOf(3), backend_->HostWindowOf(1));

@@ -20,6 +20,7 @@ constexpr int kSecond = 12;
 
 // Two controls of a class of the test's own, with an edit between them.
 const resources::Registration kTemplates{
+    resources::Dialog{.name = "NOCAPTION", .width = 60, .height = 30, .style = WS_POPUP | DS_MODALFRAME | WS_VISIBLE},
     resources::Dialog{.name = "PROBES", .x = 4, .y = 4, .width = 120, .height = 60,
                       .style = WS_POPUP | WS_CAPTION | DS_SETFONT | WS_VISIBLE, .caption = "Probes", .fontSize = 8,
                       .fontName = "Helv", .controls = {
@@ -223,6 +224,18 @@ TEST_F(DialogMessagesTest, ItemsByIdReadAndWriteNumbersTextsAndChecks) {
   EXPECT_STREQ(text, "") << "no such control: an empty text";
   EXPECT_EQ(SendDlgItemMessage(dialog, 999, WM_GETTEXTLENGTH, 0, 0), 0);
   DestroyWindow(dialog);
+}
+
+TEST_F(DialogMessagesTest, EveryDialogIsAHostWindowOfItsOwnAndAMenuIsDrawnInItsOwner) {
+  const HWND captioned = Open();
+  const HWND captionless = CreateDialog(kProgram, "NOCAPTION", captioned, RecordingDialogProc);
+  const HWND menu = CreateWindow("#32768", "", WS_POPUP | WS_BORDER | WS_VISIBLE, 0, 0, 50, 50, captioned, nullptr,
+                                 kProgram, nullptr);
+  const auto kind = [this](HWND window) { return Backend().Kind(static_cast<host::HostWindowId>(window)); };
+  EXPECT_EQ(kind(captioned), host::HostWindowKind::Unframed) << "the headless backend draws no frames";
+  EXPECT_EQ(kind(captionless), host::HostWindowKind::Unframed) << "a dialog frame without a caption";
+  EXPECT_EQ(kind(menu), host::HostWindowKind::InOwner);
+  DestroyWindow(captioned);
 }
 
 }  // namespace
