@@ -19,23 +19,27 @@ open_window() {
   close_about_box
 }
 
-# The About box is drawn into the main window: with the system font its left frame is the
-# navy line at x 205, level with the second student row.
-about_box_shown() {
-  [ "$(import -window "$window" -crop 1x1+205+100 -format '%[pixel:p{0,0}]' info: 2>/dev/null)" = "srgb(0,0,128)" ]
+# The About box is a window of its own over the main one: the program's other shown window.
+about_box() {
+  xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | grep -vx "$window" | head -n1 || true
 }
 
-# Waits for the About box that start-up shows and closes it with Enter.
+# Whether window $1 shows a picture rather than a blank.
+painted() {
+  import -window "$1" "$work/about.png" 2>/dev/null && [ "$(colour_count "$work/about.png")" -gt 2 ]
+}
+
+# Waits for the About box that start-up shows, painted, and closes it with Enter.
 close_about_box() {
-  local waited=0
-  until about_box_shown; do
+  local waited=0 about
+  until about=$(about_box) && [ -n "$about" ] && painted "$about"; do
     [ $waited -lt 100 ] || fail "no About box; log: $(cat "$work/markolet.log")"
     sleep 0.1
     waited=$((waited + 1))
   done
-  xdotool windowfocus --sync "$window" key Return
+  xdotool windowfocus --sync "$about" key Return
   waited=0
-  while about_box_shown; do
+  while [ -n "$(about_box)" ]; do
     [ $waited -lt 50 ] || fail "the About box does not close"
     sleep 0.1
     waited=$((waited + 1))
