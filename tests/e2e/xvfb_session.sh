@@ -15,10 +15,16 @@ start_virtual_display() {
   trap stop_virtual_display EXIT
 }
 
+# The executable of the program started last while it runs; empty once it has ended. A pid alone
+# does not tell: on a busy machine an ended program's pid soon belongs to another process.
+program_exe() {
+  readlink "/proc/${PROGRAM_PID:-0}/exe" 2>/dev/null || true
+}
+
 # A program still running when a test ends (it failed) is killed outright, so that nothing is
 # left behind on a display that is about to go.
 stop_virtual_display() {
-  [ -n "${PROGRAM_PID:-}" ] && kill -9 "$PROGRAM_PID" 2>/dev/null
+  [ -n "${PROGRAM_PID:-}" ] && [ -n "$(program_exe)" ] && kill -9 "$PROGRAM_PID" 2>/dev/null
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
   wait 2>/dev/null || true
 }
@@ -26,10 +32,13 @@ stop_virtual_display() {
 # Ends the program started last: a session end first, as at logout, then, should it still be
 # running after a few seconds (a question on the screen), for good.
 stop_program() {
-  kill "$PROGRAM_PID" 2>/dev/null || true
-  local waited=0
-  while kill -0 "$PROGRAM_PID" 2>/dev/null && [ $waited -lt 30 ]; do sleep 0.1; waited=$((waited + 1)); done
-  kill -9 "$PROGRAM_PID" 2>/dev/null || true
+  local exe waited=0
+  exe=$(program_exe)
+  if [ -n "$exe" ]; then
+    kill "$PROGRAM_PID" 2>/dev/null || true
+    while [ "$(program_exe)" = "$exe" ] && [ $waited -lt 30 ]; do sleep 0.1; waited=$((waited + 1)); done
+    if [ "$(program_exe)" = "$exe" ]; then kill -9 "$PROGRAM_PID" 2>/dev/null || true; fi
+  fi
   wait "$PROGRAM_PID" 2>/dev/null || true
   PROGRAM_PID=
 }
