@@ -1,5 +1,6 @@
 // The Categories, Minimum Percent, Weight Factor and About dialogs as a teacher uses them:
 // what each shows, what typed text becomes in the class, and how each closes.
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -312,6 +313,65 @@ TEST_F(SettingsDialogs, WeightFactorCancelChangesNothing) {
     EXPECT_FALSE(ShownDialog(WEIGHT_FACTOR));
     EXPECT_TRUE(SameImage(BookBytes(), ImageBytes(book)));
     EXPECT_FALSE(DocumentChanged);
+  }
+}
+
+// Texts of up to seven characters from the ones that numbers are made of, and some that they
+// are not, the same on every run.
+std::vector<std::string> TypedTexts(int count) {
+  constexpr char ALPHABET[] = "0123456789-+.eE xXnaif\xe9";
+  std::uint32_t state = 12345;
+  const auto next = [&state] {
+    state = state * 1103515245u + 12345u;
+    return state >> 16;
+  };
+  std::vector<std::string> texts;
+  for (int i = 0; i < count; ++i) {
+    std::string text;
+    for (std::uint32_t length = 1 + next() % 7; length > 0; --length) text += ALPHABET[next() % (sizeof ALPHABET - 1)];
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+// Whatever is typed, a dialog sets only its own value, within its range, or refuses and changes
+// nothing; the rest of the class moves only as the grades follow.
+TEST_F(SettingsDialogs, AnyTypedTextChangesOnlyWhatItsDialogSets) {
+  Start(SaveDocument("CLASS.MKL", CategorisedClass()));
+  ClickCell(4, 3);
+  for (const std::string& text : TypedTexts(40)) {
+    SCOPED_TRACE(text);
+    GradeBook expected = *Book;
+    Command(CMD_TASK_WEIGHT);
+    TypeIntoField(WEIGHT_FACTOR, WEIGHT_FIELD_ID, text.c_str());
+    Key(VK_RETURN);
+    const float factor = Book->taskWeight[1];
+    EXPECT_TRUE(factor > 0.0f && factor <= 100.0f) << factor;
+    expected.taskWeight[1] = factor;
+    EXPECT_TRUE(SameImage(BookBytes(), ImageBytes(Regraded(expected))));
+
+    expected = *Book;
+    Command(CMD_MIN_PERCENT);
+    TypeIntoField(MIN_PERCENT, MIN_PERCENT_FIELD_ID, text.c_str());
+    Key(VK_RETURN);
+    if (ShownDialog(MIN_PERCENT)) Key(VK_ESCAPE);
+    EXPECT_LE(Book->minPercent, 99);
+    expected.minPercent = Book->minPercent;
+    EXPECT_TRUE(SameImage(BookBytes(), ImageBytes(Regraded(expected))));
+
+    expected = *Book;
+    Command(CMD_CATEGORIES);
+    TypeIntoField(CATEGORIES, FIRST_CATEGORY_NAME_ID + 4, text.c_str());
+    TypeIntoField(CATEGORIES, FIRST_CATEGORY_WEIGHT_ID + 4, text.c_str());
+    Key(VK_RETURN);
+    if (ShownDialog(CATEGORIES)) {
+      ClickDialogButton(CATEGORIES, CATEGORIES_CANCEL_ID);
+    } else {
+      EXPECT_EQ(std::string(Book->categories[4].name), text.substr(0, CATEGORY_NAME_SIZE - 1));
+    }
+    EXPECT_LE(Book->categories[4].weight, 99);
+    expected.categories[4] = Book->categories[4];
+    EXPECT_TRUE(SameImage(BookBytes(), ImageBytes(Regraded(expected))));
   }
 }
 
