@@ -1,10 +1,11 @@
 // Message boxes and the warning beep.
 //
-// A message box is a modal popup of the dialog class "#32770" whose title is the caption. Its
-// text is the "static" child with id MESSAGE_BOX_TEXT_ID and its answers are "button" children
-// whose ids are the IDOK..IDNO results, so a test finds the box showing with
-// FindWindow("#32770", caption) and reads it with GetDlgItem and GetWindowText like any
-// dialog; the button with the focus is the one Enter presses.
+// A message box is a modal dialog like any other (user/dialogs/), made from a template sized to
+// its text and centred on the screen, of the dialog class "#32770" whose title is the caption.
+// Its text is the "static" child with id MESSAGE_BOX_TEXT_ID, its icon an SS_ICON static, and
+// its answers are "button" children whose ids are the IDOK..IDNO results, so a test finds the
+// box showing with FindWindow("#32770", caption) and reads it with GetDlgItem and GetWindowText
+// like any dialog; the button with the focus is the one Enter presses.
 #pragma once
 
 #include "types.h"

@@ -9,6 +9,7 @@
 #include "process/program_driver.h"
 #include "user/controls/controls.h"
 #include "user/message_box.h"
+#include "user/resources.h"
 #include "user/user.h"
 
 namespace {
@@ -156,16 +157,32 @@ TEST(ServicesMessageBox, ANullCaptionIsTheSystemsDefaultAndNoOwnerIsNeeded) {
   EXPECT_TRUE(driver.Finished());
 }
 
-TEST(ServicesMessageBox, BeepsForBoxesWithAnIcon) {
+TEST(ServicesMessageBox, EachIconShowsAndBeeps) {
+  constexpr int kIconId = 0xFFFE;
   const struct {
     UINT type;
-    int beeps;
-  } cases[] = {{MB_OK, 0}, {MB_ICONHAND, 1}, {MB_ICONQUESTION | MB_YESNO, 1}, {MB_ICONEXCLAMATION, 1},
-               {MB_ICONASTERISK, 1}};
+    LPCSTR icon;  // null: none
+  } cases[] = {{MB_OK, nullptr}, {MB_ICONHAND, IDI_HAND}, {MB_ICONQUESTION | MB_YESNO, IDI_QUESTION},
+               {MB_ICONEXCLAMATION, IDI_EXCLAMATION}, {MB_ICONASTERISK, IDI_ASTERISK}};
   for (const auto& c : cases) {
     request.type = c.type;
     host::ProgramDriver driver(ShowRequestedBox, "");
-    EXPECT_EQ(driver.BeepCount(), c.beeps) << "type " << c.type;
+    const HWND box = ShowingBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(driver.BeepCount(), c.icon != nullptr ? 1 : 0) << "type " << c.type;
+    const HWND icon = GetDlgItem(box, kIconId);
+    ASSERT_EQ(icon != nullptr, c.icon != nullptr) << "type " << c.type;
+    if (c.icon == nullptr) continue;
+    EXPECT_EQ(static_cast<HICON>(SendMessage(icon, STM_GETICON, 0, 0)), LoadIcon(nullptr, c.icon)) << "type " << c.type;
+    RECT place;
+    GetWindowRect(icon, &place);
+    int painted = 0;
+    for (int x = place.left; x < place.right; ++x) {
+      for (int y = place.top; y < place.bottom; ++y) {
+        if (driver.Screen().At(x, y) != host::PixelFromColor(GetSysColor(COLOR_WINDOW))) ++painted;
+      }
+    }
+    EXPECT_GT(painted, 50) << "type " << c.type << ": the icon is drawn";
   }
 }
 
