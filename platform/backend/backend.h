@@ -24,6 +24,7 @@ enum class EventKind {
   MouseMove,   // x, y, button: a mask of the buttons held (1 left, 2 middle, 4 right)
   MouseDown,   // x, y, button (1 left, 2 middle, 3 right), clicks (2 for a double click)
   MouseUp,     // x, y, button
+  Wheel,       // x, y of the pointer; wheelX, wheelY: notches turned (up and right are positive)
   Resize,      // the host resized the window: width, height of its surface
   Move,        // the host moved the window: x, y of its surface on the screen
   Close,       // the host's close button
@@ -48,6 +49,8 @@ struct Event {
   int height = 0;
   int button = 0;
   int clicks = 1;
+  int wheelX = 0;
+  int wheelY = 0;
   UINT vk = 0;              // a Windows virtual-key code (VK_*)
   bool repeat = false;
   Modifiers modifiers;

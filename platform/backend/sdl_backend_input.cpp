@@ -92,6 +92,18 @@ void SdlBackend::Translate(const SDL_Event& sdlEvent) {
       pending_.push_back(std::move(event));
       break;
     }
+    case SDL_MOUSEWHEEL:
+      if (const ShownWindow* window = FindBySdlId(sdlEvent.wheel.windowID)) {
+        Event event = EventOf(EventKind::Wheel, window->id);
+        SDL_GetMouseState(&event.x, &event.y);
+        // A "natural" scrolling setting flips what SDL reports; the platform wants the turn.
+        const int direction = sdlEvent.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+        event.wheelX = sdlEvent.wheel.x * direction;
+        event.wheelY = sdlEvent.wheel.y * direction;
+        event.modifiers = ModifiersOfSdl(SDL_GetModState());
+        pending_.push_back(std::move(event));
+      }
+      break;
     default:
       break;
   }

@@ -118,6 +118,7 @@ void HandleEvent(const host::Event& event) {
     case host::EventKind::MouseMove:
     case host::EventKind::MouseDown:
     case host::EventKind::MouseUp: HandleMouseEvent(event); break;
+    case host::EventKind::Wheel: HandleWheelEvent(event); break;
     case host::EventKind::Resize: OnResize(event); break;
     case host::EventKind::Move: OnMove(event); break;
     case host::EventKind::Close: OnClose(event); break;

@@ -23,5 +23,9 @@ class ModalSection {
 void HandleKeyEvent(const host::Event& event);
 void HandleTextEvent(const host::Event& event);
 void HandleMouseEvent(const host::Event& event);
+// The wheel scrolls what is under the pointer as its scroll bar would (see mouse_wheel.cpp).
+void HandleWheelEvent(const host::Event& event);
+// The point of a mouse event on the screen.
+POINT ScreenPointOf(const host::Event& event);
 
 }  // namespace user

@@ -37,13 +37,6 @@ UINT ButtonMessage(int button, host::EventKind kind, bool doubleClick) {
 
 constexpr UINT kClientToNonClient = WM_LBUTTONDOWN - WM_NCLBUTTONDOWN;
 
-POINT ScreenPointOf(const host::Event& event) {
-  const Window* window = Find(static_cast<HWND>(event.window));
-  if (event.window == 0 || window == nullptr || !IsTopLevel(*window)) return POINT{event.x, event.y};
-  const POINT origin = WindowOriginOnScreen(*window);
-  return POINT{origin.x + event.x, origin.y + event.y};
-}
-
 LPARAM PackPoint(POINT point) {
   return MAKELONG(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
 }
@@ -84,6 +77,13 @@ bool UsesDoubleClicks(HWND window) {
 }
 
 }  // namespace
+
+POINT ScreenPointOf(const host::Event& event) {
+  const Window* window = Find(static_cast<HWND>(event.window));
+  if (event.window == 0 || window == nullptr || !IsTopLevel(*window)) return POINT{event.x, event.y};
+  const POINT origin = WindowOriginOnScreen(*window);
+  return POINT{origin.x + event.x, origin.y + event.y};
+}
 
 void HandleMouseEvent(const host::Event& event) {
   const POINT screen = ScreenPointOf(event);
