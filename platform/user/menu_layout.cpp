@@ -1,6 +1,8 @@
 #include "user/menu_layout.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "gdi/gdi.h"
 #include "kernel/ansi_case.h"
@@ -56,6 +58,18 @@ int ItemHeight(HDC dc) {
 void DrawItemText(HDC dc, const std::string& text, RECT place, UINT format, bool highlighted, bool grayed) {
   SetTextColor(dc, GetSysColor(grayed ? COLOR_GRAYTEXT : highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
   DrawText(dc, text.c_str(), -1, &place, DT_SINGLELINE | DT_VCENTER | format);
+}
+
+// The character an item's text underlines: the one after its last single '&' ("&&" is a plain
+// '&'), as DrawText draws it, so that "&Save &As..." answers to the A it shows underlined.
+std::optional<char> MnemonicOf(std::string_view text) {
+  std::optional<char> mnemonic;
+  for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+    if (text[at] != '&') continue;
+    if (text[at + 1] != '&') mnemonic = text[at + 1];
+    ++at;
+  }
+  return mnemonic;
 }
 
 }  // namespace
@@ -129,9 +143,8 @@ int ItemWithMnemonic(HMENU menu, char character) {
   const char wanted = kernel::AnsiToLower(character);
   for (int position = 0; position < static_cast<int>(entries->size()); ++position) {
     const menus::MenuEntry& entry = (*entries)[static_cast<std::size_t>(position)];
-    const auto amp = entry.text.find('&');
-    if (amp == std::string::npos || amp + 1 >= entry.text.size() || !IsSelectable(entry)) continue;
-    if (kernel::AnsiToLower(entry.text[amp + 1]) == wanted) return position;
+    const std::optional<char> mnemonic = MnemonicOf(entry.text);
+    if (mnemonic && IsSelectable(entry) && kernel::AnsiToLower(*mnemonic) == wanted) return position;
   }
   return -1;
 }

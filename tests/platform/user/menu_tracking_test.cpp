@@ -140,6 +140,25 @@ TEST_F(MenuTrackingTest, AnAccentedMnemonicMatchesEitherCase) {
   EXPECT_EQ(Commands(), std::vector<WPARAM>{kStudents});
 }
 
+// An item with two marks answers to the letter drawn underlined, the last one, as the grade
+// book's "&Save &As..." does.
+TEST_F(MenuTrackingTest, TheLastMarkedLetterIsTheMnemonic) {
+  constexpr UINT kSave = 32, kSaveAs = 33;
+  const HMENU help = GetSubMenu(GetMenu(main_), 1);
+  AppendMenu(help, MF_STRING, kSave, "&Keep");
+  AppendMenu(help, MF_STRING, kSaveAs, "&Keep &Under...");
+  AppendMenu(help, MF_STRING, kSaveAs + 1, "Tom && &Jerry");
+  const host::Modifiers alt{.alt = true};
+  for (const auto& [letter, typed] : {std::pair{'U', "u"}, std::pair{'K', "k"}, std::pair{'J', "j"}}) {
+    Queue(host::EventKind::KeyDown, VK_MENU, alt);
+    Press('H', alt, "h");
+    Queue(host::EventKind::KeyUp, VK_MENU);
+    Press(letter, {}, typed);
+  }
+  Log().Pump();
+  EXPECT_EQ(Commands(), (std::vector<WPARAM>{kSaveAs, kSave, kSaveAs + 1}));
+}
+
 TEST_F(MenuTrackingTest, ClickOnTheBarOpensThePopupAndAClickOnAnItemChoosesIt) {
   // The bar lies under the 4-pixel frame and the caption; its first item starts at the frame.
   const POINT file{100 + 4 + 10, 100 + 4 + 19 + 9};
