@@ -9,8 +9,12 @@
 namespace kernel {
 namespace {
 
-// A host directory too deep for DOS becomes the root of a drive of its own, the last free
-// letter, as a user would have substituted a drive for it.
+// What a program started in a directory needs below it: a subdirectory and a file name
+// ("\DISK1\SETUP.EXE"), so that an installer started beside its disks reaches every file.
+constexpr std::size_t kRoomBelowStartDirectory = 24;
+
+// A host directory too deep for DOS, or too deep to leave that room below it, becomes the root
+// of a drive of its own, the last free letter, as a user would have substituted a drive for it.
 std::optional<std::string> SubstitutedDrive(const std::filesystem::path& directory) {
   for (char letter = 'Y'; letter > 'C'; --letter) {
     if (DriveHostDirectory(letter)) continue;
@@ -26,7 +30,7 @@ void StartFromHostDirectory(DosTask& task) {
   std::error_code error;
   const auto here = std::filesystem::current_path(error);
   auto dos = error ? std::nullopt : DosPathFromHost(here.string());
-  if (dos && dos->size() - 3 > kLongestCurrentDirectory) dos = SubstitutedDrive(here);
+  if (dos && dos->size() - 3 > kLongestCurrentDirectory - kRoomBelowStartDirectory) dos = SubstitutedDrive(here);
   if (dos) {
     task.currentDrive = *DriveNumber((*dos)[0]);
     task.directories[task.currentDrive] = dos->substr(3);

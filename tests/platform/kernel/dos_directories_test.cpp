@@ -127,14 +127,20 @@ TEST_F(DosDirectories, TaskStartsInTheHostsCurrentDirectory) {
 }
 
 TEST_F(DosDirectories, HostDirectoryTooDeepForDosBecomesADriveOfItsOwn) {
-  const auto deep = OnD("SCHOOL01/SCHOOL02/SCHOOL03/SCHOOL04/SCHOOL05/SCHOOL06/SCHOOL07/SCHOOL08");
-  std::filesystem::create_directories(deep);
-  ::setenv("WIN16_DRIVES", ("D=" + OnD("").string()).c_str(), 1);
-  std::filesystem::current_path(deep);
-  kernel::ResetDrives();
-  EXPECT_EQ(CurrentDrive(), 'Y' - 'A');
-  EXPECT_EQ(CurrentDirectory(0), "");
-  EXPECT_EQ(kernel::DriveHostDirectory('Y'), std::filesystem::canonical(deep));
+  // Too deep for DOS (71 characters), and too deep to leave room for a subdirectory and a file
+  // name below it (44 characters).
+  for (const char* path : {"SCHOOL01/SCHOOL02/SCHOOL03/SCHOOL04/SCHOOL05/SCHOOL06/SCHOOL07/SCHOOL08",
+                           "SCHOOL01/SCHOOL02/SCHOOL03/SCHOOL04/SCHOOL05"}) {
+    SCOPED_TRACE(path);
+    const auto deep = OnD(path);
+    std::filesystem::create_directories(deep);
+    ::setenv("WIN16_DRIVES", ("D=" + OnD("").string()).c_str(), 1);
+    std::filesystem::current_path(deep);
+    kernel::ResetDrives();
+    EXPECT_EQ(CurrentDrive(), 'Y' - 'A');
+    EXPECT_EQ(CurrentDirectory(0), "");
+    EXPECT_EQ(kernel::DriveHostDirectory('Y'), std::filesystem::canonical(deep));
+  }
 }
 
 TEST_F(DosDirectories, UnknownFunctionFails) {
