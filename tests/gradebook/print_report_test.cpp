@@ -9,7 +9,7 @@
 #include "gradebook/document/grade_book_file.h"
 #include "gradebook/printing/grade_report.h"
 #include "gradebook/window/main_window.h"
-#include "markolet_fixture.h"
+#include "print_fixture.h"
 #include "print/printers.h"
 #include "recording_printer.h"
 #include "win16.h"
@@ -18,87 +18,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A class whose task 0 is out of 100, so that each student's score is the final grade.
-struct Student {
-  const char* name;
-  const char* score;  // empty: no score, no final
-};
-
-GradeBook ClassOf(std::initializer_list<Student> students) {
-  GradeBook book;
-  ClearGradeBook(book);
-  PutText(book.tasks[0].max, "100");
-  int row = 0;
-  for (const Student& student : students) {
-    PutText(book.students[row].name, student.name);
-    PutText(book.students[row].scores[0], student.score);
-    PutText(book.students[row].final, student.score);
-    ++row;
-  }
-  return book;
-}
-
-GradeBook NumberedClass(int count) {
-  GradeBook book = ClassOf({});
-  for (int s = 0; s < count; ++s) {
-    PutText(book.students[s].name, ("Student " + std::to_string(s)).c_str());
-    PutText(book.students[s].scores[0], "50");
-    PutText(book.students[s].final, "50");
-  }
-  return book;
-}
-
-class PrintReportTest : public MarkoletTest {
- public:
-  void StartWith(const GradeBook& book, int points = 12) {
-    before_ = book;
-    Start(SaveDocument("CLASS.MKL", book));
-    print::ReplacePrinters(std::vector<print::Printer>{RecordingPrinter(log_, points)});
-    std::memcpy(&before_, Book, sizeof before_);
-  }
-
-  // The Print command with the order dialog and the Print dialog answered.
-  void Print(WORD order = 41, int copies = 1, bool collate = true) {
-    PostMessage(MainWindow, WM_COMMAND, 5, 0);
-    Driver().RunFor(0);
-    const HWND orderBox = GetActiveWindow();
-    ASSERT_NE(orderBox, MainWindow) << "no order dialog";
-    PostMessage(orderBox, WM_COMMAND, order, MAKELONG(GetDlgItem(orderBox, order), BN_CLICKED));
-    Driver().RunFor(0);
-    Key(VK_RETURN);
-    const HWND printBox = FindWindow("#32770", "Print");
-    ASSERT_TRUE(printBox) << "no Print dialog";
-    SetDlgItemText(printBox, 0x0482, std::to_string(copies).c_str());
-    CheckDlgButton(printBox, 0x0411, collate ? 1 : 0);
-    Key(VK_RETURN);
-  }
-
-  // The first line of each page: which students a page begins with.
-  std::vector<std::string> FirstStudents() const {
-    std::vector<std::string> names;
-    for (const print::Page& page : log_->pages) {
-      const Lines lines = PageLines(page);
-      for (const std::string& line : lines) {
-        if (line.rfind(std::to_string(Book->categories[0].weight ? 11 : 2) + " 5 left ", 0) == 0) {
-          names.push_back(line.substr(line.find("left ") + 5));
-          break;
-        }
-      }
-    }
-    return names;
-  }
-
-  void ExpectClassAsBefore() {
-    EXPECT_EQ(std::memcmp(Book, &before_, sizeof before_), 0) << "the document changed";
-    EXPECT_TRUE(IsWindowEnabled(MainWindow));
-    EXPECT_FALSE(IsWindow(FindWindow("#32770", "Markolet"))) << "the cancel dialog is still there";
-  }
-
-  std::string Title() const { return std::string("0 5 left Percent Grades for ") + FileTitle; }
-
-  std::shared_ptr<PrintLog> log_ = std::make_shared<PrintLog>();
-  GradeBook before_{};
-};
 
 const char kRule[] = "____________________________________";
 
@@ -334,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PrintReportTest, APrinterFontTooLargeForOneStudentLineEndsTheJobWithAFailure) {
-  StartWith(ClassOf({{"Ann", "90"}}), 400);
+  StartWith(ClassOf({{"Ann", "90"}}), PrinterSource::Recording, 400);
   Print();
   EXPECT_EQ(AnswerMessageBox("Markolet"),
             std::string("The printer's page is too small for one student line of ") + FileTitle + ".");
