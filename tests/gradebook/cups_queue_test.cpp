@@ -16,7 +16,11 @@
 #include <sstream>
 #include <thread>
 
+#include <cups/cups.h>
+
+#include "gdi/printer_dc.h"
 #include "gradebook/window/main_window.h"
+#include "print/printers.h"
 #include "print_fixture.h"
 
 namespace fs = std::filesystem;
@@ -148,6 +152,27 @@ TEST_F(CupsQueueTest, TheReportGoesToTheDefaultQueueNamedAfterTheWindowTitle) {
   EXPECT_EQ(Read(root_ / "out/title"), title);
   EXPECT_EQ(Read(root_ / "out/document").substr(0, 5), "%PDF-");
   ExpectClassAsBefore();
+}
+
+TEST_F(CupsQueueTest, AJobDroppedBeforeItsEndIsCancelledOnTheServer) {
+  if (const std::string why = StartScheduler(); !why.empty()) GTEST_SKIP() << why;
+  ::setenv("CUPS_SERVER", ("127.0.0.1:" + std::to_string(port_)).c_str(), 1);
+  const std::vector<print::Printer> printers = print::Printers();
+  ASSERT_EQ(printers.front().name, "grades");
+  const HDC dc = gdi::CreatePrinterDC(printers.front(), nullptr);
+  const AbortProc stop = [](HDC, int) -> BOOL { return FALSE; };
+  Escape(dc, SETABORTPROC, 0, reinterpret_cast<LPCSTR>(stop), nullptr);
+  ASSERT_GT(Escape(dc, STARTDOC, 7, "Dropped", nullptr), 0);
+  TextOut(dc, 150, 0, "Never printed", 13);
+  EXPECT_EQ(Escape(dc, NEWFRAME, 0, nullptr, nullptr), SP_APPABORT);
+  DeleteDC(dc);
+  cups_job_t* jobs = nullptr;
+  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, "grades", 0, CUPS_WHICHJOBS_ALL);
+  ASSERT_EQ(count, 1);
+  EXPECT_STREQ(jobs[0].title, "Dropped");
+  EXPECT_EQ(jobs[0].state, IPP_JSTATE_CANCELED);
+  cupsFreeJobs(count, jobs);
+  EXPECT_FALSE(fs::exists(root_ / "out/document"));
 }
 
 }  // namespace
