@@ -21,21 +21,24 @@ void Surface::MovePixels(std::span<const RECT> destination, int dx, int dy) {
   if (destination.empty()) return;
   RECT bounds = destination.front();
   for (const RECT& part : destination) UnionRect(&bounds, &bounds, &part);
-  const RECT source = rects::Intersection(rects::Offset(bounds, -dx, -dy), RECT{0, 0, width, height});
+  const RECT surface{0, 0, width, height};
+  const RECT source = rects::Intersection(rects::Offset(bounds, -dx, -dy), surface);
   if (rects::IsEmpty(source)) return;
-  // The sources are copied first, since destination and source may overlap.
+  // Rows are visited away from the direction of the move, so a row is read before anything is
+  // written over it; one row's sources are taken first, since a move along the row overlaps.
+  const RECT reach = rects::Intersection(rects::Offset(source, dx, dy), surface);
   const int rowLength = source.right - source.left;
-  std::vector<Pixel> copy(static_cast<std::size_t>(rowLength) * (source.bottom - source.top));
-  for (int y = source.top; y < source.bottom; ++y) {
-    std::copy_n(&At(source.left, y), rowLength, copy.begin() + static_cast<std::ptrdiff_t>(y - source.top) * rowLength);
-  }
-  for (const RECT& part : destination) {
-    for (int y = part.top; y < part.bottom; ++y) {
-      for (int x = part.left; x < part.right; ++x) {
-        const int sx = x - dx, sy = y - dy;
-        if (sx < source.left || sx >= source.right || sy < source.top || sy >= source.bottom) continue;
-        At(x, y) = copy[static_cast<std::size_t>(sy - source.top) * rowLength + (sx - source.left)];
-      }
+  std::vector<Pixel> row(static_cast<std::size_t>(rowLength));
+  const int first = dy > 0 ? reach.bottom - 1 : reach.top;
+  const int step = dy > 0 ? -1 : 1;
+  for (int y = first; y >= reach.top && y < reach.bottom; y += step) {
+    std::copy_n(&At(source.left, y - dy), rowLength, row.begin());
+    for (const RECT& part : destination) {
+      if (y < part.top || y >= part.bottom) continue;
+      const int left = std::max(part.left, reach.left);
+      const int right = std::min(part.right, reach.right);
+      if (left >= right) continue;
+      std::copy_n(row.begin() + (left - dx - source.left), right - left, &At(left, y));
     }
   }
 }
