@@ -133,11 +133,14 @@ UINT CopyLineItems(CopyLine& line, LPCSTR sourceSpec) {
 UINT CopyFileSpec(LPCSTR sourceSpec, LPCSTR destinationSpec, CopyEventProc eventProc) {
   if (!sourceSpec || !*sourceSpec || !destinationSpec || !*destinationSpec) return COPY_OK;
   // Held for the whole line, so that all its files share one buffer; a failure here is
-  // reported by each copy that finds no buffer.
+  // reported by each copy that finds no buffer. The directories' listings are kept as long, so
+  // that each file made does not read its whole directory again.
   AcquireCopyBuffer();
+  Win16BeginListingCache();
   CopyLine line{eventProc, {}, nullptr, false};
   ResolveDiskSpec(destinationSpec, line.destinationDirectory);
   UINT result = CopyLineItems(line, sourceSpec);
+  Win16EndListingCache();
   eventProc(COPY_END, result, nullptr);
   ReleaseCopyBuffer();
   return result;

@@ -11,6 +11,7 @@
 #include "kernel/alias_record.h"
 #include "kernel/ansi_case.h"
 #include "kernel/dos_names.h"
+#include "kernel/host_listings.h"
 #include "kernel/link_confinement.h"
 #include "kernel/side_files.h"
 #include "text/conversion.h"
@@ -25,13 +26,8 @@ struct DirectoryCloser {
   void operator()(DIR* directory) const { ::closedir(directory); }
 };
 
-struct HostListing {
-  std::vector<std::string> names;  // in the order the host lists them
-  std::set<std::string> links;     // the names that are, or may be, symbolic links
-};
-
 // The platform's own side files are not there for DOS.
-HostListing ListHost(const std::filesystem::path& directory) {
+HostListing ReadHostDirectory(const std::filesystem::path& directory) {
   HostListing listing;
   const std::unique_ptr<DIR, DirectoryCloser> host(::opendir(directory.c_str()));
   if (!host) return listing;
@@ -42,6 +38,10 @@ HostListing ListHost(const std::filesystem::path& directory) {
     if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) listing.links.emplace(name);
   }
   return listing;
+}
+
+HostListing ListHost(const std::filesystem::path& directory) {
+  return KeptOrListed(directory, [&] { return ReadHostDirectory(directory); });
 }
 
 // Whether a host name, read as Windows-1252, is the upper-case DOS text asked for once cased.

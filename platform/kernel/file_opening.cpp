@@ -12,6 +12,7 @@
 #include "kernel/file_attributes.h"
 #include "kernel/files.h"
 #include "kernel/host_errors.h"
+#include "kernel/host_listings.h"
 #include "kernel/open_files.h"
 #include "kernel/share_modes.h"
 
@@ -69,6 +70,7 @@ DosResult<UniqueFd> CreateNew(const HostTarget& target, mode_t mode) {
   UniqueFd fd(::openat(directory->get(), target.host.filename().c_str(),
                        O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
   if (!fd) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
+  NoteCreatedEntry(directory->get(), target.host.filename());
   return fd;
 }
 

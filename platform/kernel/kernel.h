@@ -1,5 +1,6 @@
 // KERNEL: memory, files, atoms, profiles, programs, strings, the environment and the error mode,
-// and our own extensions for replacing a file whole and for copying bytes inside the host.
+// and our own extensions for replacing a file whole, copying bytes inside the host and keeping
+// directory listings through a batch of file work.
 #pragma once
 
 #include "kernel/atoms.h"
@@ -11,3 +12,4 @@
 #include "kernel/system.h"
 #include "kernel/win16_file_copy.h"
 #include "kernel/win16_file_replacement.h"
+#include "kernel/win16_listing_cache.h"

@@ -16,6 +16,7 @@ struct KernelState {
   win16::ModuleState diskFaults;
   win16::ModuleState criticalError;
   win16::ModuleState programs;
+  win16::ModuleState listingCache;
 };
 
 inline KernelState& Kernel() { return win16::Current<KernelState>(); }

@@ -224,3 +224,52 @@ TEST_F(CopyEngineTest, ACopyTheHostCannotMakeInsideItsKernelGoesThroughTheBuffer
 }
 
 }  // namespace
+
+namespace {
+
+// What another process does to the disks between two items of one line, through the shell.
+struct ChangeBehind {
+  const char* name;
+  const char* command;  // run in the drives' host directories: $D the disks', $E the destination's
+  const char* expectedFile;
+  const char* absentFile;
+  bool diskHoldsB = true;  // B.TXT is on the disk from the start
+};
+void PrintTo(const ChangeBehind& change, std::ostream* out) { *out << change.name; }
+
+class CopyChangedBehind : public CopyEngineTest, public testing::WithParamInterface<ChangeBehind> {};
+
+// The line reads each directory once, yet a name another process makes or takes away between
+// two items is seen at the next: a file made in another case is the one the copy replaces, a
+// file gone is made afresh, a file that came onto the disk is found.
+TEST_P(CopyChangedBehind, IsSeenByTheNextItem) {
+  LoadScript("[files]\n1:A.TXT\n1:B.TXT\n1:C.TXT\n");
+  source.Write("DISK1/A.TXT", "a");
+  source.Write("DISK1/C.TXT", "c");
+  if (GetParam().diskHoldsB) source.Write("DISK1/B.TXT", "b");
+  destination.Write("APP/c.txt", "old c");
+  const std::string command = "D='" + source.Host("").string() + "' E='" + destination.Host("").string() + "'; " +
+                              GetParam().command;
+  recorder.Answer(COPY_PROGRESS, [&](UINT, UINT value, LPSTR item) {
+    if (value == 100 && std::string(item) == "1:A.TXT") {
+      EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+    return 1u;
+  });
+  recorder.Answer(COPY_ERROR, COPY_ANSWER_GO_ON);
+  EXPECT_EQ(Copy("#files"), 0u);
+  EXPECT_TRUE(recorder.EventsOf(COPY_ERROR).empty());
+  EXPECT_TRUE(destination.Exists(GetParam().expectedFile)) << GetParam().expectedFile;
+  EXPECT_FALSE(destination.Exists(GetParam().absentFile)) << GetParam().absentFile;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, CopyChangedBehind,
+    testing::Values(ChangeBehind{"AppearsInTheDestination",
+                                 "printf old > \"$E/APP/b.txt\"", "APP/b.txt", "APP/B.TXT"},
+                    ChangeBehind{"VanishesFromTheDestination", "rm \"$E/APP/c.txt\"", "APP/C.TXT", "APP/c.txt"},
+                    ChangeBehind{"AppearsOnTheDisk", "printf b > \"$D/DISK1/b.txt\"", "APP/B.TXT", "APP/b.txt",
+                                 false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

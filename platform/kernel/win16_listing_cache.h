@@ -1,0 +1,15 @@
+// Our own extension of KERNEL, beside the DOS functions: no Windows 3.x call does this. A
+// program that works through many files of the same directories (an installer's copy) holds the
+// listing cache for that while, so that a name looked up does not cost a reading of its whole
+// directory each time, which would make the work grow with the square of the directory's size.
+//
+// While it is held, each host directory the DOS view reads is read once and its listing kept;
+// the host tells of every change to a directory kept (inotify(7)). A file this process makes
+// through the DOS view joins the kept listing; any other change, whoever makes it (another
+// process, or this one by other means), drops the listing, so the next look reads the
+// directory again. What a program sees is the same as without the cache. The calls nest: the
+// cache is let go, and every listing dropped, at the last Win16EndListingCache.
+#pragma once
+
+void Win16BeginListingCache();
+void Win16EndListingCache();
