@@ -74,7 +74,8 @@ const resources::Registration Resources{
                             {{23, CMD_TASK_WEIGHT, FNOINVERT},
                              {20, CMD_OPEN_CATEGORY_LIST},
                              {VK_INSERT, CMD_INSERT_STUDENT, FVIRTKEY | FCONTROL | FSHIFT},
-                             {VK_DELETE, CMD_DELETE_STUDENT, FVIRTKEY | FCONTROL | FSHIFT}}},
+                             {VK_DELETE, CMD_DELETE_STUDENT, FVIRTKEY | FCONTROL | FSHIFT},
+                             {VK_F1, CMD_HELP_CONTENTS, FVIRTKEY}}},
     resources::Dialog{.name = "ABOUTBOX", .x = 91, .y = 22, .width = 134, .height = 76,
                       .style = WS_POPUP | WS_DLGFRAME | DS_MODALFRAME, .controls = {
         {"OK", IDOK, "button", SHOWN | BS_DEFPUSHBUTTON, 48, 60, 37, 14},

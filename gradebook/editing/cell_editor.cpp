@@ -1,5 +1,8 @@
 #include "gradebook/editing/cell_editor.h"
 
+#include <cstring>
+#include <string>
+
 #include "gradebook/document/grade_book.h"
 #include "gradebook/editing/current_cell.h"
 #include "gradebook/scrolling/scrolling.h"
@@ -83,6 +86,21 @@ void OnDown(bool shift) {
 
 void OnPagingKey(WORD code, WPARAM editorCode) { RequestGridScroll(KeyHeld(VK_CONTROL), code, editorCode); }
 
+// A cell holds one value: a pasted text (a column or a row copied from a spreadsheet) gives
+// its first line up to the first tab, and never a line break or a tab to the document. A text
+// whose first value is empty pastes nothing, so that a stray line break costs no score.
+void PasteFirstValue() {
+  if (!OpenClipboard(CellEditor)) return;
+  std::string value;
+  const HANDLE data = GetClipboardData(CF_TEXT);
+  if (const char* text = data ? static_cast<const char*>(GlobalLock(data)) : nullptr) {
+    value.assign(text, std::strcspn(text, "\r\n\t"));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  if (!value.empty()) SendMessage(CellEditor, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(value.c_str()));
+}
+
 // True when the key was one of the grid's and so consumed.
 bool OnKeyDown(UINT key) {
   ForceActivation = FALSE;
@@ -99,6 +117,10 @@ bool OnKeyDown(UINT key) {
     case VK_RIGHT: if (inName) return false; OnRight(shift); return true;
     case VK_UP: OnUp(shift); return true;
     case VK_DOWN: OnDown(shift); return true;
+    case VK_INSERT:
+      if (!shift || KeyHeld(VK_CONTROL)) return false;
+      PasteFirstValue();
+      return true;
     default: return false;
   }
 }
@@ -108,6 +130,9 @@ bool OnChar(WPARAM character) {
   switch (character) {
     case '\t':
     case '\n':
+      return true;
+    case 0x16:  // Ctrl+V
+      PasteFirstValue();
       return true;
     case '\r':
       // Enter acts exactly as Down.
@@ -124,6 +149,10 @@ bool OnChar(WPARAM character) {
 LRESULT EDITPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_KEYDOWN && OnKeyDown(wParam)) return 0;
   if (message == WM_CHAR && OnChar(wParam)) return 0;
+  if (message == WM_PASTE) {
+    PasteFirstValue();
+    return 0;
+  }
   return CallWindowProc(PreviousEditProc, window, message, wParam, lParam);
 }
 

@@ -117,3 +117,56 @@ TEST_F(CellEditing, RecalculatingEveryoneLeavesTheLastStudentsCategoryPercentage
 }
 
 }  // namespace
+
+namespace {
+
+void PutOnClipboard(const char* text) {
+  ASSERT_TRUE(OpenClipboard(MainWindow));
+  EmptyClipboard();
+  const HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, std::strlen(text) + 1);
+  std::strcpy(static_cast<char*>(GlobalLock(data)), text);
+  GlobalUnlock(data);
+  SetClipboardData(CF_TEXT, data);
+  CloseClipboard();
+}
+
+// Every way of pasting into a cell puts one value there: the first line of the text up to its
+// first tab, never a line break; a text with nothing before its first break leaves the score.
+TEST_F(CellEditing, APasteGivesTheCellTheFirstValueOfTheText) {
+  struct Case {
+    const char* clipboard;
+    const char* score;
+  };
+  const Case cases[] = {
+      {"7", "7"},
+      {"8\r\n9\r\n10\r\n", "8"},
+      {"6\n4", "6"},
+      {"3\r", "3"},
+      {"12\t14\t9", "12"},
+      {"\r\n9", "15"},
+      {"", "15"},
+  };
+  enum class Way { CtrlV, ShiftInsert, Message };
+  for (const Way way : {Way::CtrlV, Way::ShiftInsert, Way::Message}) {
+    for (const Case& c : cases) {
+      PutText(Book->students[0].scores[0], "15");
+      ClickCell(3, 4);
+      ClickCell(3, 3);
+      SendMessage(CellEditor, EM_SETSEL, 0, MAKELONG(0, 0xFFFF));
+      PutOnClipboard(c.clipboard);
+      switch (way) {
+        case Way::CtrlV: Key('V', {false, true, false}); break;
+        case Way::ShiftInsert: Key(VK_INSERT, {true, false, false}); break;
+        case Way::Message: SendMessage(CellEditor, WM_PASTE, 0, 0); break;
+      }
+      char shown[40];
+      GetWindowText(CellEditor, shown, sizeof shown);
+      Key(VK_DOWN);
+      const std::string label = testing::PrintToString(c.clipboard) + " way " + std::to_string(static_cast<int>(way));
+      EXPECT_STREQ(shown, c.score) << label;
+      EXPECT_STREQ(Book->students[0].scores[0], c.score) << label;
+    }
+  }
+}
+
+}  // namespace

@@ -45,6 +45,13 @@ TEST_F(GradeBookHelp, EveryHelpCommandShowsItsTopic) {
   }
 }
 
+// F1 shows the contents, from the grid as from any cell.
+TEST_F(GradeBookHelp, F1ShowsTheContents) {
+  Start();
+  Key(VK_F1);
+  EXPECT_EQ(ShownTopic(), "Markolet Help Contents");
+}
+
 // The contents lead to every other topic of the file.
 TEST_F(GradeBookHelp, TheContentsLeadToEveryTopic) {
   Start();
