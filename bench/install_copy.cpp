@@ -1,11 +1,17 @@
 // The copy engine beside cp, on the same files on the same disk in the same run. Each iteration
-// copies with CopyFileSpec and then with cp; the counters give both rates and their ratio
-// (engine time / cp time: 1.0 is as fast as cp).
+// copies with CopyFileSpec and with cp (started directly, without a shell), which of them goes
+// first alternating, each after a sync so that neither pays for the other's writeback. The
+// counters give both rates and the median of the iterations' speed ratios (cp's time over the
+// engine's: 1.0 is as fast as cp), beside the ratio the engine must reach.
 //
 // The files lie below $INSTALL_BENCH_DIR, or the temporary directory when it is not set, so
 // that the disk measured can be chosen.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <chrono>
 #include <cstdlib>
@@ -71,34 +77,78 @@ double SecondsOf(const std::function<void()>& work) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void RunCp(const std::string& arguments) {
-  if (std::system(("cp " + arguments).c_str()) != 0) std::abort();
+void RunCp(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "cp");
+  std::vector<char*> argv;
+  for (auto& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  int status = 0;
+  if (posix_spawnp(&child, "cp", nullptr, nullptr, argv.data(), environ) != 0 ||
+      waitpid(child, &status, 0) != child || status != 0)
+    std::abort();
 }
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+// Times the engine and cp once each, in the order the iteration's number gives.
+struct Pair {
+  double engineSeconds;
+  double cpSeconds;
+};
+Pair TimePair(std::int64_t iteration, const std::function<void()>& engine, const std::function<void()>& cp) {
+  Pair pair{};
+  const auto timed = [](const std::function<void()>& work) {
+    ::sync();
+    return SecondsOf(work);
+  };
+  if (iteration % 2 == 0) {
+    pair.engineSeconds = timed(engine);
+    pair.cpSeconds = timed(cp);
+  } else {
+    pair.cpSeconds = timed(cp);
+    pair.engineSeconds = timed(engine);
+  }
+  return pair;
+}
 
-void Report(benchmark::State& state, double engineSeconds, double cpSeconds, double bytes) {
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void Report(benchmark::State& state, const std::vector<Pair>& pairs, double bytesPerCopy, double target) {
+  double engineSeconds = 0;
+  double cpSeconds = 0;
+  std::vector<double> speedRatios;
+  for (const Pair& pair : pairs) {
+    engineSeconds += pair.engineSeconds;
+    cpSeconds += pair.cpSeconds;
+    speedRatios.push_back(pair.cpSeconds / pair.engineSeconds);
+  }
+  const double bytes = bytesPerCopy * static_cast<double>(pairs.size());
   state.counters["engine_MiB_per_s"] = bytes / (1 << 20) / engineSeconds;
   state.counters["cp_MiB_per_s"] = bytes / (1 << 20) / cpSeconds;
-  state.counters["engine_time_per_cp_time"] = engineSeconds / cpSeconds;
+  state.counters["speed_vs_cp_median"] = Median(speedRatios);
+  state.counters["speed_vs_cp_target"] = target;
 }
 
 void BM_CopyLargeFile(benchmark::State& state) {
   BenchDisk disk;
   WriteFile(disk.Path("SRC/BIG.BIN"), LargeFileBytes);
-  double engineSeconds = 0;
-  double cpSeconds = 0;
+  std::vector<Pair> pairs;
   for (auto _ : state) {
     disk.Fresh("ENGINE");
     disk.Fresh("CP");
-    engineSeconds += SecondsOf([] {
-      if (CopyFileSpec("1:BIG.BIN", "0:", GO_ON) != COPY_OK) std::abort();
-    });
-    cpSeconds += SecondsOf([&] { RunCp(Quoted(disk.Path("SRC/BIG.BIN")) + " " + Quoted(disk.Path("CP"))); });
+    pairs.push_back(TimePair(
+        static_cast<std::int64_t>(pairs.size()),
+        [] {
+          if (CopyFileSpec("1:BIG.BIN", "0:", GO_ON) != COPY_OK) std::abort();
+        },
+        [&] { RunCp({disk.Path("SRC/BIG.BIN"), disk.Path("CP")}); }));
   }
-  Report(state, engineSeconds, cpSeconds, static_cast<double>(LargeFileBytes) * state.iterations());
+  Report(state, pairs, static_cast<double>(LargeFileBytes), 0.95);
 }
-BENCHMARK(BM_CopyLargeFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CopyLargeFile)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 void BM_CopyTreeOfSmallFiles(benchmark::State& state) {
   BenchDisk disk;
@@ -112,23 +162,24 @@ void BM_CopyTreeOfSmallFiles(benchmark::State& state) {
       bytes += size;
     }
   }
-  double engineSeconds = 0;
-  double cpSeconds = 0;
+  std::vector<Pair> pairs;
   for (auto _ : state) {
     disk.Fresh("ENGINE");
     fs::remove_all(disk.Path("CP"));
-    engineSeconds += SecondsOf([] {
-      for (int d = 0; d < TreeDirectories; ++d) {
-        std::string source = "1:DIR" + std::to_string(d) + "\\*.*";
-        std::string destination = "0:DIR" + std::to_string(d);
-        if (CopyFileSpec(source.c_str(), destination.c_str(), GO_ON) != COPY_OK) std::abort();
-      }
-    });
-    cpSeconds += SecondsOf([&] { RunCp("-r " + Quoted(disk.Path("SRC")) + " " + Quoted(disk.Path("CP"))); });
+    pairs.push_back(TimePair(
+        static_cast<std::int64_t>(pairs.size()),
+        [] {
+          for (int d = 0; d < TreeDirectories; ++d) {
+            std::string source = "1:DIR" + std::to_string(d) + "\\*.*";
+            std::string destination = "0:DIR" + std::to_string(d);
+            if (CopyFileSpec(source.c_str(), destination.c_str(), GO_ON) != COPY_OK) std::abort();
+          }
+        },
+        [&] { RunCp({"-r", disk.Path("SRC"), disk.Path("CP")}); }));
   }
-  Report(state, engineSeconds, cpSeconds, static_cast<double>(bytes) * state.iterations());
+  Report(state, pairs, static_cast<double>(bytes), 0.8);
   state.counters["files"] = TreeDirectories * FilesPerDirectory;
 }
-BENCHMARK(BM_CopyTreeOfSmallFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CopyTreeOfSmallFiles)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 }  // namespace
