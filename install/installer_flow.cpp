@@ -7,6 +7,7 @@
 #include "install/installer_dialogs.h"
 #include "install/installer_globals.h"
 #include "install/installer_texts.h"
+#include "install/progman_step.h"
 #include "install/progress_dialog.h"
 #include "install/setup_script.h"
 
@@ -71,7 +72,7 @@ BOOL InitInstaller(HINSTANCE instance, HINSTANCE previous) {
   if (!RegisterSetupWindowClass(previous)) return FALSE;
   SetupWindow = CreateWindow(SETUP_WINDOW_CLASS, "", WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, 0, 0, InstallerInstance, nullptr);
   if (SetupWindow == 0) return FALSE;
-  if (!RegisterStatusLineClass(previous) || !RegisterProgressBarClass(previous) || !CreateDdeWindow(previous))
+  if (!RegisterStatusLineClass(previous) || !RegisterProgressBarClass(previous) || CreateDdeWindow(previous) == 0)
     return FALSE;
   DosGetCurrentDir(SourceDir, DIRECTORY_SIZE);
   return TRUE;
@@ -118,6 +119,7 @@ int WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int) {
   if (OpenProgressDialog(SetupWindow, PROGRESS_DIALOG) == 0) return 0;
   char copyList[TEXT_SCRATCH_SIZE];
   if (!CopyAppFiles(LoadText(TEXT_COPY_LIST_SECTION, copyList))) return 0;
+  BuildProgmanGroups(SetupWindow);
   SetupMessage(TEXT_COMPLETE, MB_OK);
   return 1;
 }

@@ -7,6 +7,7 @@ namespace shell {
 
 struct ShellState {
   win16::ModuleState helpViewer;
+  win16::ModuleState programManager;
 };
 
 inline ShellState& Shell() { return win16::Current<ShellState>(); }
