@@ -27,6 +27,7 @@ bool FitsTexts(const std::vector<std::string>& texts) {
 
 bool ValidGroupName(const std::string& name) { return !name.empty(); }
 
+// An existing group only becomes the active one; it stays open or minimised as it was.
 ProgmanOutcome CreateGroup(ProgmanGroups& groups, const std::vector<std::string>& arguments) {
   if (arguments.empty() || arguments.size() > 2 || !ValidGroupName(arguments[0])) return ProgmanOutcome::Refused;
   ProgmanGroup* group = FindProgmanGroup(groups, arguments[0]);
@@ -34,7 +35,6 @@ ProgmanOutcome CreateGroup(ProgmanGroups& groups, const std::vector<std::string>
     group = &groups.groups.emplace_back();
     group->name = arguments[0];
   }
-  group->minimised = false;
   groups.active = group->name;
   return ProgmanOutcome::Done;
 }
