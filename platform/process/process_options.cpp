@@ -95,8 +95,7 @@ std::string ProcessUsage(std::string_view programName) {
          "  --                   what follows is the program's, even when it starts with --\n"
          "\n"
          "The ARGUMENTs are the program's command line; one that names a host file (say the class\n"
-         "a grade book opens) reaches the program as its DOS path.\n"
-         "WIN16_SCALE=1, 2 or 3 sets the size of the screen's pixels; see the README.\n";
+         "a grade book opens) reaches the program as its DOS path.\n";
 }
 
 }  // namespace host
