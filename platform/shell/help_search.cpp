@@ -3,12 +3,11 @@
 #include <set>
 #include <string>
 
+#include "shell/help_topic_chooser.h"
 #include "shell/help_viewer.h"
 #include "shell/help_viewer_state.h"
 #include "user/controls/controls.h"
-#include "user/dialogs/dialog_create.h"
 #include "user/dialogs/dialogs.h"
-#include "user/dialogs/modal_loop.h"
 #include "user/message_box.h"
 #include "user/user.h"
 
@@ -24,29 +23,6 @@ constexpr int kGoTo = 204;
 constexpr DWORD kList = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY;
 constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
 constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_LEFT;
-
-resources::Dialog SearchTemplate() {
-  resources::Dialog search;
-  search.x = 20;
-  search.y = 20;
-  search.width = 262;
-  search.height = 170;
-  search.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
-  search.caption = "Search";
-  search.fontSize = 8;
-  search.fontName = "Helv";
-  search.controls = {
-      {"Type a &word, or select one from the list.\nThen choose Show Topics.", -1, "static", kLabel, 6, 4, 190, 18},
-      {"", kTypedKeyword, "edit", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 6, 24, 190, 12},
-      {"", kKeywords, "listbox", kList | LBS_SORT, 6, 38, 190, 60},
-      {"&Show Topics", kShowTopics, "button", kButton | BS_DEFPUSHBUTTON, 204, 24, 52, 14},
-      {"Cancel", IDCANCEL, "button", kButton | BS_PUSHBUTTON, 204, 42, 52, 14},
-      {"Select a &topic, then choose Go To.", -1, "static", kLabel, 6, 104, 190, 10},
-      {"", kTopics, "listbox", kList, 6, 116, 190, 48},
-      {"&Go To", kGoTo, "button", kButton | BS_PUSHBUTTON, 204, 116, 52, 14},
-  };
-  return search;
-}
 
 std::string TextOf(HWND dialog, int id) {
   char text[256] = "";
@@ -100,16 +76,6 @@ void ShowTopics(HWND dialog) {
   SetFocus(GetDlgItem(dialog, kTopics));
 }
 
-// The topic chosen is returned as its index plus one, so that 0 stays Cancel.
-void GoTo(HWND dialog) {
-  const LRESULT selected = SendDlgItemMessage(dialog, kTopics, LB_GETCURSEL, 0, 0);
-  if (selected < 0) {
-    MessageBeep(0);
-    return;
-  }
-  EndDialog(dialog, static_cast<int>(SendDlgItemMessage(dialog, kTopics, LB_GETITEMDATA, (WPARAM)selected, 0)) + 1);
-}
-
 BOOL SearchProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
@@ -129,14 +95,14 @@ BOOL SearchProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
           if (HIWORD(lParam) == LBN_DBLCLK) ShowTopics(dialog);
           return TRUE;
         case kTopics:
-          if (HIWORD(lParam) == LBN_DBLCLK) GoTo(dialog);
+          if (HIWORD(lParam) == LBN_DBLCLK) EndWithChosenTopic(dialog, kTopics);
           return TRUE;
         case IDOK:  // Enter with no default button
         case kShowTopics:
           ShowTopics(dialog);
           return TRUE;
         case kGoTo:
-          GoTo(dialog);
+          EndWithChosenTopic(dialog, kTopics);
           return TRUE;
         case IDCANCEL:
           EndDialog(dialog, 0);
@@ -152,12 +118,18 @@ BOOL SearchProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void ShowHelpSearch(const std::string& typed) {
-  const HWND frame = HelpViewer().frame;
-  if (frame == 0) return;
-  const HWND search = dialogs::CreateHidden(0, SearchTemplate(), frame, SearchProcedure, (LPARAM)typed.c_str());
-  if (search == 0) return;
-  const int chosen = dialogs::RunModal(search, dialogs::KeptAway::Owner);
-  if (chosen > 0) GoToTopic(static_cast<std::size_t>(chosen - 1));
+  RunTopicChooser("Search", 262, 170,
+                  {
+                      {"Type a &word, or select one from the list.\nThen choose Show Topics.", -1, "static", kLabel, 6, 4, 190, 18},
+                      {"", kTypedKeyword, "edit", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 6, 24, 190, 12},
+                      {"", kKeywords, "listbox", kList | LBS_SORT, 6, 38, 190, 60},
+                      {"&Show Topics", kShowTopics, "button", kButton | BS_DEFPUSHBUTTON, 204, 24, 52, 14},
+                      {"Cancel", IDCANCEL, "button", kButton | BS_PUSHBUTTON, 204, 42, 52, 14},
+                      {"Select a &topic, then choose Go To.", -1, "static", kLabel, 6, 104, 190, 10},
+                      {"", kTopics, "listbox", kList, 6, 116, 190, 48},
+                      {"&Go To", kGoTo, "button", kButton | BS_PUSHBUTTON, 204, 116, 52, 14},
+                  },
+                  SearchProcedure, (LPARAM)typed.c_str());
 }
 
 }  // namespace shell
