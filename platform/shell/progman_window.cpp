@@ -4,8 +4,10 @@
 
 #include "backend/keys.h"
 #include "gdi/gdi.h"
+#include "kernel/ansi_case.h"
 #include "kernel/kernel.h"
 #include "shell/progman.h"
+#include "shell/progman_desktop.h"
 #include "shell/progman_state.h"
 #include "shell/shell_state.h"
 #include "user/register_class_once.h"
@@ -153,8 +155,15 @@ std::string ReadExecuteText(HGLOBAL memory) {
   return copy;
 }
 
+void MirrorOnDesktop(const ProgmanCommand& command, ProgmanGroups& groups) {
+  const std::string name = kernel::AnsiUpperCopy(command.name);
+  if (name == "DELETEGROUP") return RemoveGroupFromDesktop(command.arguments[0]);
+  if (name != "CREATEGROUP" && name != "ADDITEM") return;
+  if (const ProgmanGroup* group = FindProgmanGroup(groups, groups.active)) MirrorGroupOnDesktop(*group);
+}
+
 // Every command of the string is carried out in turn until one is refused; the answer is
-// positive only when all were carried out.
+// positive only when all were carried out. What a command changed is mirrored on the desktop.
 ProgmanOutcome Execute(const std::string& text) {
   const auto commands = ParseProgmanCommands(text);
   if (!commands) return ProgmanOutcome::Refused;
@@ -163,6 +172,7 @@ ProgmanOutcome Execute(const std::string& text) {
   for (const ProgmanCommand& command : *commands) {
     outcome = ApplyProgmanCommand(state.groups, command);
     if (outcome != ProgmanOutcome::Done) break;
+    MirrorOnDesktop(command, state.groups);
   }
   WriteGroupStore(state.groups);
   InvalidateRect(state.window, nullptr, TRUE);

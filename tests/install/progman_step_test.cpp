@@ -1,5 +1,7 @@
 // The last step of an installation: the script's Program Manager groups made by DDE through
 // the platform's Program Manager, and what the installer does when no server answers.
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,17 @@ namespace {
 
 std::string GroupStore(TempDrive& drive) { return drive.Read("WINDOWS/PROGMAN.GRP"); }
 
-TEST_F(InstallerTest, GroupsAreMadeOpenOrMinimisedWithTheFirstOpenOneActivatedLast) {
+// The desktop's menu folders of a home of the test's own.
+class ProgmanInstallTest : public InstallerTest {
+ protected:
+  void SetUp() override {
+    ::setenv("XDG_DATA_HOME", (home.Host("") / "data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home.Host("") / "config").c_str(), 1);
+  }
+  TempDrive home{'H'};
+};
+
+TEST_F(ProgmanInstallTest, GroupsAreMadeOpenOrMinimisedWithTheFirstOpenOneActivatedLast) {
   WriteDistribution();
   distribution.Write("APPSETUP.INF", distribution.Read("APPSETUP.INF") +
                                          "[progman.groups]\n"
@@ -40,9 +52,16 @@ TEST_F(InstallerTest, GroupsAreMadeOpenOrMinimisedWithTheFirstOpenOneActivatedLa
   // Program Manager left the conversation on exitprogman; the installer keeps nothing of it.
   EXPECT_EQ(shell::ProgramManagerWindow(), HWND(0));
   EXPECT_EQ(ProgmanWindow, HWND(0));
+  // The item of the program is on the desktop; the one of a text file is not, since no host
+  // program could start it.
+  std::size_t entries = 0;
+  for (const auto& file : std::filesystem::directory_iterator(home.Host("data/applications")))
+    entries += file.path().extension() == ".desktop";
+  EXPECT_EQ(entries, 1u);
+  EXPECT_TRUE(std::filesystem::exists(home.Host("config/menus/applications-merged")));
 }
 
-TEST_F(InstallerTest, AScriptWithoutGroupsWritesOnlyThePlacement) {
+TEST_F(ProgmanInstallTest, AScriptWithoutGroupsWritesOnlyThePlacement) {
   WriteDistribution();
   Start();
   Continue();

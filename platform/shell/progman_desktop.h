@@ -1,0 +1,36 @@
+// Program Manager's groups on the host's desktop: each group a submenu of the application menu,
+// each item a desktop entry in it (the freedesktop.org Desktop Entry and Menu formats, under
+// $XDG_DATA_HOME and $XDG_CONFIG_HOME). Files are named by a hash of the group's name, never by
+// its text, so no command can name a path of its own.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "shell/progman_groups.h"
+
+namespace shell {
+
+struct DesktopFolders {
+  std::filesystem::path applications;       // the desktop entries
+  std::filesystem::path directories;        // the submenus' names
+  std::filesystem::path menus;              // the merged menu files
+};
+
+// Where the files go: below $XDG_DATA_HOME and $XDG_CONFIG_HOME, as the platform's own folders.
+DesktopFolders UserDesktopFolders();
+
+// The file names' stem for a group: "win16-" and 16 hexadecimal digits.
+std::string DesktopGroupId(const std::string& groupName);
+
+// The texts of the files, for the tests to read.
+std::string DesktopEntryText(const ProgmanItem& item, const std::string& groupId, const std::string& hostProgram);
+std::string DirectoryEntryText(const std::string& groupName);
+std::string MenuFileText(const std::string& groupId);
+
+// Replaces the group's files with ones for what it holds now; items whose command names no
+// host file are left out. Then the desktop's caches are refreshed when their tools are there.
+void MirrorGroupOnDesktop(const ProgmanGroup& group);
+void RemoveGroupFromDesktop(const std::string& groupName);
+
+}  // namespace shell
