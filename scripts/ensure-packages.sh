@@ -5,7 +5,7 @@ PROJECT_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libfreetype-dev libpng-dev libcmark-dev
   libcairo2-dev libcups2-dev cups cups-client poppler-utils
-  xfonts-100dpi xfonts-75dpi
+  xfonts-100dpi xfonts-75dpi fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick python3
   clang libclang-rt-14-dev
