@@ -1,5 +1,6 @@
 // Escape: the printer's document and pages. The abort procedure runs while a page is rendered
 // and sent; a 0 from it drops the document, and the page's NEWFRAME fails with SP_APPABORT.
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -87,7 +88,8 @@ int Escape(HDC handle, int escape, int inputSize, LPCSTR input, void* output) {
       std::memcpy(&asked, input, std::min<std::size_t>(sizeof asked, static_cast<std::size_t>(inputSize)));
       return Supported(static_cast<short>(asked)) ? 1 : 0;
     }
-    case SETABORTPROC: device->abortProc = reinterpret_cast<AbortProc>(input); return 1;
+    // SETABORTPROC passes the procedure itself where the other escapes pass their data.
+    case SETABORTPROC: device->abortProc = reinterpret_cast<AbortProc>(reinterpret_cast<std::uintptr_t>(input)); return 1;
     case STARTDOC: return StartDocument(*device, inputSize, input);
     case NEWFRAME: {
       if (!device->spool || device->sending) return SP_ERROR;
