@@ -98,9 +98,9 @@ bool ShowDirectory(HWND dialog, const std::string& directory, const std::vector<
                    int fileList, int directoryText) {
   if (patterns.empty() || !DriveReady(directory)) return false;
   const std::string first = Joined(directory, patterns.front());
-  std::vector<char> spec(first.begin(), first.end());
-  spec.push_back('\0');
-  if (!DlgDirList(dialog, spec.data(), fileList, directoryText, DDL_READWRITE)) return false;
+  std::vector<char> path(first.begin(), first.end());
+  path.push_back('\0');
+  if (!DlgDirList(dialog, path.data(), fileList, directoryText, DDL_READWRITE)) return false;
   const HWND list = GetDlgItem(dialog, fileList);
   for (std::size_t i = 1; i < patterns.size(); ++i) {
     SendMessage(list, LB_DIR, DDL_READWRITE, reinterpret_cast<LPARAM>(patterns[i].c_str()));

@@ -136,9 +136,7 @@ std::string DirectoryEntryText(const std::string& groupName) {
 }
 
 std::string MenuFileText(const std::string& groupId) {
-  return "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-         " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
-         "<Menu>\n"
+  return "<Menu>\n"
          "  <Name>Applications</Name>\n"
          "  <Menu>\n"
          "    <Name>" + groupId + "</Name>\n"

@@ -31,21 +31,21 @@ bool EnsureDialogClass() {
 
 // Dialog fonts are bold, as Windows 3.1 made them, at the point size on the screen's
 // resolution.
-HFONT MakeFont(const DialogSpec& spec) {
-  if (spec.fontFace.empty()) return 0;
+HFONT MakeFont(const DialogLayout& layout) {
+  if (layout.fontFace.empty()) return 0;
   const HDC screen = GetDC(0);
   const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(0, screen);
-  const int height = (spec.fontPoints * pixelsPerInch + 36) / 72;
+  const int height = (layout.fontPoints * pixelsPerInch + 36) / 72;
   return CreateFont(-height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, spec.fontFace.c_str());
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, layout.fontFace.c_str());
 }
 
 // Where the template puts the dialog: in its owner's client area unless DS_ABSALIGN says the
 // screen (a child dialog stands in its parent's client area in any case).
-POINT Origin(const DialogSpec& spec, HWND owner) {
+POINT Origin(const DialogLayout& layout, HWND owner) {
   POINT origin{};
-  if (owner != 0 && (spec.style & (DS_ABSALIGN | WS_CHILD)) == 0) ClientToScreen(owner, &origin);
+  if (owner != 0 && (layout.style & (DS_ABSALIGN | WS_CHILD)) == 0) ClientToScreen(owner, &origin);
   return origin;
 }
 
@@ -75,8 +75,8 @@ void NoteDefaultButton(HWND dialog, HWND control) {
   record->defaultShown = control;
 }
 
-bool CreateControls(HWND dialog, HINSTANCE instance, const DialogSpec& spec, HFONT font, SIZE base) {
-  for (const ControlSpec& control : spec.controls) {
+bool CreateControls(HWND dialog, HINSTANCE instance, const DialogLayout& layout, HFONT font, SIZE base) {
+  for (const ControlLayout& control : layout.controls) {
     const UnitRect place = ToPixels(control.place, base);
     const HWND made = CreateWindowEx(WS_EX_NOPARENTNOTIFY, control.className.c_str(), control.text.c_str(),
                                      control.style, place.x, place.y, place.width, place.height, dialog,
@@ -105,22 +105,22 @@ void Initialise(HWND dialog, LPARAM param) {
 HWND CreateHidden(HINSTANCE instance, const resources::Dialog& declaration, HWND owner, DialogProc procedure,
                   LPARAM param, bool* showsAfter) {
   const TemplateReading reading = ReadTemplate(declaration);
-  if (!reading.spec || procedure == nullptr || !EnsureDialogClass()) return 0;
-  const DialogSpec& spec = *reading.spec;
-  const bool child = (spec.style & WS_CHILD) != 0;
+  if (!reading.layout || procedure == nullptr || !EnsureDialogClass()) return 0;
+  const DialogLayout& layout = *reading.layout;
+  const bool child = (layout.style & WS_CHILD) != 0;
   if (child && !IsWindow(owner)) return 0;
   if (!child) {
     const user::Window* topLevel = user::TopLevelOf(owner);
     owner = topLevel != nullptr ? topLevel->handle : 0;
   }
 
-  const HFONT font = MakeFont(spec);
+  const HFONT font = MakeFont(layout);
   const SIZE base = BaseUnitsOf(font);
-  const UnitRect place = ToPixels(spec.place, base);
-  POINT origin = Origin(spec, owner);
+  const UnitRect place = ToPixels(layout.place, base);
+  POINT origin = Origin(layout, owner);
   origin.x += place.x;
   origin.y += place.y;
-  const HWND dialog = CreateWindowEx(spec.exStyle, kDialogClass, spec.caption.c_str(), spec.style & ~WS_VISIBLE,
+  const HWND dialog = CreateWindowEx(layout.exStyle, kDialogClass, layout.caption.c_str(), layout.style & ~WS_VISIBLE,
                                      origin.x, origin.y, place.width, place.height, owner, 0, instance, nullptr);
   if (dialog == 0) {
     if (font != 0) DeleteObject(font);
@@ -133,13 +133,13 @@ HWND CreateHidden(HINSTANCE instance, const resources::Dialog& declaration, HWND
   FitWindow(dialog, origin, SIZE{place.width, place.height}, !child);
 
   if (font != 0) SendMessage(dialog, WM_SETFONT, static_cast<WPARAM>(font), FALSE);
-  if (!IsWindow(dialog) || !CreateControls(dialog, instance, spec, font, base)) {
+  if (!IsWindow(dialog) || !CreateControls(dialog, instance, layout, font, base)) {
     if (IsWindow(dialog)) DestroyWindow(dialog);
     return 0;
   }
   Initialise(dialog, param);
   if (!IsWindow(dialog)) return 0;
-  if (showsAfter != nullptr) *showsAfter = (spec.style & WS_VISIBLE) != 0;
+  if (showsAfter != nullptr) *showsAfter = (layout.style & WS_VISIBLE) != 0;
   return dialog;
 }
 

@@ -30,23 +30,23 @@ TemplateReading Refused(std::string why) { return TemplateReading{std::nullopt, 
 }  // namespace
 
 TemplateReading ReadTemplate(const resources::Dialog& declaration) {
-  DialogSpec spec;
-  spec.style = declaration.style;
+  DialogLayout layout;
+  layout.style = declaration.style;
   // A dialog is a popup unless its template makes it a child.
-  if ((spec.style & WS_CHILD) == 0) spec.style |= WS_POPUP;
-  if (spec.style & DS_MODALFRAME) spec.exStyle |= WS_EX_DLGMODALFRAME;
-  spec.place = {declaration.x, declaration.y, declaration.width, declaration.height};
-  if (!IsPlace(spec.place)) return Refused("the dialog's position or size does not fit a template");
-  spec.caption = UpToNul(declaration.caption);
-  if (spec.style & DS_SETFONT) {
-    spec.fontFace = UpToNul(declaration.fontName);
-    spec.fontPoints = declaration.fontSize;
-    if (spec.fontFace.empty()) return Refused("DS_SETFONT without a face name");
-    if (spec.fontPoints <= 0 || spec.fontPoints > kMaxFontPoints) return Refused("DS_SETFONT with no usable point size");
+  if ((layout.style & WS_CHILD) == 0) layout.style |= WS_POPUP;
+  if (layout.style & DS_MODALFRAME) layout.exStyle |= WS_EX_DLGMODALFRAME;
+  layout.place = {declaration.x, declaration.y, declaration.width, declaration.height};
+  if (!IsPlace(layout.place)) return Refused("the dialog's position or size does not fit a template");
+  layout.caption = UpToNul(declaration.caption);
+  if (layout.style & DS_SETFONT) {
+    layout.fontFace = UpToNul(declaration.fontName);
+    layout.fontPoints = declaration.fontSize;
+    if (layout.fontFace.empty()) return Refused("DS_SETFONT without a face name");
+    if (layout.fontPoints <= 0 || layout.fontPoints > kMaxFontPoints) return Refused("DS_SETFONT with no usable point size");
   }
   if (declaration.controls.size() > kMaxControls) return Refused("more controls than a template holds");
   for (const resources::DialogControl& control : declaration.controls) {
-    ControlSpec made;
+    ControlLayout made;
     made.className = UpToNul(control.className);
     if (made.className.empty()) return Refused("a control without a class");
     made.text = UpToNul(control.text);
@@ -54,9 +54,9 @@ TemplateReading ReadTemplate(const resources::Dialog& declaration) {
     made.style = (control.style | WS_CHILD) & ~WS_POPUP;
     made.place = {control.x, control.y, control.width, control.height};
     if (!IsPlace(made.place)) return Refused("a control's position or size does not fit a template");
-    spec.controls.push_back(std::move(made));
+    layout.controls.push_back(std::move(made));
   }
-  return TemplateReading{std::move(spec), {}};
+  return TemplateReading{std::move(layout), {}};
 }
 
 }  // namespace dialogs

@@ -20,7 +20,7 @@ struct UnitRect {
   int height = 0;
 };
 
-struct ControlSpec {
+struct ControlLayout {
   std::string className;
   std::string text;  // for an SS_ICON static, the icon's resource name
   WORD id = 0;
@@ -28,18 +28,18 @@ struct ControlSpec {
   UnitRect place;
 };
 
-struct DialogSpec {
+struct DialogLayout {
   DWORD style = 0;  // the window style, DS_ bits included
   DWORD exStyle = 0;
   UnitRect place;
   std::string caption;
   std::string fontFace;  // empty: the system font
   int fontPoints = 0;
-  std::vector<ControlSpec> controls;
+  std::vector<ControlLayout> controls;
 };
 
 struct TemplateReading {
-  std::optional<DialogSpec> spec;
+  std::optional<DialogLayout> layout;
   std::string error;  // why there is none
 };
 

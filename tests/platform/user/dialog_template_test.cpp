@@ -26,12 +26,12 @@ TEST(DialogTemplate, AWellFormedTemplateBecomesAPopupWithChildControls) {
   declaration.style |= DS_MODALFRAME;
   declaration.controls.front().style |= WS_POPUP;
   const dialogs::TemplateReading reading = dialogs::ReadTemplate(declaration);
-  ASSERT_TRUE(reading.spec) << reading.error;
-  EXPECT_TRUE(reading.spec->style & WS_POPUP);
-  EXPECT_TRUE(reading.spec->exStyle & WS_EX_DLGMODALFRAME);
-  ASSERT_EQ(reading.spec->controls.size(), 1u);
-  EXPECT_EQ(reading.spec->controls[0].style & (WS_CHILD | WS_POPUP), WS_CHILD);
-  EXPECT_EQ(reading.spec->controls[0].id, IDOK);
+  ASSERT_TRUE(reading.layout) << reading.error;
+  EXPECT_TRUE(reading.layout->style & WS_POPUP);
+  EXPECT_TRUE(reading.layout->exStyle & WS_EX_DLGMODALFRAME);
+  ASSERT_EQ(reading.layout->controls.size(), 1u);
+  EXPECT_EQ(reading.layout->controls[0].style & (WS_CHILD | WS_POPUP), WS_CHILD);
+  EXPECT_EQ(reading.layout->controls[0].id, IDOK);
 }
 
 TEST(DialogTemplate, WhatNoTemplateCouldHoldIsRefused) {
@@ -54,12 +54,12 @@ TEST(DialogTemplate, WhatNoTemplateCouldHoldIsRefused) {
     resources::Dialog declaration = Plain();
     c.spoil(declaration);
     const dialogs::TemplateReading reading = dialogs::ReadTemplate(declaration);
-    EXPECT_FALSE(reading.spec) << c.what;
+    EXPECT_FALSE(reading.layout) << c.what;
     EXPECT_FALSE(reading.error.empty()) << c.what;
   }
   resources::Dialog most = Plain();
   most.controls = ManyControls(255);
-  EXPECT_TRUE(dialogs::ReadTemplate(most).spec) << "255 controls fit";
+  EXPECT_TRUE(dialogs::ReadTemplate(most).layout) << "255 controls fit";
 }
 
 TEST(DialogTemplate, TextsEndAtTheirFirstNul) {
@@ -67,9 +67,9 @@ TEST(DialogTemplate, TextsEndAtTheirFirstNul) {
   declaration.caption = std::string("Cap\0tion", 8);
   declaration.controls[0].text = std::string("O\0K", 3);
   const dialogs::TemplateReading reading = dialogs::ReadTemplate(declaration);
-  ASSERT_TRUE(reading.spec);
-  EXPECT_EQ(reading.spec->caption, "Cap");
-  EXPECT_EQ(reading.spec->controls[0].text, "O");
+  ASSERT_TRUE(reading.layout);
+  EXPECT_EQ(reading.layout->caption, "Cap");
+  EXPECT_EQ(reading.layout->controls[0].text, "O");
 }
 
 BOOL Accepting(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }

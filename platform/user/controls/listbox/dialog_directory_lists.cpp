@@ -64,18 +64,18 @@ std::string CurrentDirectory() {
 // Splits the path given at its last separator, changes to the directory it names (or to the
 // whole of it when it names a directory and no file pattern), and keeps the file pattern.
 bool ChangeToPathOf(LPSTR pathSpec, std::string& pattern) {
-  const std::string spec = pathSpec != nullptr && *pathSpec != '\0' ? pathSpec : "*.*";
-  const std::size_t split = spec.find_last_of("\\:");
-  const std::string directory = split == std::string::npos ? "" : spec.substr(0, split + 1);
-  pattern = split == std::string::npos ? spec : spec.substr(split + 1);
-  if (!HasWildcards(pattern) && !pattern.empty() && ChangeTo(spec)) {
+  const std::string typed = pathSpec != nullptr && *pathSpec != '\0' ? pathSpec : "*.*";
+  const std::size_t split = typed.find_last_of("\\:");
+  const std::string directory = split == std::string::npos ? "" : typed.substr(0, split + 1);
+  pattern = split == std::string::npos ? typed : typed.substr(split + 1);
+  if (!HasWildcards(pattern) && !pattern.empty() && ChangeTo(typed)) {
     pattern = "*.*";
   } else if (!directory.empty() && !ChangeTo(directory)) {
     return false;
   }
   if (pattern.empty()) pattern = "*.*";
   // The caller's buffer held the whole path, which is no shorter than the pattern.
-  if (pathSpec != nullptr && pattern.size() <= spec.size()) lstrcpy(pathSpec, pattern.c_str());
+  if (pathSpec != nullptr && pattern.size() <= typed.size()) lstrcpy(pathSpec, pattern.c_str());
   return true;
 }
 

@@ -99,19 +99,19 @@ void ListDrives(std::vector<std::string>& listing) {
 }  // namespace
 
 std::optional<std::vector<std::string>> DirectoryListing(UINT attributes, std::string_view pattern) {
-  const std::string spec(pattern.empty() ? std::string_view("*.*") : pattern);
+  const std::string wanted(pattern.empty() ? std::string_view("*.*") : pattern);
   std::vector<std::string> listing;
   const bool wantsFiles = !(attributes & DDL_EXCLUSIVE) || (attributes & kFileAttributes) != 0;
   // Directories alone are read in one pass, the one that finds them.
   const bool searchesFiles = wantsFiles || !(attributes & DDL_DIRECTORY);
   if (searchesFiles) {
     std::vector<Found> files;
-    if (!Search(spec, static_cast<WORD>(attributes & kFileAttributes), files)) return std::nullopt;
+    if (!Search(wanted, static_cast<WORD>(attributes & kFileAttributes), files)) return std::nullopt;
     if (wantsFiles) ListFiles(files, attributes, listing);
   }
   if (attributes & DDL_DIRECTORY) {
     std::vector<Found> entries;
-    const bool found = Search(std::string(DirectoryPart(spec)) + "*.*",
+    const bool found = Search(std::string(DirectoryPart(wanted)) + "*.*",
                               DOS_ATTR_DIRECTORY | (attributes & kFileAttributes), entries);
     if (!found && !searchesFiles) return std::nullopt;
     ListDirectories(entries, listing);
