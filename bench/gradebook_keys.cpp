@@ -5,6 +5,7 @@
 #include "gradebook/window/geometry.h"
 #include "gradebook/window/main_window.h"
 #include "gradebook_bench_support.h"
+#include "program_time.h"
 
 namespace {
 
@@ -17,11 +18,12 @@ void ClickScoreCell(RunningGradeBook& program, int row) {
 void BM_DigitInScoreCell(benchmark::State& state) {
   RunningGradeBook program(1024, 768);
   ClickScoreCell(program, 3);
+  ProgramTime time(state, *program.driver);
   for (auto _ : state) {
     program.driver->Key('5');
-    state.PauseTiming();
+    time.PauseTiming();
     program.driver->Key(VK_BACK);
-    state.ResumeTiming();
+    time.ResumeTiming();
   }
 }
 BENCHMARK(BM_DigitInScoreCell)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -30,11 +32,12 @@ BENCHMARK(BM_DigitInScoreCell)->UseRealTime()->Unit(benchmark::kMillisecond);
 void BM_DownInLastVisibleRow(benchmark::State& state) {
   RunningGradeBook program(1024, 768);
   ClickScoreCell(program, VisibleStudentRows + 2);
+  ProgramTime time(state, *program.driver, 0.4);
   for (auto _ : state) {
     if (FirstVisibleStudent == MaxFirstStudent) {
-      state.PauseTiming();
+      time.PauseTiming();
       program.driver->Key(VK_HOME);
-      state.ResumeTiming();
+      time.ResumeTiming();
     }
     program.driver->Key(VK_DOWN);
   }

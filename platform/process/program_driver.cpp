@@ -183,6 +183,7 @@ void ProgramDriver::RunFor(int milliseconds) {
 
 bool ProgramDriver::Finished() const { return impl_->Program().Finished(); }
 int ProgramDriver::ExitCode() const { return impl_->Program().ExitCode(); }
+std::chrono::nanoseconds ProgramDriver::ProgramCpuTime() const { return impl_->Program().BodyCpuTime(); }
 
 void ProgramDriver::SavePng(const std::string& path) const {
   if (!WritePng(Screen(), path)) throw std::runtime_error("cannot write the snapshot " + path);

@@ -6,6 +6,7 @@
 // steps without any locking of its own.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +56,8 @@ class ProgramDriver {
 
   bool Finished() const;
   int ExitCode() const;  // the program's return value, once Finished()
+  // The processor time the program's own thread has used so far (see ProgramThread).
+  std::chrono::nanoseconds ProgramCpuTime() const;
 
   // The whole 1024 x 768 screen, composited from all visible windows, as a PNG file.
   void SavePng(const std::string& path) const;

@@ -1,5 +1,7 @@
 #include "process/program_thread.h"
 
+#include <pthread.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -44,6 +46,7 @@ void ProgramThread::Start(std::function<int()> body) {
     turn_ = Turn::Controller;
     turnChanged_.notify_all();
   });
+  if (clockid_t clock; pthread_getcpuclockid(thread_.native_handle(), &clock) == 0) bodyClock_ = clock;
   WaitUntilControllersTurn(lock);
 }
 
@@ -63,6 +66,12 @@ void ProgramThread::Resume() {
   turn_ = Turn::Body;
   turnChanged_.notify_all();
   WaitUntilControllersTurn(lock);
+}
+
+std::chrono::nanoseconds ProgramThread::BodyCpuTime() const {
+  timespec used{};
+  if (finished_ || !bodyClock_ || clock_gettime(*bodyClock_, &used) != 0) return {};
+  return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
 
 void ProgramThread::WaitUntilControllersTurn(std::unique_lock<std::mutex>& lock) {

@@ -7,7 +7,10 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
+
+#include <time.h>
 
 namespace host {
 
@@ -36,6 +39,9 @@ class ProgramThread {
 
   bool Finished() const { return finished_; }
   int ExitCode() const { return exitCode_; }
+  // The processor time the body's thread has used so far; zero once it has ended. Benchmarks
+  // take it apart from the hand-over between the two threads, which a real program never pays.
+  std::chrono::nanoseconds BodyCpuTime() const;
 
  private:
   enum class Turn { Body, Controller };
@@ -50,6 +56,7 @@ class ProgramThread {
   int exitCode_ = 0;
   std::exception_ptr failure_;
   std::thread thread_;
+  std::optional<clockid_t> bodyClock_;
 };
 
 }  // namespace host

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <atomic>
 #include <vector>
 
@@ -27,6 +29,31 @@ TEST(ProgramThread, BodyAndControllerTakeTurns) {
   EXPECT_TRUE(program.Finished());
   EXPECT_EQ(program.ExitCode(), 9);
   EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+// The body's processor time counts its own work only, not the controller's meanwhile.
+TEST(ProgramThread, BodyCpuTimeCountsTheBodysWorkOnly) {
+  using namespace std::chrono_literals;
+  const auto spin = [](std::chrono::nanoseconds length) {
+    timespec start{};
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    do clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    while (std::chrono::seconds(now.tv_sec - start.tv_sec) + std::chrono::nanoseconds(now.tv_nsec - start.tv_nsec) <
+           length);
+  };
+  ProgramThread program;
+  program.Start([&] {
+    spin(30ms);
+    program.Yield();
+    return 0;
+  });
+  const auto afterWork = program.BodyCpuTime();
+  EXPECT_GE(afterWork, 30ms);
+  spin(100ms);
+  EXPECT_LT(program.BodyCpuTime() - afterWork, 20ms);
+  program.Resume();
+  EXPECT_EQ(program.BodyCpuTime(), 0ns);  // ended
 }
 
 TEST(ProgramThread, ABodyThatNeverYieldsStopsTheProcessWithAMessage) {
