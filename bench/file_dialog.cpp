@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "kernel/drives.h"
+#include "kernel/dos_task.h"
 #include "process/program_driver.h"
 #include "win16.h"
 

@@ -19,6 +19,7 @@
 
 #include "dos/dos.h"
 #include "fuzz/fuzz_drives.h"
+#include "kernel/dos_path_resolver.h"
 #include "kernel/dos_paths.h"
 #include "process/platform.h"
 #include "kernel/side_files.h"

@@ -17,7 +17,7 @@
 #include "gradebook/editing/category_box.h"
 #include "gradebook/editing/current_cell.h"
 #include "gradebook/window/main_window.h"
-#include "kernel/drives.h"
+#include "kernel/dos_task.h"
 #include "process/platform.h"
 #include "process/program_driver.h"
 #include "win16.h"

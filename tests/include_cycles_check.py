@@ -6,9 +6,7 @@ message_queue.h while message_queue.cpp includes caret.h is a loop, though no he
 itself. The headers of the programming interface (win16.h and all it includes) stand for
 themselves, not for the sources of their name: the platform is built on them as programs are,
 and what one declares is made in many places. Prints each loop and the includes that close it.
-A loop named with --known (its modules, comma-separated) is one still to be undone: it is let
-through while it is there exactly, and the check fails once it is gone, so that the name goes.
-Usage: include_cycles_check.py PLATFORM_DIRECTORY [--known MODULE,MODULE...]...
+Usage: include_cycles_check.py PLATFORM_DIRECTORY
 """
 import argparse
 import pathlib
@@ -100,25 +98,16 @@ def loops(graph):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("platform", type=pathlib.Path)
-    parser.add_argument("--known", action="append", default=[])
     arguments = parser.parse_args()
     graph = modules(arguments.platform)
-    known = [sorted(names.split(",")) for names in arguments.known]
-    failed = False
-    for part in loops(graph):
-        if part in known:
-            known.remove(part)
-            continue
-        failed = True
+    found = loops(graph)
+    for part in found:
         members = set(part)
         print("files that include each other in a loop:", file=sys.stderr)
         for module in part:
             for target in sorted(graph[module] & members):
                 print(f"  {module} -> {target}", file=sys.stderr)
-    for part in known:
-        failed = True
-        print(f"a known loop is gone, take it off the list: {','.join(part)}", file=sys.stderr)
-    return 1 if failed else 0
+    return 1 if found else 0
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@
 #include "commdlg/print_dialog_template.h"
 #include "commdlg/print_dialogs.h"
 #include "gdi/printer_dc.h"
-#include "kernel/dos_paths.h"
+#include "kernel/dos_path_resolver.h"
 #include "print/printers.h"
 #include "user/controls/controls.h"
 #include "user/dialogs/dialog_create.h"

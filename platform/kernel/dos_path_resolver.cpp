@@ -154,4 +154,10 @@ DosResult<HostTarget> ResolveDosPath(std::string_view path, CriticalErrors handl
   return ResolveDosLocation(*location, handling);
 }
 
+std::optional<std::string> HostPathFromDos(std::string_view dosPath) {
+  const auto target = ResolveDosPath(dosPath, CriticalErrors::Fail);
+  if (!target || !target->creatable) return std::nullopt;
+  return target->host.string();
+}
+
 }  // namespace kernel

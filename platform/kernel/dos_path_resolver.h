@@ -64,4 +64,9 @@ WORD RemoveHostEntry(const HostTarget& target, int flags);
 DosResult<HostTarget> ResolveDosPath(std::string_view path, CriticalErrors handling = CriticalErrors::Ask);
 DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalErrors handling);
 
+// The host path (UTF-8) of a DOS path, absolute or relative to the task's current drive and
+// directory; the last component need not exist (it is then taken as written, cut to 8.3).
+// Empty for an invalid drive, a missing directory on the way or an invalid name.
+std::optional<std::string> HostPathFromDos(std::string_view dosPath);
+
 }  // namespace kernel

@@ -5,7 +5,6 @@
 #include "kernel/ansi_case.h"
 #include "kernel/dos_directory.h"
 #include "kernel/dos_names.h"
-#include "kernel/dos_path_resolver.h"
 #include "kernel/drive_table.h"
 #include "text/conversion.h"
 
@@ -81,12 +80,6 @@ std::optional<std::string> DosPathFromHost(std::string_view hostPathUtf8) {
     first = false;
   }
   return dos;
-}
-
-std::optional<std::string> HostPathFromDos(std::string_view dosPath) {
-  const auto target = ResolveDosPath(dosPath, CriticalErrors::Fail);
-  if (!target || !target->creatable) return std::nullopt;
-  return target->host.string();
 }
 
 }  // namespace kernel

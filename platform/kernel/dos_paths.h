@@ -1,4 +1,4 @@
-// Host paths and their DOS forms.
+// The DOS forms of host paths.
 //
 // Every host name has one DOS name in its directory, which it keeps while it exists: a valid
 // 8.3 name stands for itself in upper case; any other name gets an alias (ALGEBR~1.MKL), kept in
@@ -15,10 +15,5 @@ namespace kernel {
 // host's current directory), through the drive with the longest matching directory; a last
 // component that does not exist yet is given when it is a valid 8.3 name.
 std::optional<std::string> DosPathFromHost(std::string_view hostPathUtf8);
-
-// The host path (UTF-8) of a DOS path, absolute or relative to the task's current drive and
-// directory; the last component need not exist (it is then taken as written, cut to 8.3).
-// Empty for an invalid drive, a missing directory on the way or an invalid name.
-std::optional<std::string> HostPathFromDos(std::string_view dosPath);
 
 }  // namespace kernel

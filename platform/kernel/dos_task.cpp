@@ -54,6 +54,11 @@ DosTask& Task() { return Kernel().dosTask.Get<StartedTask>().task; }
 
 void RestartTaskDirectories() { StartFromHostDirectory(Task()); }
 
+void ResetDrives() {
+  RebuildDriveTable();
+  RestartTaskDirectories();
+}
+
 void SetLastDosError(WORD code) { Task().lastError = code; }
 
 }  // namespace kernel

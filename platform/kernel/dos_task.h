@@ -30,6 +30,9 @@ struct DosTask {
 DosTask& Task();
 // The current drive and directories afresh from the host's current directory.
 void RestartTaskDirectories();
+// The drive table rebuilt from the defaults, the settings file and the environment as they are
+// now, and the task's current drive and directories started afresh on it.
+void ResetDrives();
 
 void SetLastDosError(WORD code);
 

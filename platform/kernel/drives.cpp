@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "kernel/dos_task.h"
 #include "kernel/drive_table.h"
 #include "kernel/kernel_state.h"
 #include "kernel/user_folders.h"
@@ -157,10 +156,7 @@ void UnmapDrive(char letter) {
   if (const auto drive = DriveNumber(letter)) Drives().folders[*drive].reset();
 }
 
-void ResetDrives() {
-  Drives() = ConfiguredDrives();
-  RestartTaskDirectories();
-}
+void RebuildDriveTable() { Drives() = ConfiguredDrives(); }
 
 std::optional<int> HomeDrive() {
   const auto home = UserHomeFolder();

@@ -25,9 +25,8 @@ namespace kernel {
 void MapDrive(char letter, const std::filesystem::path& hostDirectory,
               DriveLinks links = DriveLinks::StayInside);
 void UnmapDrive(char letter);
-// Rebuilds the table from the defaults, the settings file and the environment as they are now,
-// and starts the task's current drive and directories afresh from the host's current directory.
-void ResetDrives();
+// Rebuilds the table from the defaults, the settings file and the environment as they are now.
+void RebuildDriveTable();
 std::optional<std::filesystem::path> DriveHostDirectory(char letter);
 // The drive that stands for the user's home folder: H: unless the settings gave H another
 // folder, then any other drive mapped to it; none when no drive is.

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "kernel/ansi_case.h"
-#include "kernel/dos_paths.h"
+#include "kernel/dos_path_resolver.h"
 
 namespace kernel {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "commdlg/commdlg.h"
-#include "kernel/dos_paths.h"
+#include "kernel/dos_path_resolver.h"
 #include "kernel/files.h"
 #include "kernel/strings.h"
 #include "shell/help_file.h"

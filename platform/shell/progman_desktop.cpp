@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kernel/ansi_case.h"
-#include "kernel/dos_paths.h"
+#include "kernel/dos_path_resolver.h"
 #include "kernel/user_folders.h"
 #include "text/conversion.h"
 

@@ -2,7 +2,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "kernel/dos_paths.h"
+#include "kernel/dos_path_resolver.h"
 #include "shell/progman_groups.h"
 
 namespace shell {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "commdlg/file_dialog_template.h"
+#include "kernel/dos_task.h"
 #include "kernel/drives.h"
 #include "process/program_driver.h"
 #include "win16.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kernel/dos_directory.h"
+#include "kernel/dos_path_resolver.h"
 #include "kernel/dos_paths.h"
 #include "kernel/kernel.h"
 #include "temporary_drives.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dos_call.h"
+#include "kernel/dos_path_resolver.h"
 #include "kernel/dos_paths.h"
 #include "kernel/kernel.h"
 #include "temporary_drives.h"

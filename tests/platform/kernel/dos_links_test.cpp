@@ -11,6 +11,7 @@
 
 #include "dos_call.h"
 #include "kernel/dos_paths.h"
+#include "kernel/dos_task.h"
 #include "kernel/drives.h"
 #include "kernel/kernel.h"
 #include "kernel/link_confinement.h"

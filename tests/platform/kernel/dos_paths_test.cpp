@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "kernel/dos_path_resolver.h"
 #include "kernel/dos_paths.h"
 #include "temporary_drives.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "kernel/dos_task.h"
 #include "kernel/drives.h"
 #include "kernel/kernel.h"
 #include "temporary_drives.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/dos_task.h"
 #include "kernel/drives.h"
 
 class TemporaryDrives : public ::testing::Test {
