@@ -8,8 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "print/pdf_pages.h"
-#include "print/temporary_file.h"
+#include "print/pdf_spool.h"
 #include "text/conversion.h"
 
 namespace print {
@@ -20,41 +19,41 @@ std::string TemporaryDirectory() {
   return directory && *directory ? directory : "/tmp";
 }
 
-class CupsSpool final : public Spool {
+class CupsSpool final : public PdfSpool {
  public:
   CupsSpool(std::string queue, const Paper& paper, const PrinterFont& font)
-      : queue_(std::move(queue)), paper_(paper), font_(font) {}
+      : PdfSpool(paper, font), queue_(std::move(queue)) {}
   ~CupsSpool() override { Abort(); }
 
   Outcome Start(const std::string& title) override {
-    if (const Outcome made = file_.Make(TemporaryDirectory(), "win16-print-"); made != Outcome::Done) return made;
+    if (const Outcome made = File().Make(TemporaryDirectory(), "win16-print-"); made != Outcome::Done) return made;
     http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
     if (http_ == nullptr) return Outcome::Failed;
     job_ = cupsCreateJob(http_, queue_.c_str(), text::Utf8FromAnsi(title).c_str(), 0, nullptr);
     if (job_ == 0) return Outcome::Failed;
-    pages_ = std::make_unique<PdfPages>(file_.Fd(), paper_, font_);
+    StartPages();
     return Outcome::Done;
   }
 
-  Outcome AddPage(const Page& page, const KeepGoing& keepGoing) override {
-    if (!pages_) return Outcome::Failed;
-    if (const Outcome added = pages_->Add(page); added != Outcome::Done) return added;
-    return keepGoing() ? Outcome::Done : Outcome::Aborted;
+  void Abort() override {
+    PdfSpool::Abort();
+    // The connection may be in the middle of the document; the cancel goes on a fresh one.
+    Close();
+    if (job_ != 0) cupsCancelJob2(CUPS_HTTP_DEFAULT, queue_.c_str(), job_, 0);
+    job_ = 0;
   }
 
-  Outcome End(const KeepGoing& keepGoing) override {
-    if (!pages_) return Outcome::Failed;
-    const Outcome finished = pages_->Finish();
-    pages_.reset();
-    if (finished != Outcome::Done) return finished;
-    if (::lseek(file_.Fd(), 0, SEEK_SET) != 0) return Outcome::Failed;
+ private:
+  Outcome Deliver(const KeepGoing& keepGoing) override {
+    const int fd = File().Fd();
+    if (::lseek(fd, 0, SEEK_SET) != 0) return Outcome::Failed;
     if (cupsStartDocument(http_, queue_.c_str(), job_, "report", CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE) {
       return Outcome::Failed;
     }
     std::array<char, 32768> buffer;
     for (;;) {
       if (!keepGoing()) return Outcome::Aborted;
-      const ssize_t read = ::read(file_.Fd(), buffer.data(), buffer.size());
+      const ssize_t read = ::read(fd, buffer.data(), buffer.size());
       if (read < 0 && errno == EINTR) continue;
       if (read < 0) return Outcome::Failed;
       if (read == 0) break;
@@ -68,27 +67,13 @@ class CupsSpool final : public Spool {
     return Outcome::Done;
   }
 
-  void Abort() override {
-    pages_.reset();
-    file_.Remove();
-    // The connection may be in the middle of the document; the cancel goes on a fresh one.
-    Close();
-    if (job_ != 0) cupsCancelJob2(CUPS_HTTP_DEFAULT, queue_.c_str(), job_, 0);
-    job_ = 0;
-  }
-
- private:
   void Close() {
     if (http_ != nullptr) httpClose(http_);
     http_ = nullptr;
-    file_.Remove();
+    File().Remove();
   }
 
   std::string queue_;
-  Paper paper_;
-  PrinterFont font_;
-  TemporaryFile file_;
-  std::unique_ptr<PdfPages> pages_;
   http_t* http_ = nullptr;
   int job_ = 0;
 };
