@@ -17,31 +17,25 @@ namespace {
 
 bool IsDefault(int value) { return value == CW_USEDEFAULT || value == 0x8000; }
 
-// Overlapped windows made at the default place cascade down the screen, as on Windows.
+// Overlapped windows made at the default place cascade as on Windows: each one a caption and a
+// frame further down and to the right than the last, and back at the screen's corner when it
+// would reach past the screen's edge there.
 struct Cascade {
   int step = 0;
 };
 
-POINT NextCascadePosition() {
+POINT NextCascadePosition(SIZE size) {
   int& step = User().cascade.Get<Cascade>().step;
   const SIZE screen = ScreenSize();
   const int offset = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
-  const int maxSteps = std::max(1, screen.cy / (4 * offset));
-  const POINT position{offset * (step % maxSteps), offset * (step % maxSteps)};
+  if (offset * step + size.cx > screen.cx || offset * step + size.cy > screen.cy) step = 0;
+  const POINT position{offset * step, offset * step};
   ++step;
   return position;
 }
 
 RECT InitialRect(DWORD style, int x, int y, int width, int height) {
   const bool overlapped = !(style & (WS_CHILD | WS_POPUP));
-  if (overlapped && IsDefault(x)) {
-    const POINT cascade = NextCascadePosition();
-    x = cascade.x;
-    y = cascade.y;
-  } else if (IsDefault(x)) {
-    x = 0;
-    y = 0;
-  }
   if (overlapped && IsDefault(width)) {
     const SIZE screen = ScreenSize();
     width = screen.cx * 3 / 4;
@@ -50,7 +44,17 @@ RECT InitialRect(DWORD style, int x, int y, int width, int height) {
     width = 0;
     height = 0;
   }
-  return RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (overlapped && IsDefault(x)) {
+    const POINT cascade = NextCascadePosition(SIZE{width, height});
+    x = cascade.x;
+    y = cascade.y;
+  } else if (IsDefault(x)) {
+    x = 0;
+    y = 0;
+  }
+  return RECT{x, y, x + width, y + height};
 }
 
 void ApplyMinMax(HWND handle, RECT& rect) {
