@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "help_program.h"
 #include "kernel/dos_task.h"
 #include "kernel/drives.h"
 #include "process/program_driver.h"
@@ -44,24 +45,6 @@ keywords: weights
 Only through the search.
 )";
 
-struct Request {
-  const char* file = "H:\\GUIDE.HLP";
-  UINT command = HELP_CONTEXT;
-  std::uintptr_t data = 10;
-  BOOL result = -1;
-};
-Request request;
-
-int OpenHelp(HINSTANCE, HINSTANCE, LPSTR, int) {
-  request.result = WinHelp(0, request.file, request.command, request.data);
-  MSG message;
-  while (GetMessage(&message, 0, 0, 0)) {
-    TranslateMessage(&message);
-    DispatchMessage(&message);
-  }
-  return 0;
-}
-
 std::string TextOf(HWND window) {
   char text[512] = "";
   GetWindowText(window, text, sizeof text);
@@ -71,7 +54,7 @@ std::string TextOf(HWND window) {
 class HelpViewer : public ::testing::Test {
  protected:
   void SetUp() override {
-    request = Request{};
+    helpRequest = HelpRequest{};
     directory_ = std::filesystem::temp_directory_path() /
                  ("help_viewer_" + std::to_string(getpid()) + "_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -94,9 +77,9 @@ class HelpViewer : public ::testing::Test {
 };
 
 TEST_F(HelpViewer, AContextShowsItsTopicAndTabEnterAndBackWalkTheJumps) {
-  request.data = 30;
+  helpRequest.data = 30;
   host::ProgramDriver driver(OpenHelp, "");
-  EXPECT_EQ(request.result, TRUE);
+  EXPECT_EQ(helpRequest.result, TRUE);
   const HWND frame = FindWindow("HelpViewer", nullptr);
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(TextOf(frame), "GUIDE.HLP");
@@ -130,19 +113,19 @@ TEST_F(HelpViewer, AClickOnAJumpFollowsItAndAClickBesideItDoesNot) {
 }
 
 TEST_F(HelpViewer, ATopicThatDoesNotExistIsSaidAndTheContentsShown) {
-  request.data = 77;
+  helpRequest.data = 77;
   host::ProgramDriver driver(OpenHelp, "");
   const HWND box = FindWindow("#32770", "Help");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(TextOf(GetDlgItem(box, MESSAGE_BOX_TEXT_ID)), "Help topic does not exist.");
   driver.Key(VK_RETURN);
-  EXPECT_EQ(request.result, TRUE);
+  EXPECT_EQ(helpRequest.result, TRUE);
   EXPECT_EQ(TopicTitle(), "Contents");
 }
 
 TEST_F(HelpViewer, AFileThatCannotBeShownIsSaidWithItsLineAndNothingOpens) {
   Write("BROKEN.HLP", "# A\n<!-- context: 5 -->\n# B\n<!-- context: 5 -->\n");
-  request.file = "H:\\BROKEN.HLP";
+  helpRequest.file = "H:\\BROKEN.HLP";
   host::ProgramDriver driver(OpenHelp, "");
   const HWND box = FindWindow("#32770", "Help");
   ASSERT_NE(box, nullptr);
@@ -151,20 +134,20 @@ TEST_F(HelpViewer, AFileThatCannotBeShownIsSaidWithItsLineAndNothingOpens) {
   EXPECT_NE(text.find("line 4"), std::string::npos) << text;
   EXPECT_NE(text.find("already used on line 2"), std::string::npos) << text;
   driver.Key(VK_RETURN);
-  EXPECT_EQ(request.result, FALSE);
+  EXPECT_EQ(helpRequest.result, FALSE);
   EXPECT_EQ(FindWindow("HelpViewer", nullptr), nullptr);
 }
 
 TEST_F(HelpViewer, AKeyOfOneTopicShowsItAndAPartialKeySearches) {
-  request.command = HELP_KEY;
-  request.data = reinterpret_cast<std::uintptr_t>("KEYS");
+  helpRequest.command = HELP_KEY;
+  helpRequest.data = reinterpret_cast<std::uintptr_t>("KEYS");
   {
     host::ProgramDriver driver(OpenHelp, "");
     EXPECT_EQ(TopicTitle(), "Keys");
     EXPECT_EQ(FindWindow("#32770", "Search"), nullptr);
   }
-  request.command = HELP_PARTIALKEY;
-  request.data = reinterpret_cast<std::uintptr_t>("wei");
+  helpRequest.command = HELP_PARTIALKEY;
+  helpRequest.data = reinterpret_cast<std::uintptr_t>("wei");
   host::ProgramDriver driver(OpenHelp, "");
   const HWND search = FindWindow("#32770", "Search");
   ASSERT_NE(search, nullptr);
@@ -209,14 +192,14 @@ int TwoClients(HINSTANCE, HINSTANCE, LPSTR, int) {
   WinHelp(first, "H:\\GUIDE.HLP", HELP_CONTENTS, 0);
   WinHelp(second, "H:\\GUIDE.HLP", HELP_CONTEXT, 40);
   WinHelp(first, "H:\\GUIDE.HLP", HELP_QUIT, 0);
-  request.result = IsWindow(FindWindow("HelpViewer", nullptr));
+  helpRequest.result = IsWindow(FindWindow("HelpViewer", nullptr));
   WinHelp(second, "H:\\GUIDE.HLP", HELP_QUIT, 0);
   return 0;
 }
 
 TEST_F(HelpViewer, TheViewerClosesWhenTheLastWindowThatAskedQuits) {
   host::ProgramDriver driver(TwoClients, "");
-  EXPECT_EQ(request.result, TRUE) << "still open for the second window";
+  EXPECT_EQ(helpRequest.result, TRUE) << "still open for the second window";
   EXPECT_EQ(FindWindow("HelpViewer", nullptr), nullptr);
 }
 
@@ -233,12 +216,12 @@ TEST(HelpFileLookup, ABareNameIsFoundBesideTheProgram) {
   const std::filesystem::path started = std::filesystem::current_path();
   std::filesystem::current_path(elsewhere);
   kernel::RestartTaskDirectories();
-  request = Request{};
+  helpRequest = HelpRequest{};
   const std::string name = beside.filename().string();
-  request.file = name.c_str();
+  helpRequest.file = name.c_str();
   {
     host::ProgramDriver driver(OpenHelp, "");
-    EXPECT_EQ(request.result, TRUE);
+    EXPECT_EQ(helpRequest.result, TRUE);
     EXPECT_EQ(FindWindow("#32770", "Help"), nullptr);
     EXPECT_EQ(shell::HelpViewer().file.topics.at(shell::HelpViewer().topic).title, "Contents");
   }

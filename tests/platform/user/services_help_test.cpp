@@ -4,27 +4,14 @@
 #include <fstream>
 #include <string>
 
-#include "process/program_driver.h"
 #include "kernel/drives.h"
+#include "platform/shell/help_program.h"
+#include "process/program_driver.h"
 #include "shell/shell.h"
 #include "user/message_box.h"
 #include "user/user.h"
 
 namespace {
-
-const char* helpFile = "";
-UINT helpCommand = HELP_CONTEXT;
-BOOL helpResult = -1;
-
-int OpenHelp(HINSTANCE, HINSTANCE, LPSTR, int) {
-  helpResult = WinHelp(0, helpFile, helpCommand, 10);
-  MSG message;
-  while (GetMessage(&message, 0, 0, 0)) {
-    TranslateMessage(&message);
-    DispatchMessage(&message);
-  }
-  return 0;
-}
 
 std::string TextOf(HWND window) {
   char text[512] = "";
@@ -35,6 +22,7 @@ std::string TextOf(HWND window) {
 class ServicesHelp : public ::testing::Test {
  protected:
   void SetUp() override {
+    helpRequest = HelpRequest{};
     directory_ = std::filesystem::temp_directory_path() /
                  ("services_help_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -56,21 +44,21 @@ TEST_F(ServicesHelp, QuitWithoutOpenHelpDoesNothing) {
 }
 
 TEST_F(ServicesHelp, AMissingFileIsReportedNamingIt) {
-  helpFile = "H:\\MARKOLET.HLP";
+  helpRequest.file = "H:\\MARKOLET.HLP";
   host::ProgramDriver driver(OpenHelp, "");
   const HWND box = FindWindow("#32770", "Help");
   ASSERT_NE(box, nullptr);
   EXPECT_NE(TextOf(GetDlgItem(box, MESSAGE_BOX_TEXT_ID)).find("H:\\MARKOLET.HLP"), std::string::npos);
   driver.Key(VK_RETURN);
-  EXPECT_EQ(helpResult, FALSE);
+  EXPECT_EQ(helpRequest.result, FALSE);
   EXPECT_EQ(FindWindow("HelpViewer", nullptr), nullptr);
 }
 
 TEST_F(ServicesHelp, AHelpFileIsShownUntilHelpQuits) {
   Write("GUIDE.HLP", "# Grades\n<!-- context: 10 -->\nare weighted.\n");
-  helpFile = "H:\\GUIDE.HLP";
+  helpRequest.file = "H:\\GUIDE.HLP";
   host::ProgramDriver driver(OpenHelp, "");
-  EXPECT_EQ(helpResult, TRUE);
+  EXPECT_EQ(helpRequest.result, TRUE);
   const HWND viewer = FindWindow("HelpViewer", nullptr);
   ASSERT_NE(viewer, nullptr);
   EXPECT_EQ(TextOf(viewer), "GUIDE.HLP");
@@ -82,21 +70,21 @@ TEST_F(ServicesHelp, AHelpFileIsShownUntilHelpQuits) {
 
 TEST_F(ServicesHelp, AFileInAnotherFormatIsRefusedSayingSo) {
   Write("BINARY.HLP", std::string("?_\x03\x00\x10\x00\x00\x00", 8));
-  helpFile = "H:\\BINARY.HLP";
+  helpRequest.file = "H:\\BINARY.HLP";
   host::ProgramDriver driver(OpenHelp, "");
   const HWND box = FindWindow("#32770", "Help");
   ASSERT_NE(box, nullptr);
   EXPECT_NE(TextOf(GetDlgItem(box, MESSAGE_BOX_TEXT_ID)).find("not a text file"), std::string::npos);
   driver.Key(VK_RETURN);
-  EXPECT_EQ(helpResult, FALSE);
+  EXPECT_EQ(helpRequest.result, FALSE);
   EXPECT_EQ(FindWindow("HelpViewer", nullptr), nullptr);
 }
 
 TEST_F(ServicesHelp, HowToUseHelpNeedsNoFile) {
-  helpFile = "H:\\MARKOLET.HLP";
-  helpCommand = HELP_HELPONHELP;
+  helpRequest.file = "H:\\MARKOLET.HLP";
+  helpRequest.command = HELP_HELPONHELP;
   host::ProgramDriver driver(OpenHelp, "");
-  EXPECT_EQ(helpResult, TRUE);
+  EXPECT_EQ(helpRequest.result, TRUE);
   EXPECT_NE(FindWindow("HelpViewer", "How to Use Help"), nullptr);
   EXPECT_EQ(FindWindow("#32770", nullptr), nullptr) << "no complaint about the missing file";
 }
