@@ -1,5 +1,8 @@
 // The installer's resources: the string table, the install, insert-disk, copy-error and
 // progress dialog templates, the program's icon and the Disk icon the insert-disk dialog shows.
+#include <cstddef>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "install/install_ids.h"
@@ -19,6 +22,67 @@ const std::vector<resources::IconColor> DISK_COLOURS{{'k', RGB(0, 0, 0)},
                                                      {'g', RGB(192, 192, 192)},
                                                      {'b', RGB(0, 0, 128)},
                                                      {'r', RGB(255, 0, 0)}};
+
+// A diskette, as the insert-disk dialog shows it.
+const std::vector<std::string> DISKETTE{
+    "                                ",
+    "                                ",
+    "   kkkkkkkkkkkkkkkkkkkkkkkkkk   ",
+    "   kbbbbbggggggggggggggbbbbbk   ",
+    "   kbbbbbggggggggggggggbbbbbk   ",
+    "   kbbbbbgggggggggkkgggbbbbbk   ",
+    "   kbbbbbgggggggggkkgggbbbbbk   ",
+    "   kbbbbbgggggggggkkgggbbbbbk   ",
+    "   kbbbbbgggggggggkkgggbbbbbk   ",
+    "   kbbbbbgggggggggkkgggbbbbbk   ",
+    "   kbbbbbggggggggggggggbbbbbk   ",
+    "   kbbbbbggggggggggggggbbbbbk   ",
+    "   kbbbbbbbbbbbbbbbbbbbbbbbbk   ",
+    "   kbbbbbbbbbbbbbbbbbbbbbbbbk   ",
+    "   kbbbbbbbbbbbbbbbbbbbbbbbbk   ",
+    "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
+    "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
+    "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
+    "   kbbwwkkkkkkkkkkkkkkkkwwbbk   ",
+    "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
+    "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
+    "   kbbwwkkkkkkkkkkkkkkkkwwbbk   ",
+    "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
+    "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
+    "   kbbwwkkkkkkkkkkkkkkkkwwbbk   ",
+    "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
+    "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
+    "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
+    "   kbbbbbbbbbbbbbbbbbbbbbbbbk   ",
+    "   kkkkkkkkkkkkkkkkkkkkkkkkkk   ",
+    "                                ",
+    "                                ",
+};
+
+// The program's icon: the diskette with an arrow pointing down over its lower right corner; the
+// arrow's empty pixels are transparent, so that it stands clear of the disk.
+std::vector<std::string> DisketteWithArrow() {
+  constexpr std::size_t kLeft = 20;
+  constexpr std::size_t kTop = 18;
+  constexpr const char* kArrow[] = {
+      "    rrrr    ",
+      "    rrrr    ",
+      "    rrrr    ",
+      "    rrrr    ",
+      "    rrrr    ",
+      "    rrrr    ",
+      "    rrrr    ",
+      "    rrrr    ",
+      " rrrrrrrrrr ",
+      "  rrrrrrrr  ",
+      "   rrrrrr   ",
+      "    rrrr    ",
+      "     rr     ",
+  };
+  std::vector<std::string> rows = DISKETTE;
+  for (std::size_t row = 0; row < std::size(kArrow); ++row) rows[kTop + row].replace(kLeft, 12, kArrow[row]);
+  return rows;
+}
 
 const resources::Registration Resources{
     resources::StringTable{{
@@ -93,74 +157,8 @@ const resources::Registration Resources{
         {"Cancel", IDCANCEL, "button", BUTTON | BS_PUSHBUTTON, 75, 86, 41, 14},
     }},
     // No window class of the installer shows an icon; the program's is for the host.
-    resources::Icon{"INSTALL", DISK_COLOURS, {
-                     "                                ",
-                     "                                ",
-                     "   kkkkkkkkkkkkkkkkkkkkkkkkkk   ",
-                     "   kbbbbbggggggggggggggbbbbbk   ",
-                     "   kbbbbbggggggggggggggbbbbbk   ",
-                     "   kbbbbbgggggggggkkgggbbbbbk   ",
-                     "   kbbbbbgggggggggkkgggbbbbbk   ",
-                     "   kbbbbbgggggggggkkgggbbbbbk   ",
-                     "   kbbbbbgggggggggkkgggbbbbbk   ",
-                     "   kbbbbbgggggggggkkgggbbbbbk   ",
-                     "   kbbbbbggggggggggggggbbbbbk   ",
-                     "   kbbbbbggggggggggggggbbbbbk   ",
-                     "   kbbbbbbbbbbbbbbbbbbbbbbbbk   ",
-                     "   kbbbbbbbbbbbbbbbbbbbbbbbbk   ",
-                     "   kbbbbbbbbbbbbbbbbbbbbbbbbk   ",
-                     "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
-                     "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
-                     "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
-                     "   kbbwwkkkkkkkkkkkk    rrrr    ",
-                     "   kbbwwwwwwwwwwwwww    rrrr    ",
-                     "   kbbwwwwwwwwwwwwww    rrrr    ",
-                     "   kbbwwkkkkkkkkkkkk    rrrr    ",
-                     "   kbbwwwwwwwwwwwwww    rrrr    ",
-                     "   kbbwwwwwwwwwwwwww    rrrr    ",
-                     "   kbbwwkkkkkkkkkkkk    rrrr    ",
-                     "   kbbwwwwwwwwwwwwww    rrrr    ",
-                     "   kbbwwwwwwwwwwwwww rrrrrrrrrr ",
-                     "   kbbwwwwwwwwwwwwww  rrrrrrrr  ",
-                     "   kbbbbbbbbbbbbbbbb   rrrrrr   ",
-                     "   kkkkkkkkkkkkkkkkk    rrrr    ",
-                     "                         rr     ",
-                     "                                ",
-    }},
-    resources::Icon{"Disk", DISK_COLOURS, {
-                     "                                ",
-                     "                                ",
-                     "   kkkkkkkkkkkkkkkkkkkkkkkkkk   ",
-                     "   kbbbbbggggggggggggggbbbbbk   ",
-                     "   kbbbbbggggggggggggggbbbbbk   ",
-                     "   kbbbbbgggggggggkkgggbbbbbk   ",
-                     "   kbbbbbgggggggggkkgggbbbbbk   ",
-                     "   kbbbbbgggggggggkkgggbbbbbk   ",
-                     "   kbbbbbgggggggggkkgggbbbbbk   ",
-                     "   kbbbbbgggggggggkkgggbbbbbk   ",
-                     "   kbbbbbggggggggggggggbbbbbk   ",
-                     "   kbbbbbggggggggggggggbbbbbk   ",
-                     "   kbbbbbbbbbbbbbbbbbbbbbbbbk   ",
-                     "   kbbbbbbbbbbbbbbbbbbbbbbbbk   ",
-                     "   kbbbbbbbbbbbbbbbbbbbbbbbbk   ",
-                     "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
-                     "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
-                     "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
-                     "   kbbwwkkkkkkkkkkkkkkkkwwbbk   ",
-                     "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
-                     "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
-                     "   kbbwwkkkkkkkkkkkkkkkkwwbbk   ",
-                     "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
-                     "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
-                     "   kbbwwkkkkkkkkkkkkkkkkwwbbk   ",
-                     "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
-                     "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
-                     "   kbbwwwwwwwwwwwwwwwwwwwwbbk   ",
-                     "   kbbbbbbbbbbbbbbbbbbbbbbbbk   ",
-                     "   kkkkkkkkkkkkkkkkkkkkkkkkkk   ",
-                     "                                ",
-                     "                                ",
-    }},
+    resources::Icon{"INSTALL", DISK_COLOURS, DisketteWithArrow()},
+    resources::Icon{"Disk", DISK_COLOURS, DISKETTE},
 };
 
 }  // namespace
