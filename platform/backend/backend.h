@@ -1,5 +1,6 @@
 // The narrow interface between the platform and the machine it runs on: a place to show the
-// pixels of top-level windows, a source of input events, time, sound and the clipboard.
+// pixels of top-level windows, a source of input events, time, sound, the clipboard and the
+// primary selection.
 // USER drives it; the headless backend (tests) and the SDL2 backend (a real desktop) implement it.
 #pragma once
 
@@ -103,6 +104,10 @@ class Backend {
   // The host clipboard's text, converted to and from UTF-8 by the caller's side as needed.
   virtual std::string ClipboardText() const = 0;
   virtual void SetClipboardText(std::string_view utf8) = 0;
+  // The host's primary selection: the text the user selected last, in this program or another,
+  // which a middle click pastes. UTF-8, like the clipboard's.
+  virtual std::string PrimarySelectionText() const = 0;
+  virtual void SetPrimarySelectionText(std::string_view utf8) = 0;
 };
 
 // The lowest layer's state: the backend in use. The process entry chooses it; a test installs

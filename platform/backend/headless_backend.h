@@ -43,6 +43,8 @@ class HeadlessBackend final : public Backend {
   void SetPointer(WORD systemCursorId) override { pointer_ = systemCursorId; }
   std::string ClipboardText() const override { return clipboard_; }
   void SetClipboardText(std::string_view utf8) override { clipboard_ = utf8; }
+  std::string PrimarySelectionText() const override { return primarySelection_; }
+  void SetPrimarySelectionText(std::string_view utf8) override { primarySelection_ = utf8; }
 
   // Scripted input, taken in order.
   void QueueEvent(Event event) { events_.push_back(std::move(event)); }
@@ -91,6 +93,7 @@ class HeadlessBackend final : public Backend {
   int beeps_ = 0;
   WORD pointer_ = 32512;
   std::string clipboard_;
+  std::string primarySelection_;
   mutable host::Surface screen_;
   mutable bool screenStale_ = true;
 };

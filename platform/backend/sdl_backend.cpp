@@ -271,13 +271,25 @@ void SdlBackend::SetPointer(WORD systemCursorId) {
   pointer_ = std::move(cursor);
 }
 
-std::string SdlBackend::ClipboardText() const {
-  char* text = SDL_GetClipboardText();
+namespace {
+
+// SDL hands out its own copy of the text, which must go back to it.
+std::string TakeSdlText(char* text) {
   std::string copy = text != nullptr ? text : "";
   SDL_free(text);
   return copy;
 }
 
+}  // namespace
+
+std::string SdlBackend::ClipboardText() const { return TakeSdlText(SDL_GetClipboardText()); }
+
 void SdlBackend::SetClipboardText(std::string_view utf8) { SDL_SetClipboardText(std::string(utf8).c_str()); }
+
+std::string SdlBackend::PrimarySelectionText() const { return TakeSdlText(SDL_GetPrimarySelectionText()); }
+
+void SdlBackend::SetPrimarySelectionText(std::string_view utf8) {
+  SDL_SetPrimarySelectionText(std::string(utf8).c_str());
+}
 
 }  // namespace host

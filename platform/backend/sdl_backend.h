@@ -42,6 +42,8 @@ class SdlBackend final : public Backend {
   void SetPointer(WORD systemCursorId) override;
   std::string ClipboardText() const override;
   void SetClipboardText(std::string_view utf8) override;
+  std::string PrimarySelectionText() const override;
+  void SetPrimarySelectionText(std::string_view utf8) override;
 
   // Runs when the program waits for input with none pending (the process entry's exit when idle).
   void SetIdleHandler(std::function<void()> handler) { idleHandler_ = std::move(handler); }

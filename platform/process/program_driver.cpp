@@ -18,7 +18,10 @@ namespace host {
 namespace {
 
 constexpr int kLeftButton = 1;
-constexpr int kLeftButtonMask = 1;
+constexpr int kMiddleButton = 2;
+
+// The mask of a button among those held (Event::button of a MouseMove).
+int MaskOf(int button) { return 1 << (button - 1); }
 
 // A program an earlier driver ended inside a modal loop leaves the quit message that loop passed
 // on for its outer loop; the next program must not take it as its own.
@@ -73,7 +76,7 @@ class ProgramDriver::Impl {
     Run();
   }
 
-  void Mouse(EventKind kind, HWND window, int x, int y, int clicks = 1) {
+  void Mouse(EventKind kind, HWND window, int x, int y, int clicks = 1, int button = kLeftButton) {
     POINT point{x, y};
     ClientToScreen(window, &point);
     if (kind != EventKind::MouseMove && (point.x != pointer_.x || point.y != pointer_.y)) {
@@ -81,12 +84,12 @@ class ProgramDriver::Impl {
       Mouse(EventKind::MouseMove, window, x, y);
     }
     pointer_ = point;
-    if (kind == EventKind::MouseDown) buttonsHeld_ |= kLeftButtonMask;
-    if (kind == EventKind::MouseUp) buttonsHeld_ &= ~kLeftButtonMask;
+    if (kind == EventKind::MouseDown) buttonsHeld_ |= MaskOf(button);
+    if (kind == EventKind::MouseUp) buttonsHeld_ &= ~MaskOf(button);
     Event event = EventOf(kind);
     event.x = point.x;
     event.y = point.y;
-    event.button = kind == EventKind::MouseMove ? buttonsHeld_ : kLeftButton;
+    event.button = kind == EventKind::MouseMove ? buttonsHeld_ : button;
     event.clicks = clicks;
     Send(std::move(event));
   }
@@ -151,6 +154,11 @@ void ProgramDriver::DoubleClick(HWND window, int x, int y) {
   Click(window, x, y);
   impl_->Mouse(EventKind::MouseDown, window, x, y, 2);
   impl_->Mouse(EventKind::MouseUp, window, x, y, 2);
+}
+
+void ProgramDriver::MiddleClick(HWND window, int x, int y) {
+  impl_->Mouse(EventKind::MouseDown, window, x, y, 1, kMiddleButton);
+  impl_->Mouse(EventKind::MouseUp, window, x, y, 1, kMiddleButton);
 }
 
 void ProgramDriver::MouseDown(HWND window, int x, int y) { impl_->Mouse(EventKind::MouseDown, window, x, y); }

@@ -37,6 +37,7 @@ class ProgramDriver {
   // coordinates of `window`.
   void Click(HWND window, int x, int y);
   void DoubleClick(HWND window, int x, int y);
+  void MiddleClick(HWND window, int x, int y);
   void MouseDown(HWND window, int x, int y);
   void MouseMove(HWND window, int x, int y);
   void MouseUp(HWND window, int x, int y);

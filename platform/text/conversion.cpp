@@ -44,4 +44,25 @@ std::string AnsiFromUtf8Lossy(std::string_view utf8, std::string_view replacemen
   return out;
 }
 
+std::string HostTextFromWindows(std::string_view ansi) {
+  std::string joined;
+  joined.reserve(ansi.size());
+  for (std::size_t at = 0; at < ansi.size(); ++at) {
+    if (ansi[at] == '\r' && at + 1 < ansi.size() && ansi[at + 1] == '\n') continue;
+    joined += ansi[at];
+  }
+  return Utf8FromAnsi(joined);
+}
+
+std::string WindowsTextFromHost(std::string_view utf8) {
+  const std::string ansi = AnsiFromUtf8Lossy(utf8);
+  std::string lines;
+  lines.reserve(ansi.size());
+  for (std::size_t at = 0; at < ansi.size(); ++at) {
+    if (ansi[at] == '\n' && (at == 0 || ansi[at - 1] != '\r')) lines += '\r';
+    lines += ansi[at];
+  }
+  return lines;
+}
+
 }  // namespace text

@@ -16,4 +16,10 @@ std::optional<std::string> AnsiFromUtf8(std::string_view utf8);
 // becomes `replacement` (which may be empty to leave them out).
 std::string AnsiFromUtf8Lossy(std::string_view utf8, std::string_view replacement = "?");
 
+// Text shared with the desktop's other applications (the clipboard, the primary selection):
+// Windows-1252 with CR LF line ends inside the platform, UTF-8 with LF line ends on the host's
+// side. A character Windows-1252 lacks comes in as `?`.
+std::string HostTextFromWindows(std::string_view ansi);
+std::string WindowsTextFromHost(std::string_view utf8);
+
 }  // namespace text

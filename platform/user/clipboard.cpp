@@ -55,27 +55,16 @@ Format* Find(Clipboard& clipboard, UINT format) {
   return found != clipboard.formats.end() ? &*found : nullptr;
 }
 
-// Windows text ends its lines with CR LF, the host's with LF.
 std::string HostTextOf(HANDLE data) {
   const auto* bytes = static_cast<const char*>(GlobalLock(data));
   if (bytes == nullptr) return {};
-  const std::string_view ansi(bytes, strnlen(bytes, GlobalSize(data)));
-  std::string joined;
-  for (std::size_t at = 0; at < ansi.size(); ++at) {
-    if (ansi[at] == '\r' && at + 1 < ansi.size() && ansi[at + 1] == '\n') continue;
-    joined += ansi[at];
-  }
+  std::string text = text::HostTextFromWindows(std::string_view(bytes, strnlen(bytes, GlobalSize(data))));
   GlobalUnlock(data);
-  return text::Utf8FromAnsi(joined);
+  return text;
 }
 
 HANDLE WindowsTextOf(std::string_view utf8) {
-  const std::string ansi = text::AnsiFromUtf8Lossy(utf8);
-  std::string lines;
-  for (std::size_t at = 0; at < ansi.size(); ++at) {
-    if (ansi[at] == '\n' && (at == 0 || ansi[at - 1] != '\r')) lines += '\r';
-    lines += ansi[at];
-  }
+  const std::string lines = text::WindowsTextFromHost(utf8);
   const HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<DWORD>(lines.size() + 1));
   char* bytes = data != 0 ? static_cast<char*>(GlobalLock(data)) : nullptr;
   if (bytes == nullptr) {

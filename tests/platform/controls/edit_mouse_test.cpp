@@ -1,19 +1,10 @@
 // Placing the caret and selecting with the mouse.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "edit_test_support.h"
 
 namespace controls_test {
 namespace {
-
-int WidthOf(HWND edit, const char* text) {
-  const HDC dc = GetDC(edit);
-  const int width = LOWORD(GetTextExtent(dc, text, static_cast<int>(std::strlen(text))));
-  ReleaseDC(edit, dc);
-  return width;
-}
 
 TEST(EditMouse, ClickPlacesTheCaretAtTheNearestCharacterBoundary) {
   EditProgram program(ES_AUTOHSCROLL);

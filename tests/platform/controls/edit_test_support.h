@@ -32,6 +32,14 @@ inline Selection SelectionOf(HWND edit) {
   return Selection{LOWORD(selection), HIWORD(selection)};
 }
 
+// The width of `text` in the system font, which the controls of these tests show.
+inline int WidthOf(HWND edit, const std::string& text) {
+  const HDC dc = GetDC(edit);
+  const int width = LOWORD(GetTextExtent(dc, text.c_str(), static_cast<int>(text.size())));
+  ReleaseDC(edit, dc);
+  return width;
+}
+
 inline void Load(HWND edit, const std::string& text, int anchor, int caret) {
   SetWindowText(edit, text.c_str());
   SendMessage(edit, EM_SETSEL, 0, MAKELONG(static_cast<WORD>(anchor), static_cast<WORD>(caret)));

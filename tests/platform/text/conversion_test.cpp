@@ -34,4 +34,23 @@ TEST(Codepage, ReplacesMalformedSequencesWithoutSwallowingTheNext) {
   EXPECT_EQ(text::AnsiFromUtf8Lossy("\xF4\x90\x80\x80", ""), "");  // past U+10FFFF
 }
 
+// The desktop ends its lines with LF alone; a lone CR is no line end on either side.
+TEST(Codepage, TextSharedWithTheHostChangesItsLineEnds) {
+  const struct {
+    std::string windows;
+    std::string host;
+  } cases[] = {
+      {"one\r\ntwo\r\n", "one\ntwo\n"},
+      {"\r\n\r\n", "\n\n"},
+      {"a\rb", "a\rb"},
+      {"\x80 caf\xE9", "\xE2\x82\xAC caf\xC3\xA9"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(text::HostTextFromWindows(c.windows), c.host) << c.windows;
+    EXPECT_EQ(text::WindowsTextFromHost(c.host), c.windows) << c.host;
+  }
+  EXPECT_EQ(text::WindowsTextFromHost("a\r\nb\n"), "a\r\nb\r\n") << "a CR LF from the host stays one";
+  EXPECT_EQ(text::WindowsTextFromHost("\xE6\x97\xA5"), "?");
+}
+
 }  // namespace

@@ -46,6 +46,7 @@ LRESULT OnDoubleClick(HWND window, EditState& state, LPARAM lParam) {
   const auto [start, end] = state.text.WordAround(PositionUnder(window, state, lParam));
   state.text.Select(start, end);
   ShowSelectionChange(window, state);
+  OfferSelection(state);
   return 0;
 }
 
@@ -64,8 +65,23 @@ void EndTracking(EditState& state) {
   ReleaseCapture();
 }
 
+// A selection made by dragging is offered to the host once the button comes up.
 LRESULT OnButtonUp(EditState& state) {
+  if (!state.tracking) return 0;
   EndTracking(state);
+  OfferSelection(state);
+  return 0;
+}
+
+// As elsewhere on the host's desktop, a middle click pastes the primary selection where it
+// points, and it moves the caret there first; a read-only control takes neither.
+LRESULT OnMiddleButtonDown(HWND window, EditState& state, LPARAM lParam) {
+  if (IsReadOnly(window) || state.tracking) return 0;
+  if (!state.focused) SetFocus(window);
+  if (!IsWindow(window)) return 0;
+  state.text.MoveCaret(PositionUnder(window, state, lParam), false);
+  ShowSelectionChange(window, state);
+  PastePrimarySelection(window, state);
   return 0;
 }
 
@@ -285,6 +301,8 @@ LRESULT HandleMessage(HWND window, EditState& state, UINT message, WPARAM wParam
     case WM_LBUTTONDBLCLK: return OnDoubleClick(window, state, lParam);
     case WM_MOUSEMOVE: return OnMouseMove(window, state, lParam);
     case WM_LBUTTONUP: return OnButtonUp(state);
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK: return OnMiddleButtonDown(window, state, lParam);
     case WM_HSCROLL:
     case WM_VSCROLL: return OnScrollRequest(window, state, message, wParam, lParam);
     case WM_SETTEXT: return OnSetText(window, state, lParam);

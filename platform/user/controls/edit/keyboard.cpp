@@ -100,6 +100,7 @@ LRESULT OnKeyDown(HWND window, EditState& state, WPARAM key) {
   if (IsMotionKey(key)) {
     state.text.MoveCaret(MotionTarget(window, state, key, control, shift), shift);
     ShowSelectionChange(window, state);
+    if (shift) OfferSelection(state);
   } else if (key == VK_DELETE) {
     if (shift) {
       Cut(window, state);

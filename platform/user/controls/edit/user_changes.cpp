@@ -3,6 +3,7 @@
 #include "kernel/kernel.h"
 #include "user/controls/controls.h"
 #include "user/controls/edit/clipboard_text.h"
+#include "user/primary_selection.h"
 #include "user/user.h"
 
 namespace controls::edit {
@@ -110,10 +111,28 @@ void Cut(HWND window, EditState& state) {
   ClearSelection(window, state);
 }
 
+namespace {
+
+void PasteText(HWND window, EditState& state, std::string text) {
+  const std::string pasted = InCaseOfStyle(window, std::move(text));
+  ReplaceAsUser(window, state, IsMultiline(window) ? std::string_view(pasted) : FirstLine(pasted));
+}
+
+}  // namespace
+
 void Paste(HWND window, EditState& state) {
   if (IsReadOnly(window)) return;
-  const std::string pasted = InCaseOfStyle(window, TextFromClipboard(window));
-  ReplaceAsUser(window, state, IsMultiline(window) ? std::string_view(pasted) : FirstLine(pasted));
+  PasteText(window, state, TextFromClipboard(window));
+}
+
+void OfferSelection(const EditState& state) {
+  if (state.passwordChar != '\0' || !state.text.HasSelection()) return;
+  user::OfferPrimarySelection(state.text.SelectedText());
+}
+
+void PastePrimarySelection(HWND window, EditState& state) {
+  if (IsReadOnly(window)) return;
+  PasteText(window, state, user::PrimarySelectionText());
 }
 
 }  // namespace controls::edit

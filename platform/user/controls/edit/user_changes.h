@@ -1,5 +1,6 @@
 // What the user's changes to an edit control go through: the limit and the room the control
-// has, one step of undo, the case styles, the clipboard commands, and the road of a change
+// has, one step of undo, the case styles, the clipboard commands, the primary selection, and
+// the road of a change
 // (EN_MAXTEXT when something was refused, EN_UPDATE, the drawing, EN_CHANGE).
 #pragma once
 
@@ -29,5 +30,10 @@ void CopySelection(HWND window, const EditState& state);
 void ClearSelection(HWND window, EditState& state);
 void Cut(HWND window, EditState& state);
 void Paste(HWND window, EditState& state);
+
+// What the user selected becomes the host's primary selection; a password never does.
+void OfferSelection(const EditState& state);
+// The host's primary selection goes in at the caret, as a paste does.
+void PastePrimarySelection(HWND window, EditState& state);
 
 }  // namespace controls::edit
