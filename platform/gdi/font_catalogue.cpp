@@ -11,6 +11,7 @@
 
 #include "gdi/freetype_library.h"
 #include "gdi/gdi_state.h"
+#include "gdi/pcf_sizes.h"
 
 namespace gdi {
 namespace {
@@ -43,10 +44,13 @@ struct Candidate {
   int cellHeight = 0;
 };
 
-// Reads only the sizes of the font files, so that choosing among them loads no glyphs.
+// Reads only the sizes of the font files, so that choosing among them loads no glyphs: from the
+// head of the file, or through FreeType, which inflates all of it, for a file laid out otherwise.
 std::optional<Candidate> Probe(const std::string& path) {
+  if (!std::filesystem::exists(path)) return std::nullopt;
+  if (const auto sizes = ReadPcfSizes(path)) return Candidate{path, sizes->emHeight, sizes->cellHeight};
   FT_Face face = nullptr;
-  if (!std::filesystem::exists(path) || FT_New_Face(FreeTypeLibrary(), path.c_str(), 0, &face) != 0) return std::nullopt;
+  if (FT_New_Face(FreeTypeLibrary(), path.c_str(), 0, &face) != 0) return std::nullopt;
   std::optional<Candidate> candidate;
   if (face->num_fixed_sizes > 0 && FT_Select_Size(face, 0) == 0) {
     candidate = Candidate{path, static_cast<int>((face->available_sizes[0].y_ppem + 32) >> 6),
