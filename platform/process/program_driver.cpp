@@ -9,6 +9,7 @@
 #include "process/program_instance.h"
 #include "process/program_thread.h"
 #include "text/conversion.h"
+#include "user/program_classes.h"
 #include "user/user.h"
 #include "user/user_backend.h"
 #include "user/user_init.h"
@@ -47,8 +48,10 @@ class ProgramDriver::Impl {
         user::EnsureInitialised();
         const int exitCode = entry(kProgramInstance, 0, commandLine_.data(), SW_SHOWNORMAL);
         // A task that ends takes its windows with it, as it would on Windows; their WM_DESTROY
-        // frees what the program made for them, so a next program in this process starts clean.
+        // frees what the program made for them, and then its classes go, so a next program in
+        // this process starts clean.
         DestroyTopLevelWindows();
+        user::UnregisterClassesOf(kProgramInstance);
         return exitCode;
       });
     } catch (...) {

@@ -7,6 +7,7 @@
 
 #include "kernel/atoms.h"
 #include "user/extra_bytes.h"
+#include "user/program_classes.h"
 #include "user/register_class_once.h"
 #include "user/user_init.h"
 #include "user/user_state.h"
@@ -36,6 +37,13 @@ std::shared_ptr<WindowClass> FindByAtom(LPCSTR name) {
     if (windowClass->atom == atom) return windowClass;
   }
   return nullptr;
+}
+
+// A class still in use by a window stays registered.
+bool InUse(const std::shared_ptr<WindowClass>& windowClass) {
+  const auto windows = AllWindows();
+  return std::any_of(windows.begin(), windows.end(),
+                     [&](HWND handle) { return Find(handle)->windowClass == windowClass; });
 }
 
 WindowClass* ClassOf(HWND window) {
@@ -118,14 +126,20 @@ bool RegisterClassOnce(const WNDCLASS& windowClass) {
 
 BOOL UnregisterClass(LPCSTR className, HINSTANCE instance) {
   const auto windowClass = LookupClass(className, instance);
-  if (windowClass == nullptr || windowClass->instance != instance) return FALSE;
-  // A class still in use by a window stays.
-  for (HWND handle : AllWindows()) {
-    if (Find(handle)->windowClass == windowClass) return FALSE;
-  }
+  if (windowClass == nullptr || windowClass->instance != instance || InUse(windowClass)) return FALSE;
   std::erase(Registry().classes, windowClass);
   return TRUE;
 }
+
+namespace user {
+
+void UnregisterClassesOf(HINSTANCE instance) {
+  std::erase_if(Registry().classes, [instance](const std::shared_ptr<WindowClass>& windowClass) {
+    return windowClass->instance == instance && !InUse(windowClass);
+  });
+}
+
+}  // namespace user
 
 BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, WNDCLASS* windowClass) {
   const auto found = LookupClass(className, instance);

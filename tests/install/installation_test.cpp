@@ -161,4 +161,18 @@ TEST_F(InstallerTest, AMissingCopyListEndsTheInstallationAsFailedWithoutAMessage
   EXPECT_EQ(ExitCode(), 0);
 }
 
+// The classes a run registers end with it, as a module's did on Windows, so a second run in the
+// same process registers them again and installs as the first did.
+TEST_F(InstallerTest, ASecondRunInTheSameProcessInstallsAgain) {
+  WriteDistribution();
+  for (const char* readMe : {"read me", "read me again"}) {
+    distribution.Write("README.TXT", readMe);
+    Start();
+    Continue();
+    EXPECT_EQ(Answer(SETUP_APPLICATION, IDOK), "Application installation complete.");
+    EXPECT_EQ(ExitCode(), 1);
+    EXPECT_EQ(target.Read("APP/README.TXT"), readMe);
+  }
+}
+
 }  // namespace

@@ -34,6 +34,8 @@ void InstallerTest::WriteDistribution() {
 }
 
 void InstallerTest::Start(const std::string& commandLine) {
+  // An earlier run ends first: a driver must not outlive the backend the next one installs.
+  driver_.reset();
   driver_ = std::make_unique<host::ProgramDriver>(WinMain, commandLine);
 }
 

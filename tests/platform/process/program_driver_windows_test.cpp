@@ -156,6 +156,13 @@ TEST(ProgramDriverWindows, AProgramThatEndsLeavingItsWindowTakesItAlong) {
   EXPECT_FALSE(IsWindow(mainWindow));
 }
 
+TEST(ProgramDriverWindows, AProgramThatEndsTakesItsClassesAlong) {
+  { host::ProgramDriver driver(TestProgram, ""); }
+  WNDCLASS found;
+  EXPECT_FALSE(GetClassInfo(host::kProgramInstance, "DriverTest", &found));
+  EXPECT_TRUE(GetClassInfo(0, "button", &found)) << "the platform's own classes stay";
+}
+
 TEST(ProgramDriverWindows, AProgramStartsAfreshAfterOneEndedInAMessageBox) {
   { host::ProgramDriver first(ProgramThatOnlyAsks, ""); }
   host::ProgramDriver second(TestProgram, "");
