@@ -1,15 +1,22 @@
 #include "kernel/programs.h"
 
+#include <filesystem>
 #include <map>
 #include <string>
 
 #include "kernel/ansi_case.h"
+#include "kernel/dos_path_resolver.h"
 #include "kernel/kernel_state.h"
+#include "kernel/platform_programs.h"
 
 namespace kernel {
 namespace {
 
 constexpr UINT kFileNotFound = 2;
+constexpr UINT kInvalidProgram = 11;
+// What WinExec gives for a program started as a process of its own: any instance handle will
+// do, since the caller cannot reach another process's instance anyway.
+constexpr UINT kStartedProcess = 33;
 
 using ProgramTable = std::map<std::string, BuiltinProgram>;
 
@@ -24,6 +31,21 @@ std::string ProgramKey(std::string_view name) {
   return key;
 }
 
+// The started program's DOS current directory is the caller's, as DOS has one for everyone.
+UINT StartInstalledProgram(const std::string& programPath, const std::string& arguments) {
+  const std::string dosPath = ProgramFilePath(programPath);
+  const auto program = PlatformProgramFromDos(dosPath);
+  if (!program) {
+    const auto hostPath = HostPathFromDos(dosPath);
+    std::error_code error;
+    return hostPath && std::filesystem::exists(*hostPath, error) ? kInvalidProgram : kFileNotFound;
+  }
+  const auto workingDirectory = HostPathFromDos(".");
+  if (!workingDirectory) return kFileNotFound;
+  return StartHostProgram(*program, CommandLineArguments(arguments), *workingDirectory) ? kStartedProcess
+                                                                                        : kInvalidProgram;
+}
+
 }  // namespace
 
 void RegisterBuiltinProgram(std::string_view name, BuiltinProgram program) { Programs()[ProgramKey(name)] = program; }
@@ -32,13 +54,9 @@ void RegisterBuiltinProgram(std::string_view name, BuiltinProgram program) { Pro
 
 UINT WinExec(LPCSTR commandLine, UINT show) {
   if (!commandLine) return kernel::kFileNotFound;
-  std::string_view text(commandLine);
-  const auto start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return kernel::kFileNotFound;
-  text.remove_prefix(start);
-  const auto end = text.find(' ');
-  const auto program = kernel::Programs().find(kernel::ProgramKey(text.substr(0, end)));
-  if (program == kernel::Programs().end()) return kernel::kFileNotFound;
-  const std::string arguments(end == std::string_view::npos ? std::string_view() : text.substr(end + 1));
-  return program->second(arguments.c_str(), show);
+  const kernel::CommandLineParts parts = kernel::SplitCommandLine(commandLine);
+  if (parts.program.empty()) return kernel::kFileNotFound;
+  const auto program = kernel::Programs().find(kernel::ProgramKey(parts.program));
+  if (program == kernel::Programs().end()) return kernel::StartInstalledProgram(parts.program, parts.arguments);
+  return program->second(parts.arguments.c_str(), show);
 }

@@ -1,5 +1,7 @@
 // Starting programs with WinExec. The platform's own programs (Program Manager) register
-// under their name; a command line whose first word names one starts it.
+// under their name; a command line whose first word names one starts it. Otherwise the first
+// word is the DOS path of an installed program of the platform (kernel/platform_programs.h),
+// which is started as a host process with the rest as its command line.
 #pragma once
 
 #include <string_view>
@@ -7,7 +9,7 @@
 #include "types.h"
 
 // Starts the program named by the first word of `commandLine`. A result of 32 or more means
-// it started; 2 that no such program is known.
+// it started; 2 that no such program is known, 11 that the file is no program of the platform.
 UINT WinExec(LPCSTR commandLine, UINT show);
 
 namespace kernel {

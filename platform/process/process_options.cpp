@@ -1,6 +1,7 @@
 #include "process/process_options.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -50,6 +51,7 @@ ProcessOptions ReadProcessOptions(std::span<const std::string> arguments, const 
     }
   }
   std::vector<std::string> programArguments;
+  std::optional<std::string> givenCommandLine;
   bool ownFlags = true;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -63,6 +65,12 @@ ProcessOptions ReadProcessOptions(std::span<const std::string> arguments, const 
       options.backend = BackendChoice::Headless;
     } else if (ownFlags && argument == "--exit-when-idle") {
       options.exitWhenIdle = true;
+    } else if (ownFlags && argument == "--command-line") {
+      if (i + 1 == arguments.size()) {
+        options.error = "--command-line needs the command line";
+        return options;
+      }
+      givenCommandLine = text::AnsiFromUtf8Lossy(arguments[++i]);
     } else if (ownFlags && argument == "--snapshot") {
       if (i + 1 == arguments.size()) {
         options.error = "--snapshot needs the name of a PNG file";
@@ -77,7 +85,11 @@ ProcessOptions ReadProcessOptions(std::span<const std::string> arguments, const 
     options.error = "--snapshot works with the headless backend only (add --headless)";
     return options;
   }
-  options.commandLine = ProgramCommandLine(programArguments);
+  if (givenCommandLine && !programArguments.empty()) {
+    options.error = "--command-line gives the whole command line: no other arguments go with it";
+    return options;
+  }
+  options.commandLine = givenCommandLine ? *givenCommandLine : ProgramCommandLine(programArguments);
   return options;
 }
 
@@ -90,6 +102,8 @@ std::string ProcessUsage(std::string_view programName) {
          "                       ends the first time it waits for input\n"
          "  --snapshot FILE.png  with --headless: save the screen as it is then\n"
          "  --exit-when-idle     end the program the first time it waits for input\n"
+         "  --command-line TEXT  TEXT is the program's command line as it is, DOS paths and all\n"
+         "                       (how a program started by another is given its command line)\n"
          "  --help               show this text and run nothing\n"
          "  --version            show the version and run nothing\n"
          "  --                   what follows is the program's, even when it starts with --\n"

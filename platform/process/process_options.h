@@ -26,6 +26,8 @@ struct ProcessOptions {
 //   --exit-when-idle     end the program the first time it waits for input (a headless run
 //                        always does: nothing could ever give it input)
 //   --snapshot FILE.png  save the screen then (headless only)
+//   --command-line TEXT  the program's command line as it is (UTF-8, given to the program in
+//                        Windows-1252), with no other arguments: how WinExec starts a program
 //   --help, --version    say how to run the program, or its version, and run nothing
 // Everything else is the program's command line (ProgramCommandLine). `backendVariable` is
 // the value of WIN16_BACKEND (headless or sdl), or null.

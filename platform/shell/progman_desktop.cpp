@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kernel/ansi_case.h"
-#include "kernel/dos_path_resolver.h"
+#include "kernel/platform_programs.h"
 #include "kernel/user_folders.h"
 #include "text/conversion.h"
 
@@ -68,12 +68,6 @@ void WriteFile(const fs::path& path, const std::string& text) {
   fs::rename(temporary, path, error);
 }
 
-bool IsHostProgram(const fs::path& path) {
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  return !error && fs::is_regular_file(status) && (status.permissions() & fs::perms::owner_exec) != fs::perms::none;
-}
-
 void RemoveGroupFiles(const DesktopFolders& folders, const std::string& id) {
   std::error_code error;
   for (fs::directory_iterator entry(folders.applications, error), end; !error && entry != end; entry.increment(error))
@@ -117,12 +111,21 @@ std::string DesktopGroupId(const std::string& groupName) {
   return id;
 }
 
-std::string DesktopEntryText(const ProgmanItem& item, const std::string& groupId, const std::string& hostProgram) {
+std::optional<HostCommand> ItemHostCommand(const ProgmanItem& item) {
+  kernel::CommandLineParts parts = kernel::SplitCommandLine(item.command);
+  auto program = kernel::PlatformProgramFromDos(parts.program);
+  if (!program) return std::nullopt;
+  return HostCommand{std::move(*program), std::move(parts.arguments)};
+}
+
+std::string DesktopEntryText(const ProgmanItem& item, const std::string& groupId, const HostCommand& command) {
+  std::string exec = ExecArgument(command.program.string());
+  for (const std::string& argument : kernel::CommandLineArguments(command.arguments)) exec += " " + ExecArgument(argument);
   return "[Desktop Entry]\n"
          "Type=Application\n"
          "Name=" + Title(item) + "\n"
-         "Exec=" + ExecArgument(hostProgram) + "\n"
-         "Path=" + EntryValue(fs::path(hostProgram).parent_path().string()) + "\n"
+         "Exec=" + exec + "\n"
+         "Path=" + EntryValue(command.program.parent_path().string()) + "\n"
          "Icon=application-x-executable\n"
          "Terminal=false\n"
          "Categories=X-" + groupId + ";\n";
@@ -151,10 +154,10 @@ void MirrorGroupOnDesktop(const ProgmanGroup& group) {
   const std::string id = DesktopGroupId(group.name);
   RemoveGroupFiles(folders, id);
   for (std::size_t i = 0; i < group.items.size(); ++i) {
-    const auto hostProgram = kernel::HostPathFromDos(group.items[i].command);
-    if (!hostProgram || !IsHostProgram(*hostProgram)) continue;
+    const auto command = ItemHostCommand(group.items[i]);
+    if (!command) continue;
     WriteFile(folders.applications / (id + "-" + std::to_string(i + 1) + ".desktop"),
-              DesktopEntryText(group.items[i], id, *hostProgram));
+              DesktopEntryText(group.items[i], id, *command));
   }
   WriteFile(folders.directories / (id + ".directory"), DirectoryEntryText(group.name));
   WriteFile(folders.menus / (id + ".menu"), MenuFileText(id));

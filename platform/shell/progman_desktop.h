@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "shell/progman_groups.h"
@@ -23,13 +24,23 @@ DesktopFolders UserDesktopFolders();
 // The file names' stem for a group: "win16-" and 16 hexadecimal digits.
 std::string DesktopGroupId(const std::string& groupName);
 
+// What an item starts on the host: the program of the platform its command names, and the rest
+// of its command line (Windows-1252), which the program is given as it is. None when the
+// command names no program of the platform: such an item gets no desktop entry.
+struct HostCommand {
+  std::filesystem::path program;
+  std::string arguments;
+};
+std::optional<HostCommand> ItemHostCommand(const ProgmanItem& item);
+
 // The texts of the files, for the tests to read.
-std::string DesktopEntryText(const ProgmanItem& item, const std::string& groupId, const std::string& hostProgram);
+std::string DesktopEntryText(const ProgmanItem& item, const std::string& groupId, const HostCommand& command);
 std::string DirectoryEntryText(const std::string& groupName);
 std::string MenuFileText(const std::string& groupId);
 
 // Replaces the group's files with ones for what it holds now; items whose command names no
-// host file are left out. Then the desktop's caches are refreshed when their tools are there.
+// program of the platform are left out. Then the desktop's caches are refreshed when their
+// tools are there.
 void MirrorGroupOnDesktop(const ProgmanGroup& group);
 void RemoveGroupFromDesktop(const std::string& groupName);
 

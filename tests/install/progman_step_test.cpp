@@ -2,6 +2,7 @@
 // the platform's Program Manager, and what the installer does when no server answers.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ TEST_F(ProgmanInstallTest, GroupsAreMadeOpenOrMinimisedWithTheFirstOpenOneActiva
                                          "Program, PROG.EXE, C:\\APP\\PROG.ICO, 12abc\n"
                                          "[Games]\n"
                                          "Reader, 1:README.TXT\n");
+  // The program is one of the platform's, which the desktop can start.
+  std::ifstream program(STARTED_PROGRAM, std::ios::binary);
+  distribution.Write("PROG.EXE", std::string(std::istreambuf_iterator<char>(program), {}));
   Start();
   Continue();
   EXPECT_EQ(Answer(SETUP_APPLICATION, IDOK), "Application installation complete.");

@@ -31,6 +31,9 @@ TEST(ProcessOptions, FlagsEnvironmentAndTheProgramsOwnArguments) {
       {{"--headless", "--exit-when-idle", "--snapshot", "out.png", "/no/such/x"}, nullptr, BackendChoice::Headless,
        true, "out.png", "/no/such/x"},
       {{"--", "--headless"}, nullptr, BackendChoice::Sdl, false, "", "--headless"},
+      // Given whole, as WinExec gives it: a DOS path stays one, blanks and all, in Windows-1252.
+      {{"--headless", "--command-line", "C:\\CLASS\\\xC3\xA9L\xC3\xA8VE.MKL  two"}, nullptr, BackendChoice::Headless,
+       false, "", "C:\\CLASS\\\xE9L\xE8VE.MKL  two"},
   };
   for (const Case& c : cases) {
     const ProcessOptions options = ReadProcessOptions(c.arguments, c.backendVariable);
@@ -78,6 +81,8 @@ TEST(ProcessOptions, ArgumentsThatCannotBeUsedAreReported) {
       {{}, "opengl", "WIN16_BACKEND"},
       {{"--headless", "--snapshot"}, nullptr, "--snapshot"},
       {{"--snapshot", "out.png"}, nullptr, "--headless"},
+      {{"--command-line"}, nullptr, "--command-line"},
+      {{"--command-line", "A.MKL", "B.MKL"}, nullptr, "--command-line"},
   };
   for (const Case& c : cases) {
     const ProcessOptions options = ReadProcessOptions(c.arguments, c.backendVariable);

@@ -17,9 +17,11 @@ class DesktopBridge : public TemporaryDrives {
  protected:
   void SetUp() override {
     TemporaryDrives::SetUp();
-    WriteHostFile(Root() / "data/win16/c/APP/APP.EXE", "program");
-    fs::permissions(Root() / "data/win16/c/APP/APP.EXE", fs::perms::owner_exec, fs::perm_options::add);
+    fs::create_directories(Root() / "data/win16/c/APP");
+    fs::copy_file(STARTED_PROGRAM, Root() / "data/win16/c/APP/APP.EXE");
     WriteHostFile(Root() / "data/win16/c/APP/README.TXT", "text");
+    WriteHostFile(Root() / "data/win16/c/APP/SH.EXE", "#!/bin/sh\n");
+    fs::permissions(Root() / "data/win16/c/APP/SH.EXE", fs::perms::owner_exec, fs::perm_options::add);
   }
   static std::string Read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -41,6 +43,8 @@ TEST_F(DesktopBridge, HostileTitlesAreEscapedAndTheFilesValidate) {
     group.items.push_back(shell::ProgmanItem{title, "C:\\APP\\APP.EXE", "", 0});
   group.items.push_back(shell::ProgmanItem{"No such file", "C:\\NOWHERE\\X.EXE", "", 0});
   group.items.push_back(shell::ProgmanItem{"Not a program", "C:\\APP\\README.TXT", "", 0});
+  group.items.push_back(shell::ProgmanItem{"No program of ours", "C:\\APP\\SH.EXE", "", 0});
+  group.items.push_back(shell::ProgmanItem{"With arguments", "C:\\APP\\APP \"100%\" $HOME `x` \\n \xE9", "", 0});
   shell::MirrorGroupOnDesktop(group);
 
   const shell::DesktopFolders folders = shell::UserDesktopFolders();
@@ -50,6 +54,9 @@ TEST_F(DesktopBridge, HostileTitlesAreEscapedAndTheFilesValidate) {
   for (int n = 1; n <= 4; ++n) EXPECT_TRUE(Valid(folders.applications / (id + "-" + std::to_string(n) + ".desktop"))) << n;
   EXPECT_FALSE(fs::exists(folders.applications / (id + "-5.desktop")));
   EXPECT_FALSE(fs::exists(folders.applications / (id + "-6.desktop")));
+  EXPECT_FALSE(fs::exists(folders.applications / (id + "-7.desktop")));
+  const fs::path withArguments = folders.applications / (id + "-8.desktop");
+  EXPECT_TRUE(Valid(withArguments));
   EXPECT_TRUE(Valid(folders.directories / (id + ".directory")));
   EXPECT_NE(Read(folders.applications / (id + "-2.desktop")).find("Name=Quote \" and 100% ; semi\n"), std::string::npos);
   EXPECT_NE(Read(folders.applications / (id + "-3.desktop")).find("Name=\\sleading\\\\back\n"), std::string::npos);
@@ -60,6 +67,11 @@ TEST_F(DesktopBridge, HostileTitlesAreEscapedAndTheFilesValidate) {
   const std::string entry = Read(first);
   const std::string host = (Root() / "data/win16/c/APP/APP.EXE").string();
   EXPECT_NE(entry.find("Exec=\"" + host + "\"\n"), std::string::npos) << entry;
+  // The arguments reach the program as they are: quoted, with what the quoting reserves
+  // escaped, '%' doubled, and then each backslash doubled once more for the string value.
+  const std::string arguments = R"( "--command-line" "\\"100%%\\" \\$HOME \\`x\\` \\\\n )";
+  EXPECT_NE(Read(withArguments).find("Exec=\"" + host + "\"" + arguments + "\xC3\xA9\"\n"), std::string::npos)
+      << Read(withArguments);
   EXPECT_NE(Read(folders.menus / (id + ".menu")).find("<Category>X-" + id + "</Category>"), std::string::npos);
   // Nothing lands outside the three folders.
   for (const auto& file : fs::recursive_directory_iterator(Root() / "data")) {
