@@ -7,7 +7,7 @@ PROJECT_PACKAGES=(
   libcairo2-dev libcups2-dev cups cups-client poppler-utils
   xfonts-100dpi xfonts-75dpi fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick python3 desktop-file-utils
+  xvfb xauth xdotool xclip imagemagick python3 desktop-file-utils
   clang libclang-rt-14-dev
 )
 
