@@ -73,7 +73,7 @@ void FileAttributes(DosRegisters& registers) {
     return Succeed(registers);
   }
   if (registers.al() != 1) return Fail(registers, ERROR_INVALID_FUNCTION);
-  if (const WORD error = kernel::WriteDosAttributes(target->host, registers.cx)) return Fail(registers, error);
+  if (const WORD error = kernel::WriteDosAttributes(*target, registers.cx)) return Fail(registers, error);
   Succeed(registers);
 }
 

@@ -1,7 +1,10 @@
 #include "kernel/file_attributes.h"
 
+#include <fcntl.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+
+#include <string>
 
 #include "kernel/ansi_case.h"
 #include "kernel/dos_codes.h"
@@ -25,9 +28,13 @@ WORD StoredBits(const std::filesystem::path& host, bool directory) {
   return directory ? 0 : DOS_ATTR_ARCHIVE;
 }
 
-bool StoreBits(const std::filesystem::path& host, WORD bits) {
+// The file an O_PATH descriptor holds, by a name that leads to it and to nothing else whatever
+// happens to its path meanwhile.
+std::string HeldFile(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+bool StoreBits(const std::string& file, WORD bits) {
   const unsigned char stored = static_cast<unsigned char>(bits & kKeptBits);
-  if (::setxattr(host.c_str(), kAttributeName, &stored, 1, 0) == 0) return true;
+  if (::setxattr(file.c_str(), kAttributeName, &stored, 1, 0) == 0) return true;
   // A host without extended attributes can keep only the default: archive alone.
   return (bits & kKeptBits) == DOS_ATTR_ARCHIVE;
 }
@@ -50,13 +57,17 @@ WORD DosAttributesOf(const std::filesystem::path& host, const struct stat& info)
   return attributes;
 }
 
-WORD WriteDosAttributes(const std::filesystem::path& host, WORD attributes) {
+WORD WriteDosAttributes(const HostTarget& target, WORD attributes) {
   if (attributes & (DOS_ATTR_DIRECTORY | DOS_ATTR_VOLUME)) return ERROR_ACCESS_DENIED;
   // A host name beginning with '.' is hidden by its name, which DOS cannot change.
-  const bool hiddenByName = host.filename().string().starts_with('.');
+  const bool hiddenByName = target.host.filename().string().starts_with('.');
   if (hiddenByName && !(attributes & DOS_ATTR_HIDDEN)) return ERROR_ACCESS_DENIED;
+  // Opened as the file calls open it, following a link the drive admits and checked after.
+  const UniqueFd fd(::open(target.host.c_str(), O_PATH | O_CLOEXEC));
+  if (!fd || !target.confinement.Holds(fd.get())) return ERROR_FILE_NOT_FOUND;
+  const std::string file = HeldFile(fd.get());
   struct stat info;
-  if (::stat(host.c_str(), &info) != 0) return ERROR_FILE_NOT_FOUND;
+  if (::fstat(fd.get(), &info) != 0) return ERROR_FILE_NOT_FOUND;
   const mode_t permissions = info.st_mode & 07777;
   mode_t wanted = permissions;
   if (attributes & DOS_ATTR_READONLY) {
@@ -64,8 +75,8 @@ WORD WriteDosAttributes(const std::filesystem::path& host, WORD attributes) {
   } else if (IsHostReadOnly(info)) {
     wanted |= S_IWUSR | (kWriteBits & ~CurrentUmask());
   }
-  if (wanted != permissions && ::chmod(host.c_str(), wanted) != 0) return ERROR_ACCESS_DENIED;
-  return StoreBits(host, attributes) ? 0 : ERROR_ACCESS_DENIED;
+  if (wanted != permissions && ::chmod(file.c_str(), wanted) != 0) return ERROR_ACCESS_DENIED;
+  return StoreBits(file, attributes) ? 0 : ERROR_ACCESS_DENIED;
 }
 
 mode_t CreationMode(std::string_view dosName, WORD attributes) {

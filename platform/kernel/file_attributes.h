@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "kernel/dos_path_resolver.h"
 #include "types.h"
 
 namespace kernel {
@@ -22,8 +23,10 @@ bool IsHostReadOnly(const struct stat& info);
 // The attributes of a host file, from what stat(2) has just said of it (following a link).
 WORD DosAttributesOf(const std::filesystem::path& host, const struct stat& info);
 // 0, or the DOS error code: 5 for a directory or volume bit, for clearing the hidden bit of a
-// name beginning with '.', or for bits the host cannot keep.
-WORD WriteDosAttributes(const std::filesystem::path& host, WORD attributes);
+// name beginning with '.', or for bits the host cannot keep; 2 when what the target leads to
+// now lies outside the drive. The file is opened first and changed through that descriptor,
+// so that a link put in its place since it was resolved leads the change nowhere it may not go.
+WORD WriteDosAttributes(const HostTarget& target, WORD attributes);
 // The host permission bits of a new file: executable for the DOS extensions EXE, COM and BAT,
 // without write permission when read-only.
 mode_t CreationMode(std::string_view dosName, WORD attributes);

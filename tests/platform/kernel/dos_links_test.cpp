@@ -10,9 +10,12 @@
 #include <string>
 
 #include "dos_call.h"
+#include "kernel/dos_codes.h"
+#include "kernel/dos_path_resolver.h"
 #include "kernel/dos_paths.h"
 #include "kernel/dos_task.h"
 #include "kernel/drives.h"
+#include "kernel/file_attributes.h"
 #include "kernel/kernel.h"
 #include "kernel/link_confinement.h"
 #include "kernel/unique_fd.h"
@@ -166,6 +169,33 @@ TEST_F(DosLinks, AnOpenedFileIsInsideOnlyWhereItReallyLies) {
     ASSERT_TRUE(fd) << path;
     EXPECT_EQ(confinement.Holds(fd.get()), inside) << path;
     EXPECT_TRUE(kernel::LinkConfinement().Holds(fd.get())) << path;
+  }
+}
+
+// Attributes are set on what the name leads to when they are set, not when it was resolved: a
+// link out of the drive put in the file's place meanwhile changes nothing outside, while one
+// that stays inside is followed as an open would follow it.
+TEST_F(DosLinks, AttributesAreSetOnlyWhereTheNameStillLeadsInside) {
+  for (const auto& [link, setsWithin] : std::map<fs::path, bool>{{Root() / "outside/SECRET.TXT", false},
+                                                                 {OnD("REAL/X.TXT"), true}}) {
+    SCOPED_TRACE(link);
+    WriteHostFile(OnD("SWAP.TXT"), "swapped away");
+    const auto target = kernel::ResolveDosPath("D:\\SWAP.TXT");
+    ASSERT_TRUE(target);
+    fs::remove(OnD("SWAP.TXT"));
+    fs::create_symlink(link, OnD("SWAP.TXT"));
+    const auto linkedBefore = fs::status(link).permissions();
+    const WORD result = kernel::WriteDosAttributes(*target, DOS_ATTR_READONLY);
+    if (setsWithin) {
+      EXPECT_EQ(result, 0);
+      EXPECT_EQ(fs::status(link).permissions() & fs::perms::owner_write, fs::perms::none);
+      fs::permissions(link, linkedBefore);
+    } else {
+      EXPECT_EQ(result, ERROR_FILE_NOT_FOUND);
+      EXPECT_EQ(fs::status(link).permissions(), linkedBefore);
+    }
+    EXPECT_TRUE(fs::is_symlink(OnD("SWAP.TXT")));
+    fs::remove(OnD("SWAP.TXT"));
   }
 }
 
