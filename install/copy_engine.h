@@ -40,6 +40,6 @@ UINT CopyFileSpec(LPCSTR sourceSpec, LPCSTR destinationSpec, CopyEventProc event
 // Copies every normal, read-only or system file matching `sourcePath` into the directory, each
 // with its date and time; DRIVER.SYS is taken from DRIVER.SY$ when that exists. Returns 0, 2 (no
 // match), 8 (no buffer), 29 (a short write), 30 (a read failed) or the DOS error of a found file
-// that could not be opened, or of a copy that could not be made where no file of its name is
-// (its path then in `faultPath`, a PATH_SIZE buffer, when given).
+// that could not be opened, or of a copy that could not be made unless a read-only file of its
+// name stood in its way (its path then in `faultPath`, a PATH_SIZE buffer, when given).
 UINT CopyMatchingFiles(LPCSTR sourcePath, LPCSTR destinationDirectory, LPSTR faultPath = nullptr);

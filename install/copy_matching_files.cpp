@@ -59,20 +59,24 @@ UINT Transfer(HFILE source, HFILE destination, WORD date, WORD time) {
   return COPY_OK;
 }
 
-// Whether a file of that name is in the destination (whatever its attributes).
-bool DestinationNameTaken(LPCSTR destinationFile) {
+// Whether a read-only file of that name is in the destination.
+bool DestinationReadOnly(LPCSTR destinationFile) {
   FindData found{};
-  return DosFindFirst(&found, destinationFile, DOS_ATTR_READONLY | DOS_ATTR_HIDDEN | DOS_ATTR_SYSTEM);
+  return DosFindFirst(&found, destinationFile, DOS_ATTR_READONLY | DOS_ATTR_HIDDEN | DOS_ATTR_SYSTEM) &&
+         (found.attribute & DOS_ATTR_READONLY);
 }
 
 // 0 also when the file is passed over: a read-only file of the destination's name is left as it
-// is, without a word. But a copy that cannot be made where no file stands in its way (a
-// read-only or full directory) is an error: passing over it would report an installation
-// short of its files as complete.
+// is, without a word. But any other copy that cannot be made is an error: one where no file
+// stands in its way (a read-only or full directory), or onto a file that may not be written now
+// (in use, or the source itself under another name): passing over it would report an
+// installation short of its files as complete.
 UINT CopyOneFile(LPCSTR sourceFile, LPCSTR destinationFile, LPSTR faultPath) {
   // A file that was found but cannot be read (locked by another program, no permission) is an
   // error the user hears of: passing over it would leave the installation short of a file.
-  HFILE source = _lopen(sourceFile, OF_READ);
+  // Denying writes while it is read keeps the file whole should the destination be the same
+  // file under another name: its create is refused then.
+  HFILE source = _lopen(sourceFile, OF_READ | OF_SHARE_DENY_WRITE);
   if (source == HFILE_ERROR) return DosExtendedError();
   WORD date = 0;
   WORD time = 0;
@@ -84,7 +88,7 @@ UINT CopyOneFile(LPCSTR sourceFile, LPCSTR destinationFile, LPSTR faultPath) {
   if (destination == HFILE_ERROR) {
     const UINT code = DosExtendedError();
     _lclose(source);
-    if (DestinationNameTaken(destinationFile)) return COPY_OK;
+    if (DestinationReadOnly(destinationFile)) return COPY_OK;
     lstrcpyn(faultPath, destinationFile, PATH_SIZE);
     return code == 0 ? COPY_ACCESS_DENIED : code;
   }

@@ -108,8 +108,9 @@ DosResult<HFILE> CreateDosFile(const HostTarget& target, WORD attributes) {
   // Cut only once the sharing allows it: a file another handle denies writing stays whole. A
   // file just made is empty already, and cutting it anyway would make the host write all that
   // follows out to the disk at its close.
+  // A create that the sharing refuses is denied access, as DOS's create reports every refusal.
   Sharing sharing{.reads = true, .writes = true};
-  if (!ClaimSharing(fd.get(), sharing)) return DosError{ERROR_SHARING_VIOLATION};
+  if (!ClaimSharing(fd.get(), sharing)) return DosError{ERROR_ACCESS_DENIED};
   if (target.exists) {
     if (::ftruncate(fd.get(), 0) != 0) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
     ::fchmod(fd.get(), mode);

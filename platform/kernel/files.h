@@ -36,7 +36,8 @@ inline constexpr int FILE_HIDDEN = 2;
 inline constexpr int FILE_SYSTEM = 4;
 
 HFILE _lopen(LPCSTR path, int mode);
-// Creates the file, or cuts an existing one to length 0; fails on a read-only file.
+// Creates the file, or cuts an existing one to length 0; fails with 5 on a read-only file and
+// on one that an open handle denies writing, by whatever name it was opened.
 HFILE _lcreat(LPCSTR path, int attribute);
 UINT _lread(HFILE file, void* buffer, UINT count);
 // A count of 0 cuts the file at the current position.

@@ -142,6 +142,55 @@ TEST_F(CopyEngineTest, ADirectoryThatCannotBeWrittenInIsAnError) {
   EXPECT_EQ(destination.Read("APP/A.TXT"), "a");
 }
 
+// A destination that is the source file itself, by its own name, through another drive on the
+// same folder, through a link or under a second host name: the file stays whole, and the user
+// hears that it could not be written, with the destination's path.
+struct OntoItself {
+  const char* name;
+  const char* destinationSpec;
+  void (*prepare)(const TempDrive& disks);
+  const char* errorPath;
+};
+void PrintTo(const OntoItself& copy, std::ostream* out) { *out << copy.name; }
+
+class CopyOntoItself : public CopyEngineTest, public testing::WithParamInterface<OntoItself> {
+ protected:
+  void TearDown() override {
+    kernel::UnmapDrive('F');
+    CopyEngineTest::TearDown();
+  }
+};
+
+TEST_P(CopyOntoItself, LeavesTheFileWholeAndIsAnError) {
+  LoadScript("");
+  source.Write("DISK1/SAME.TXT", "the only copy");
+  source.MakeDirectory("COPY");
+  GetParam().prepare(source);
+  recorder.Answer(COPY_ERROR, COPY_ANSWER_GO_ON);
+  EXPECT_EQ(Copy("1:SAME.TXT", GetParam().destinationSpec), 0u);
+  EXPECT_EQ(recorder.EventsOf(COPY_ERROR), (std::vector<CopyEvent>{{COPY_ERROR, 5, GetParam().errorPath}}));
+  EXPECT_EQ(source.Read("DISK1/SAME.TXT"), "the only copy");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CopyOntoItself,
+    testing::Values(OntoItself{"TheSameName", "D:\\DISK1", [](const TempDrive&) {}, "D:\\DISK1\\SAME.TXT"},
+                    OntoItself{"AnotherDrive", "F:\\DISK1",
+                               [](const TempDrive& disks) { kernel::MapDrive('F', disks.Host("")); },
+                               "F:\\DISK1\\SAME.TXT"},
+                    OntoItself{"ALink", "D:\\COPY",
+                               [](const TempDrive& disks) {
+                                 std::filesystem::create_symlink("../DISK1/SAME.TXT", disks.Host("COPY/SAME.TXT"));
+                               },
+                               "D:\\COPY\\SAME.TXT"},
+                    OntoItself{"ASecondName", "D:\\COPY",
+                               [](const TempDrive& disks) {
+                                 std::filesystem::create_hard_link(disks.Host("DISK1/SAME.TXT"),
+                                                                   disks.Host("COPY/SAME.TXT"));
+                               },
+                               "D:\\COPY\\SAME.TXT"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct WriteFailure {
   const char* name;
   void (*inject)();

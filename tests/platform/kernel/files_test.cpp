@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "dos/dos.h"
 #include "kernel/disk_faults.h"
 #include "kernel/kernel.h"
@@ -140,6 +142,28 @@ TEST_F(Files, CreatingAFileThatIsDeniedWritingLeavesItWhole) {
   _lclose(reader);
   EXPECT_NE(_lcreat("D:\\BOOK.MKL", 0), HFILE_ERROR);
   EXPECT_EQ(ReadHostFile(OnD("BOOK.MKL")), "");
+}
+
+// The sharing holds for the file, not for a name of it: whatever name reaches a file a handle
+// denies writing (its own, another drive on the same folder, a link, a second host name), a
+// create is denied access and the file stays whole.
+TEST_F(Files, ACreateByAnyNameOfAFileDeniedWritingIsDeniedAccess) {
+  WriteHostFile(OnD("SOURCE.TXT"), "whole");
+  kernel::MapDrive('E', OnD(""));
+  std::filesystem::create_symlink("SOURCE.TXT", OnD("LINK.TXT"));
+  std::filesystem::create_hard_link(OnD("SOURCE.TXT"), OnD("SECOND.TXT"));
+  const HFILE reader = _lopen("D:\\SOURCE.TXT", OF_READ | OF_SHARE_DENY_WRITE);
+  ASSERT_NE(reader, HFILE_ERROR);
+  for (const char* name : {"D:\\SOURCE.TXT", "E:\\SOURCE.TXT", "D:\\LINK.TXT", "D:\\SECOND.TXT"}) {
+    EXPECT_EQ(_lcreat(name, 0), HFILE_ERROR) << name;
+    EXPECT_EQ(LastDosError(), ERROR_ACCESS_DENIED) << name;
+    OFSTRUCT record;
+    EXPECT_EQ(OpenFile(name, &record, OF_CREATE | OF_WRITE), HFILE_ERROR) << name;
+    EXPECT_EQ(record.nErrCode, ERROR_ACCESS_DENIED) << name;
+  }
+  EXPECT_EQ(ReadHostFile(OnD("SOURCE.TXT")), "whole");
+  _lclose(reader);
+  kernel::UnmapDrive('E');
 }
 
 TEST_F(Files, SimulatedFullDiskAndWriteFault) {
