@@ -1,11 +1,12 @@
-// Host windows of the SDL backend: one per shown top-level window, popups drawn into their
-// owner's, pixels kept so that the host window can be drawn again at any time.
+// Host windows of the SDL backend: one per shown top-level window, whose pixels are held in its
+// SDL window surface alone; popups drawn into their owner's, each keeping what it covers.
 #include "backend/sdl_backend.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
+#include "backend/blit.h"
 #include "backend/sdl_geometry.h"
 #include "text/conversion.h"
 
@@ -124,32 +125,115 @@ SDL_Window* SdlBackend::HostWindowOf(HostWindowId id) const {
   return host ? host->host.get() : nullptr;
 }
 
-void SdlBackend::Redraw(const ShownWindow& host, RECT area) {
-  SDL_Surface* target = SDL_GetWindowSurface(host.host.get());
-  if (target == nullptr) return;
-  area = Intersection(area, RECT{0, 0, target->w, target->h});
-  if (IsEmpty(area)) return;
-  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-  CopyToHost(target, host.pixels, area, 0, 0);
-  for (const ShownWindow& window : windows_) {
-    if (!window.popup || Hosting(window) != &host) continue;
-    const int dx = window.rect.left - host.rect.left;
-    const int dy = window.rect.top - host.rect.top;
-    CopyToHost(target, window.pixels, Offset(area, -dx, -dy), dx, dy);
+std::vector<SdlBackend::ShownWindow*> SdlBackend::PopupsOver(const ShownWindow& host) {
+  std::vector<ShownWindow*> popups;
+  for (ShownWindow& window : windows_) {
+    if (window.popup && window.under && Hosting(window) == &host) popups.push_back(&window);
   }
-  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-  const SDL_Rect changed{area.left, area.top, area.right - area.left, area.bottom - area.top};
+  return popups;
+}
+
+void SdlBackend::PaintBelow(const ShownWindow& host, std::span<ShownWindow* const> over, RECT area,
+                            const Painter& paint) {
+  if (IsEmpty(area)) return;
+  for (std::size_t i = 0; i < over.size(); ++i) {
+    const RECT place = Offset(over[i]->rect, -host.rect.left, -host.rect.top);
+    const RECT covered = Intersection(area, place);
+    if (IsEmpty(covered)) continue;
+    paint(over[i]->under.get(), covered, POINT{place.left, place.top});
+    // The rest of the area: the bands above and below the covered part, and beside it.
+    const RECT rest[] = {{area.left, area.top, area.right, covered.top},
+                         {area.left, covered.bottom, area.right, area.bottom},
+                         {area.left, covered.top, covered.left, covered.bottom},
+                         {covered.right, covered.top, area.right, covered.bottom}};
+    for (const RECT& part : rest) PaintBelow(host, over.subspan(i + 1), part, paint);
+    return;
+  }
+  if (SDL_Surface* surface = SDL_GetWindowSurface(host.host.get())) paint(surface, area, POINT{0, 0});
+}
+
+void SdlBackend::ShowWindowSurface(const ShownWindow& host, const RECT& area) {
+  const RECT shown = Intersection(area, RECT{0, 0, HostWidth(host.rect), HostHeight(host.rect)});
+  if (IsEmpty(shown)) return;
+  const SDL_Rect changed{shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top};
   SDL_UpdateWindowSurfaceRects(host.host.get(), &changed, 1);
 }
 
-void SdlBackend::RedrawUnder(const ShownWindow& popup) {
-  if (const ShownWindow* host = Hosting(popup)) Redraw(*host, Offset(popup.rect, -host->rect.left, -host->rect.top));
+void SdlBackend::PresentHost(const ShownWindow& host, const host::Surface& surface, const RECT& dirty) {
+  PaintBelow(host, PopupsOver(host), dirty, [&surface](SDL_Surface* target, const RECT& area, POINT origin) {
+    CopyToHost(target, surface, area, -origin.x, -origin.y);
+  });
+  ShowWindowSurface(host, dirty);
+}
+
+void SdlBackend::PresentPopup(ShownWindow& popup, const host::Surface& surface, const RECT& dirty) {
+  if (popup.pixels.width != surface.width || popup.pixels.height != surface.height) {
+    popup.pixels = surface;
+  } else {
+    Blit(popup.pixels, dirty.left, dirty.top, surface, dirty);
+  }
+  const ShownWindow* host = Hosting(popup);
+  if (host == nullptr || !popup.under) return;
+  const std::vector<ShownWindow*> popups = PopupsOver(*host);
+  const auto above = std::find(popups.begin(), popups.end(), &popup) + 1;
+  const POINT place{popup.rect.left - host->rect.left, popup.rect.top - host->rect.top};
+  const RECT area = Intersection(Offset(dirty, place.x, place.y), Offset(popup.rect, -host->rect.left, -host->rect.top));
+  PaintBelow(*host, std::span(above, popups.end()), area, [&popup, place](SDL_Surface* target, const RECT& part, POINT origin) {
+    CopyToHost(target, popup.pixels, Offset(part, -place.x, -place.y), place.x - origin.x, place.y - origin.y);
+  });
+  ShowWindowSurface(*host, area);
+}
+
+HostWindowId SdlBackend::Lift(const ShownWindow& popup) {
+  const ShownWindow* host = Hosting(popup);
+  if (host == nullptr) return 0;
+  SDL_Surface* surface = SDL_GetWindowSurface(host->host.get());
+  const std::vector<ShownWindow*> popups = PopupsOver(*host);
+  const auto lowest = std::find(popups.begin(), popups.end(), &popup);
+  for (auto it = popups.end(); it != lowest;) {
+    ShownWindow& lifted = **--it;
+    SDL_Rect place{lifted.rect.left - host->rect.left, lifted.rect.top - host->rect.top, lifted.under->w, lifted.under->h};
+    if (surface != nullptr) SDL_BlitSurface(lifted.under.get(), nullptr, surface, &place);
+    ShowWindowSurface(*host, Offset(lifted.rect, -host->rect.left, -host->rect.top));
+    lifted.under.reset();
+  }
+  return host->id;
+}
+
+void SdlBackend::Settle(HostWindowId hostId) {
+  const ShownWindow* host = Find(hostId);
+  if (host == nullptr || !host->host) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(host->host.get());
+  if (surface == nullptr) return;
+  for (ShownWindow& popup : windows_) {
+    if (!popup.popup || popup.under || Hosting(popup) != host) continue;
+    const RECT place = Offset(popup.rect, -host->rect.left, -host->rect.top);
+    popup.under.reset(SDL_CreateRGBSurfaceWithFormat(0, HostWidth(place), HostHeight(place),
+                                                     surface->format->BitsPerPixel, surface->format->format));
+    if (!popup.under) continue;
+    SDL_SetSurfaceBlendMode(popup.under.get(), SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    SDL_Rect from{place.left, place.top, HostWidth(place), HostHeight(place)};
+    SDL_BlitSurface(surface, &from, popup.under.get(), nullptr);
+    CopyToHost(surface, popup.pixels, RECT{0, 0, popup.pixels.width, popup.pixels.height}, place.left, place.top);
+    ShowWindowSurface(*host, place);
+  }
+}
+
+void SdlBackend::RedrawPopups(const ShownWindow& host) {
+  SDL_Surface* surface = SDL_GetWindowSurface(host.host.get());
+  if (surface == nullptr) return;
+  for (const ShownWindow* popup : PopupsOver(host)) {
+    const RECT place = Offset(popup->rect, -host.rect.left, -host.rect.top);
+    CopyToHost(surface, popup->pixels, RECT{0, 0, popup->pixels.width, popup->pixels.height}, place.left, place.top);
+  }
 }
 
 void SdlBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string_view titleAnsi, HostWindowKind kind,
                             HostWindowId owner) {
   const bool popup = kind == HostWindowKind::InOwner;
   auto found = std::find_if(windows_.begin(), windows_.end(), [id](const ShownWindow& w) { return w.id == id; });
+  const HostWindowId formerHost = found != windows_.end() && found->popup ? Lift(*found) : 0;
   if (found == windows_.end()) {
     windows_.emplace_back().id = id;
   } else {
@@ -159,12 +243,17 @@ void SdlBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string
   window.owner = owner;
   window.popup = popup;
   window.rect = screenRect;
-  window.pixels.Resize(HostWidth(screenRect), HostHeight(screenRect));
   if (popup) {
     window.host.reset();
-    RedrawUnder(window);
+    window.pixels.Resize(HostWidth(screenRect), HostHeight(screenRect));
+    const HostWindowId newHost = Hosting(window) != nullptr ? Hosting(window)->id : 0;
+    Settle(formerHost);
+    if (newHost != formerHost) Settle(newHost);
     return;
   }
+  window.pixels = {};
+  window.under.reset();
+  Settle(formerHost);
   const std::string title = text::Utf8FromAnsi(titleAnsi);
   if (!window.host) {
     // Main windows take the host's resizing; owned windows (dialogs, message boxes) are the
@@ -174,6 +263,10 @@ void SdlBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string
     const Uint32 frame = kind == HostWindowKind::Unframed ? SDL_WINDOW_BORDERLESS : 0;
     window.host.reset(SDL_CreateWindow(title.c_str(), screenRect.left, screenRect.top, HostWidth(screenRect),
                                        HostHeight(screenRect), SDL_WINDOW_SHOWN | role | frame));
+    // Until the platform presents, the window shows white, as a new surface is.
+    if (SDL_Surface* surface = window.host ? SDL_GetWindowSurface(window.host.get()) : nullptr) {
+      SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0xFF, 0xFF, 0xFF));
+    }
     if (SDL_Window* ownerHost = owner != 0 ? HostWindowOf(owner) : nullptr) {
       SDL_SetWindowModalFor(window.host.get(), ownerHost);
     }
@@ -188,23 +281,28 @@ void SdlBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string
 void SdlBackend::HideWindow(HostWindowId id) {
   auto found = std::find_if(windows_.begin(), windows_.end(), [id](const ShownWindow& w) { return w.id == id; });
   if (found == windows_.end()) return;
-  ShownWindow hidden = std::move(*found);
+  const HostWindowId host = found->popup ? Lift(*found) : 0;
+  if (!found->popup) {
+    // Its popups lose their host window, and what they kept of it.
+    for (ShownWindow& window : windows_) {
+      if (window.popup && Hosting(window) == &*found) window.under.reset();
+    }
+  }
   windows_.erase(found);
-  if (hidden.popup) RedrawUnder(hidden);
+  Settle(host);
 }
 
 void SdlBackend::MoveWindow(HostWindowId id, const RECT& screenRect) {
   ShownWindow* window = Find(id);
   if (window == nullptr) return;
   if (window->popup) {
-    RedrawUnder(*window);
+    const HostWindowId host = Lift(*window);
     window->rect = screenRect;
     window->pixels.Resize(HostWidth(screenRect), HostHeight(screenRect));
-    RedrawUnder(*window);
+    Settle(host);
     return;
   }
   window->rect = screenRect;
-  window->pixels.Resize(HostWidth(screenRect), HostHeight(screenRect));
   int x = 0, y = 0, width = 0, height = 0;
   SDL_GetWindowPosition(window->host.get(), &x, &y);
   SDL_GetWindowSize(window->host.get(), &width, &height);
@@ -222,30 +320,23 @@ void SdlBackend::SetTitle(HostWindowId id, std::string_view titleAnsi) {
 void SdlBackend::RaiseWindow(HostWindowId id) {
   auto found = std::find_if(windows_.begin(), windows_.end(), [id](const ShownWindow& w) { return w.id == id; });
   if (found == windows_.end()) return;
+  const HostWindowId host = found->popup ? Lift(*found) : 0;
   std::rotate(found, found + 1, windows_.end());
   ShownWindow& window = windows_.back();
   if (window.host) {
     SDL_RaiseWindow(window.host.get());
   } else {
-    RedrawUnder(window);
+    Settle(host);
   }
 }
 
 void SdlBackend::Present(HostWindowId id, const host::Surface& surface, const RECT& dirty) {
   ShownWindow* window = Find(id);
   if (window == nullptr) return;
-  if (window->pixels.width != surface.width || window->pixels.height != surface.height) {
-    window->pixels = surface;
+  if (window->popup) {
+    PresentPopup(*window, surface, dirty);
   } else {
-    for (int y = std::max(dirty.top, 0); y < std::min(dirty.bottom, surface.height); ++y) {
-      const int left = std::max(dirty.left, 0);
-      const int right = std::min(dirty.right, surface.width);
-      if (left < right) std::copy(&surface.pixels[y * surface.width + left], &surface.pixels[y * surface.width + right],
-                                  &window->pixels.At(left, y));
-    }
-  }
-  if (const ShownWindow* host = Hosting(*window)) {
-    Redraw(*host, Offset(dirty, window->rect.left - host->rect.left, window->rect.top - host->rect.top));
+    PresentHost(*window, surface, dirty);
   }
 }
 

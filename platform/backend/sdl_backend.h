@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,14 +56,23 @@ class SdlBackend final : public Backend {
   struct WindowDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
   };
+  struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+  };
   struct ShownWindow {
     HostWindowId id = 0;
     HostWindowId owner = 0;
     bool popup = false;
-    RECT rect;                 // the surface's place on the screen
-    host::Surface pixels;       // what was presented, kept to draw again and to put popups over
+    RECT rect;  // the surface's place on the screen
+    // The pixels of a host window are held once, in its SDL window surface. A popup keeps its
+    // own, which are few, and while it is drawn over its host window, what that showed under it.
+    host::Surface pixels;
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> under;
     std::unique_ptr<SDL_Window, WindowDeleter> host;  // none for popups
   };
+  // Paints `area` (in surface coordinates of the host window) into `target`, whose top left is
+  // at `targetOrigin` in those coordinates.
+  using Painter = std::function<void(SDL_Surface* target, const RECT& area, POINT targetOrigin)>;
 
   SdlBackend() = default;
   ShownWindow* Find(HostWindowId id);
@@ -70,9 +80,24 @@ class SdlBackend final : public Backend {
   ShownWindow* FindBySdlId(Uint32 sdlId);
   // The window whose host window shows `window`: itself, or the first owner that is not a popup.
   const ShownWindow* Hosting(const ShownWindow& window) const;
-  // Draws `area` (surface coordinates of `host`) from the kept pixels and the popups over it.
-  void Redraw(const ShownWindow& host, RECT area);
-  void RedrawUnder(const ShownWindow& popup);
+
+  // The popups drawn over `host`, bottom to top.
+  std::vector<ShownWindow*> PopupsOver(const ShownWindow& host);
+  // Paints `area` of `host` where no popup of `over` (bottom to top) covers it, and into what the
+  // lowest of them keeps under it where one does.
+  void PaintBelow(const ShownWindow& host, std::span<ShownWindow* const> over, RECT area, const Painter& paint);
+  // Presents `dirty` (its own coordinates) of a window: a host window's pixels below its popups,
+  // a popup's kept and drawn below the popups over it.
+  void PresentHost(const ShownWindow& host, const host::Surface& surface, const RECT& dirty);
+  void PresentPopup(ShownWindow& popup, const host::Surface& surface, const RECT& dirty);
+  // Takes `popup` and every popup over it off their host window, showing what they covered, for a
+  // change to them, and names that host window; Settle then draws each popup of a host window
+  // that is not drawn, bottom to top.
+  HostWindowId Lift(const ShownWindow& popup);
+  void Settle(HostWindowId hostId);
+  // Draws the popups over `host` again, after SDL gave it a new, blank window surface.
+  void RedrawPopups(const ShownWindow& host);
+  void ShowWindowSurface(const ShownWindow& host, const RECT& area);
   void Translate(const SDL_Event& sdlEvent);
   void TranslateWindowEvent(const SDL_WindowEvent& windowEvent);
   void TranslateKey(const SDL_KeyboardEvent& key);

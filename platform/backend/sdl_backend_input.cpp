@@ -116,14 +116,18 @@ void SdlBackend::TranslateWindowEvent(const SDL_WindowEvent& windowEvent) {
   switch (windowEvent.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
       // Sizes the platform set itself come back too; only the host's own changes are news.
-      if (windowEvent.data1 == HostWidth(window->rect) && windowEvent.data2 == HostHeight(window->rect)) break;
-      window->rect.right = window->rect.left + windowEvent.data1;
-      window->rect.bottom = window->rect.top + windowEvent.data2;
-      Event event = EventOf(EventKind::Resize, id);
-      event.width = windowEvent.data1;
-      event.height = windowEvent.data2;
-      pending_.push_back(std::move(event));
-      Redraw(*window, RECT{0, 0, windowEvent.data1, windowEvent.data2});
+      if (windowEvent.data1 != HostWidth(window->rect) || windowEvent.data2 != HostHeight(window->rect)) {
+        window->rect.right = window->rect.left + windowEvent.data1;
+        window->rect.bottom = window->rect.top + windowEvent.data2;
+        Event event = EventOf(EventKind::Resize, id);
+        event.width = windowEvent.data1;
+        event.height = windowEvent.data2;
+        pending_.push_back(std::move(event));
+      }
+      // Either way SDL gave the window a new, blank surface: its popups are drawn on it at once,
+      // and the platform presents the window on it again.
+      RedrawPopups(*window);
+      pending_.push_back(EventOf(EventKind::Expose, id));
       break;
     }
     case SDL_WINDOWEVENT_MOVED: {
@@ -145,7 +149,7 @@ void SdlBackend::TranslateWindowEvent(const SDL_WindowEvent& windowEvent) {
       pending_.push_back(EventOf(EventKind::FocusLost, id));
       break;
     case SDL_WINDOWEVENT_EXPOSED:
-      Redraw(*window, RECT{0, 0, window->pixels.width, window->pixels.height});
+      ShowWindowSurface(*window, RECT{0, 0, HostWidth(window->rect), HostHeight(window->rect)});
       pending_.push_back(EventOf(EventKind::Expose, id));
       break;
     default:

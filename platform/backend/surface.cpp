@@ -7,6 +7,8 @@
 namespace host {
 
 void Surface::Resize(int newWidth, int newHeight, Pixel fill) {
+  // Windows are placed again and again at the size they have; their pixels stay where they are.
+  if (std::max(newWidth, 0) == width && std::max(newHeight, 0) == height) return;
   std::vector<Pixel> resized(static_cast<std::size_t>(std::max(newWidth, 0)) * std::max(newHeight, 0), fill);
   for (int y = 0; y < std::min(height, newHeight); ++y) {
     std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * width, std::min(width, newWidth),

@@ -95,6 +95,60 @@ TEST_F(SdlBackendTest, PopupsDrawInsideTheirOwnersHostWindowAndDialogsHaveTheirO
   EXPECT_EQ(HostPixel(1, 60, 70), 0x00FF00u);
 }
 
+// A menu and a list over it: what each covers is kept through drawing, moving, raising and hiding.
+TEST_F(SdlBackendTest, PopupsOverPopupsShowWhatTheyCoveredWhenTheyGo) {
+  constexpr host::Pixel kGreen = 0x00FF00, kBlue = 0x0000FF, kRed = 0xFF0000, kYellow = 0xFFFF00;
+  ShowMain(1, RECT{0, 0, 200, 200});
+  PresentFilled(1, 200, 200, 0xFFFFFF);
+  backend_->ShowWindow(2, RECT{20, 20, 100, 100}, "", HostWindowKind::InOwner, 1);
+  PresentFilled(2, 80, 80, kBlue);
+  backend_->ShowWindow(3, RECT{60, 60, 140, 140}, "", HostWindowKind::InOwner, 1);
+  PresentFilled(3, 80, 80, kRed);
+  PresentFilled(1, 200, 200, kGreen);
+  PresentFilled(2, 80, 80, kYellow);
+  EXPECT_EQ(HostPixel(1, 30, 30), kYellow);
+  EXPECT_EQ(HostPixel(1, 70, 70), kRed);
+  EXPECT_EQ(HostPixel(1, 130, 130), kRed);
+  EXPECT_EQ(HostPixel(1, 150, 150), kGreen);
+
+  backend_->MoveWindow(3, RECT{80, 80, 160, 160});
+  EXPECT_EQ(HostPixel(1, 70, 70), kYellow);
+  EXPECT_EQ(HostPixel(1, 90, 90), kRed);
+  EXPECT_EQ(HostPixel(1, 150, 150), kRed);
+  EXPECT_EQ(HostPixel(1, 170, 170), kGreen);
+
+  backend_->RaiseWindow(2);
+  EXPECT_EQ(HostPixel(1, 90, 90), kYellow);
+  EXPECT_EQ(HostPixel(1, 120, 120), kRed);
+
+  backend_->HideWindow(2);
+  EXPECT_EQ(HostPixel(1, 30, 30), kGreen);
+  EXPECT_EQ(HostPixel(1, 90, 90), kRed);
+  backend_->HideWindow(3);
+  EXPECT_EQ(HostPixel(1, 90, 90), kGreen);
+  EXPECT_EQ(HostPixel(1, 150, 150), kGreen);
+}
+
+// SDL gives a window a new surface when its size changes; the platform is asked to present it
+// again, and the popups over it show on it at once.
+TEST_F(SdlBackendTest, AWindowOfANewSizeIsPresentedAgain) {
+  ShowMain(1, RECT{0, 0, 100, 100});
+  PresentFilled(1, 100, 100, 0x00FF00);
+  backend_->ShowWindow(2, RECT{10, 10, 30, 30}, "", HostWindowKind::InOwner, 1);
+  PresentFilled(2, 20, 20, 0x0000FF);
+  DropPendingEvents();
+  backend_->MoveWindow(1, RECT{0, 0, 160, 120});
+  bool exposed = false;
+  while (auto event = backend_->NextEvent(0)) exposed = exposed || (event->kind == EventKind::Expose && event->window == 1);
+  EXPECT_TRUE(exposed);
+  EXPECT_EQ(HostPixel(1, 15, 15), 0x0000FFu);
+  PresentFilled(1, 160, 120, 0xFF0000);
+  EXPECT_EQ(HostPixel(1, 150, 110), 0xFF0000u);
+  EXPECT_EQ(HostPixel(1, 15, 15), 0x0000FFu);
+  backend_->HideWindow(2);
+  EXPECT_EQ(HostPixel(1, 15, 15), 0xFF0000u);
+}
+
 TEST_F(SdlBackendTest, KeysBecomeVirtualKeysWithTheirModifiersAndTypedCharacters) {
   struct Case {
     SDL_Keycode key;
