@@ -1,5 +1,6 @@
-// The grade book's resources: the menu and accelerator table MARKOLET, the dialog templates
-// and the program's icon, a ruled class sheet with a red tick.
+// The grade book's resources: the menu and accelerator table MARKOLET, the dialog templates,
+// the program's icon, a ruled class sheet with a red tick, and the class file as the kind of
+// document the desktop may open with it.
 #include <string>
 #include <vector>
 
@@ -123,6 +124,7 @@ const resources::Registration Resources{
                           {"OK", IDOK, "button", SHOWN | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 12, 74, 24, 14},
                           {"Cancel", IDCANCEL, "button", SHOWN | BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP, 60, 74, 40, 14},
                       }},
+    resources::DocumentType{"application/x-markolet", "*.mkl", "Markolet class"},
     resources::Icon{"MARKOLET",
                     {{'k', RGB(0, 0, 0)},
                      {'w', RGB(255, 255, 255)},

@@ -11,6 +11,7 @@
 #include "backend/png_file.h"
 #include "backend/sdl_backend.h"
 #include "gdi/surface_dc.h"
+#include "process/desktop_export.h"
 #include "process/platform.h"
 #include "process/process_options.h"
 #include "process/program_ending.h"
@@ -87,6 +88,7 @@ int RunProcess(const char* programName, std::span<const std::string> arguments, 
     std::fputs(ProcessUsage(std::filesystem::path(programName).filename().string()).c_str(), stdout);
     return 0;
   }
+  if (options.action == ProcessAction::ExportDesktop) return ExportDesktopFiles(options.exportFolder) ? 0 : 1;
   if (options.action == ProcessAction::ShowVersion) {
     std::printf("%s %s\n", std::filesystem::path(programName).filename().c_str(), WIN16_VERSION);
     return 0;

@@ -65,6 +65,13 @@ ProcessOptions ReadProcessOptions(std::span<const std::string> arguments, const 
       options.backend = BackendChoice::Headless;
     } else if (ownFlags && argument == "--exit-when-idle") {
       options.exitWhenIdle = true;
+    } else if (ownFlags && argument == "--export-desktop") {
+      if (i + 1 == arguments.size()) {
+        options.error = "--export-desktop needs the folder to write into";
+        return options;
+      }
+      options.action = ProcessAction::ExportDesktop;
+      options.exportFolder = arguments[++i];
     } else if (ownFlags && argument == "--command-line") {
       if (i + 1 == arguments.size()) {
         options.error = "--command-line needs the command line";
@@ -106,6 +113,8 @@ std::string ProcessUsage(std::string_view programName) {
          "                       (how a program started by another is given its command line)\n"
          "  --help               show this text and run nothing\n"
          "  --version            show the version and run nothing\n"
+         "  --export-desktop DIR write the program's icons and document types into DIR, for the\n"
+         "                       desktop, and run nothing\n"
          "  --                   what follows is the program's, even when it starts with --\n"
          "\n"
          "The ARGUMENTs are the program's command line; one that names a host file (say the class\n"

@@ -10,13 +10,14 @@ namespace host {
 enum class BackendChoice { Sdl, Headless };
 
 // What the process does: run the program, or only say how to use it or which version it is.
-enum class ProcessAction { Run, ShowUsage, ShowVersion };
+enum class ProcessAction { Run, ShowUsage, ShowVersion, ExportDesktop };
 
 struct ProcessOptions {
   ProcessAction action = ProcessAction::Run;
   BackendChoice backend = BackendChoice::Sdl;
   bool exitWhenIdle = false;
   std::string snapshotPath;  // a host path; empty for none
+  std::string exportFolder;  // ExportDesktop's host folder
   std::string commandLine;   // WinMain's, Windows-1252
   std::string error;         // why the arguments cannot be used; empty when they can
 };
@@ -29,6 +30,8 @@ struct ProcessOptions {
 //   --command-line TEXT  the program's command line as it is (UTF-8, given to the program in
 //                        Windows-1252), with no other arguments: how WinExec starts a program
 //   --help, --version    say how to run the program, or its version, and run nothing
+//   --export-desktop DIR write the program's icons and document types into DIR for the
+//                        desktop (process/desktop_export.h) and run nothing
 // Everything else is the program's command line (ProgramCommandLine). `backendVariable` is
 // the value of WIN16_BACKEND (headless or sdl), or null.
 ProcessOptions ReadProcessOptions(std::span<const std::string> arguments, const char* backendVariable);

@@ -1,9 +1,5 @@
 #include "shell/progman_desktop.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <fstream>
 #include <vector>
@@ -11,14 +7,17 @@
 #include "kernel/ansi_case.h"
 #include "kernel/platform_programs.h"
 #include "kernel/user_folders.h"
+#include "shell/host_tools.h"
+#include "shell/program_export.h"
 #include "text/conversion.h"
-
-extern char** environ;
 
 namespace shell {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The desktop's tools finish in moments; one that hangs must not hold Program Manager.
+constexpr std::chrono::seconds kToolLimit{20};
 
 // A string value of a desktop entry: backslashes and control characters escaped, a leading
 // blank kept as \s.
@@ -39,15 +38,29 @@ std::string EntryValue(std::string_view utf8) {
 
 // An Exec argument: quoted, with the characters the quoting reserves escaped, and '%' doubled
 // so that it is not a field code; then escaped once more as a string value.
-std::string ExecArgument(std::string_view hostPath) {
+std::string ExecArgument(std::string_view argument) {
   std::string quoted = "\"";
-  for (const char c : hostPath) {
+  for (const char c : argument) {
     if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
     if (c == '%') quoted += '%';
     quoted += c;
   }
   quoted += '"';
   return EntryValue(quoted);
+}
+
+std::string XmlText(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
 }
 
 std::string Title(const ProgmanItem& item) { return EntryValue(text::Utf8FromAnsi(item.title)); }
@@ -68,27 +81,45 @@ void WriteFile(const fs::path& path, const std::string& text) {
   fs::rename(temporary, path, error);
 }
 
-void RemoveGroupFiles(const DesktopFolders& folders, const std::string& id) {
+bool PlaceFile(const fs::path& from, const fs::path& to) {
   std::error_code error;
-  for (fs::directory_iterator entry(folders.applications, error), end; !error && entry != end; entry.increment(error))
+  fs::create_directories(to.parent_path(), error);
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+  return !error;
+}
+
+// The files of an item are its group's id, '-', its number and the folder's extension.
+void RemoveFilesOf(const fs::path& folder, const std::string& id) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
     if (entry->path().filename().string().starts_with(id + "-")) fs::remove(entry->path(), error);
+}
+
+void RemoveGroupFiles(const DesktopFolders& folders, const std::string& id) {
+  for (const fs::path& folder : {folders.applications, folders.icons, folders.mimePackages}) RemoveFilesOf(folder, id);
+  std::error_code error;
   fs::remove(folders.directories / (id + ".directory"), error);
   fs::remove(folders.menus / (id + ".menu"), error);
 }
 
-// Runs a tool of the desktop, when it is installed, with its arguments as they are: no shell.
-void RunTool(const char* tool, const std::vector<std::string>& arguments) {
-  std::vector<char*> argv{const_cast<char*>(tool)};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  if (posix_spawnp(&child, tool, nullptr, nullptr, argv.data(), environ) != 0) return;
-  int status = 0;
-  waitpid(child, &status, 0);
+// The caches of the desktop's menu, icons and file types, when their tools are installed.
+void RefreshDesktop(const DesktopFolders& folders) {
+  RunHostTool("update-desktop-database", {folders.applications.string()}, kToolLimit);
+  RunHostTool("gtk-update-icon-cache", {"--force", "--ignore-theme-index", "--quiet", folders.icons.parent_path().parent_path().string()},
+              kToolLimit);
+  RunHostTool("update-mime-database", {folders.mimePackages.parent_path().string()}, kToolLimit);
 }
 
-void RefreshDesktop(const DesktopFolders& folders) {
-  RunTool("update-desktop-database", {folders.applications.string()});
+// The item's icon from its icon file when that names a program of the platform, otherwise from
+// the program it starts.
+bool PlaceIcon(const ProgmanItem& item, const ProgramExport& programExport, const fs::path& to) {
+  const auto iconProgram = item.iconFile.empty() ? std::nullopt : kernel::PlatformProgramFromDos(item.iconFile);
+  if (iconProgram) {
+    const ProgramExport iconExport(*iconProgram);
+    if (const auto icon = iconExport.Icon(item.iconIndex)) return PlaceFile(*icon, to);
+  }
+  const auto icon = programExport.Icon(item.iconIndex);
+  return icon && PlaceFile(*icon, to);
 }
 
 }  // namespace
@@ -96,7 +127,8 @@ void RefreshDesktop(const DesktopFolders& folders) {
 DesktopFolders UserDesktopFolders() {
   const fs::path data = kernel::UserDataFolder().parent_path();
   const fs::path config = kernel::UserConfigFolder().parent_path();
-  return DesktopFolders{data / "applications", data / "desktop-directories", config / "menus/applications-merged"};
+  return DesktopFolders{data / "applications", data / "desktop-directories", config / "menus/applications-merged",
+                        data / "icons/hicolor/32x32/apps", data / "mime/packages"};
 }
 
 std::string DesktopGroupId(const std::string& groupName) {
@@ -118,17 +150,22 @@ std::optional<HostCommand> ItemHostCommand(const ProgmanItem& item) {
   return HostCommand{std::move(*program), std::move(parts.arguments)};
 }
 
-std::string DesktopEntryText(const ProgmanItem& item, const std::string& groupId, const HostCommand& command) {
+std::string DesktopEntryText(const ProgmanItem& item, const std::string& groupId, const HostCommand& command,
+                             const DesktopEntryExtras& extras) {
   std::string exec = ExecArgument(command.program.string());
   for (const std::string& argument : kernel::CommandLineArguments(command.arguments)) exec += " " + ExecArgument(argument);
+  std::string mimeTypes;
+  for (const std::string& type : extras.mimeTypes) mimeTypes += type + ";";
+  if (!mimeTypes.empty()) exec += " %f";
   return "[Desktop Entry]\n"
          "Type=Application\n"
          "Name=" + Title(item) + "\n"
          "Exec=" + exec + "\n"
          "Path=" + EntryValue(command.program.parent_path().string()) + "\n"
-         "Icon=application-x-executable\n"
+         "Icon=" + (extras.icon.empty() ? std::string("application-x-executable") : extras.icon) + "\n"
          "Terminal=false\n"
-         "Categories=X-" + groupId + ";\n";
+         "Categories=X-" + groupId + ";\n" +
+         (mimeTypes.empty() ? "" : "MimeType=" + mimeTypes + "\n");
 }
 
 std::string DirectoryEntryText(const std::string& groupName) {
@@ -149,15 +186,36 @@ std::string MenuFileText(const std::string& groupId) {
          "</Menu>\n";
 }
 
+std::string MimePackageText(const std::vector<ExportedDocumentType>& types) {
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
+  for (const ExportedDocumentType& type : types) {
+    text += "  <mime-type type=\"" + type.mimeType + "\">\n"
+            "    <comment>" + XmlText(type.description) + "</comment>\n"
+            "    <glob pattern=\"" + type.pattern + "\"/>\n"
+            "  </mime-type>\n";
+  }
+  return text + "</mime-info>\n";
+}
+
 void MirrorGroupOnDesktop(const ProgmanGroup& group) {
   const DesktopFolders folders = UserDesktopFolders();
   const std::string id = DesktopGroupId(group.name);
   RemoveGroupFiles(folders, id);
   for (std::size_t i = 0; i < group.items.size(); ++i) {
-    const auto command = ItemHostCommand(group.items[i]);
+    const ProgmanItem& item = group.items[i];
+    const auto command = ItemHostCommand(item);
     if (!command) continue;
-    WriteFile(folders.applications / (id + "-" + std::to_string(i + 1) + ".desktop"),
-              DesktopEntryText(group.items[i], id, *command));
+    const std::string stem = id + "-" + std::to_string(i + 1);
+    const ProgramExport programExport(command->program);
+    DesktopEntryExtras extras;
+    if (PlaceIcon(item, programExport, folders.icons / (stem + ".png"))) extras.icon = stem;
+    // An item that opens something of its own is no way to open another file.
+    const std::vector<ExportedDocumentType> types =
+        command->arguments.empty() ? programExport.DocumentTypes() : std::vector<ExportedDocumentType>();
+    if (!types.empty()) WriteFile(folders.mimePackages / (stem + ".xml"), MimePackageText(types));
+    for (const ExportedDocumentType& type : types) extras.mimeTypes.push_back(type.mimeType);
+    WriteFile(folders.applications / (stem + ".desktop"), DesktopEntryText(item, id, *command, extras));
   }
   WriteFile(folders.directories / (id + ".directory"), DirectoryEntryText(group.name));
   WriteFile(folders.menus / (id + ".menu"), MenuFileText(id));

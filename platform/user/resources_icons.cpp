@@ -109,7 +109,9 @@ std::optional<IconImage> SystemIcon(WORD id) {
   }
 }
 
-IconImage DeclaredIcon(const Icon& icon) {
+}  // namespace
+
+IconImage DeclaredIconImage(const Icon& icon) {
   IconImage image;
   image.height = static_cast<int>(icon.rows.size());
   for (const std::string& row : icon.rows) image.width = std::max(image.width, static_cast<int>(row.size()));
@@ -123,6 +125,8 @@ IconImage DeclaredIcon(const Icon& icon) {
   }
   return image;
 }
+
+namespace {
 
 struct LoadedIconTable {
   HandleTable<IconImage, HICON> icons{0x5C00, 0x5DFF};
@@ -170,7 +174,7 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
   }
   const resources::Icon* declared = resources::FindIcon(name);
   if (declared == nullptr) return 0;
-  return resources::LoadOnce(declared, [declared] { return std::optional(resources::DeclaredIcon(*declared)); });
+  return resources::LoadOnce(declared, [declared] { return std::optional(resources::DeclaredIconImage(*declared)); });
 }
 
 // Loaded icons are shared by everyone who loads them, as in Windows, so they stay.

@@ -8,12 +8,16 @@
 
 namespace resources {
 
+struct Icon;
+
 struct IconImage {
   int width = 0;
   int height = 0;
   std::vector<std::optional<COLORREF>> pixels;  // rows top to bottom; nullopt: transparent
 };
 
+// The pixels of a declared icon.
+IconImage DeclaredIconImage(const Icon& icon);
 // Null for a handle that is no icon.
 const IconImage* IconPixels(HICON icon);
 // The system cursor id (32512 for IDC_ARROW, ...) of a cursor handle; 0 for none, and the

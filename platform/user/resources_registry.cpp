@@ -42,6 +42,14 @@ const Kind* FindNamed(LPCSTR name) {
   return nullptr;
 }
 
+template <class Kind>
+std::vector<const Kind*> AllOf() {
+  std::vector<const Kind*> all;
+  for (const Resource& resource : Registered())
+    if (const Kind* declared = std::get_if<Kind>(&resource)) all.push_back(declared);
+  return all;
+}
+
 const StringTable* TableHolding(UINT id) {
   for (const Resource& resource : Registered()) {
     if (const auto* table = std::get_if<StringTable>(&resource)) {
@@ -143,6 +151,9 @@ const Menu* FindMenu(LPCSTR name) { return FindNamed<Menu>(name); }
 const Accelerators* FindAccelerators(LPCSTR name) { return FindNamed<Accelerators>(name); }
 const Dialog* FindDialog(LPCSTR name) { return FindNamed<Dialog>(name); }
 const Icon* FindIcon(LPCSTR name) { return FindNamed<Icon>(name); }
+
+std::vector<const Icon*> DeclaredIcons() { return AllOf<Icon>(); }
+std::vector<const DocumentType*> DeclaredDocumentTypes() { return AllOf<DocumentType>(); }
 
 const std::string* FindString(UINT id) {
   const StringTable* table = TableHolding(id);

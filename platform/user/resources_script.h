@@ -122,7 +122,15 @@ struct StringTable {
   std::vector<StringEntry> entries{};
 };
 
-using Resource = std::variant<Menu, Accelerators, Dialog, Icon, StringTable>;
+// A kind of document the program opens when its file is named on the command line (our
+// extension: no resource of Windows says this). The desktop offers the program for such files.
+struct DocumentType {
+  std::string mimeType{};     // "application/x-markolet": lower-case letters, digits, ".+-_"
+  std::string pattern{};      // "*.mkl"
+  std::string description{};  // Windows-1252
+};
+
+using Resource = std::variant<Menu, Accelerators, Dialog, Icon, StringTable, DocumentType>;
 
 // Adds the resources to the program's set for as long as the object lives (a static object
 // in the program's resources.cpp: for the whole run).
@@ -145,5 +153,8 @@ const Dialog* FindDialog(LPCSTR name);
 const Icon* FindIcon(LPCSTR name);
 // The text of string `id`, or null.
 const std::string* FindString(UINT id);
+// All the program's icons and document types, in the order declared.
+std::vector<const Icon*> DeclaredIcons();
+std::vector<const DocumentType*> DeclaredDocumentTypes();
 
 }  // namespace resources

@@ -58,6 +58,7 @@ TEST(ProcessOptions, HelpAndVersionAreTheProcesssOwnBeforeTheSeparatorOnly) {
       {{"/no/such/a.mkl", "--version"}, ProcessAction::ShowVersion, "/no/such/a.mkl"},
       {{"--", "--help"}, ProcessAction::Run, "--help"},
       {{"--", "--version", "--"}, ProcessAction::Run, "--version --"},
+      {{"--export-desktop", "/tmp/x"}, ProcessAction::ExportDesktop, ""},
   };
   for (const Case& c : cases) {
     const ProcessOptions options = ReadProcessOptions(c.arguments, nullptr);
@@ -82,6 +83,7 @@ TEST(ProcessOptions, ArgumentsThatCannotBeUsedAreReported) {
       {{"--headless", "--snapshot"}, nullptr, "--snapshot"},
       {{"--snapshot", "out.png"}, nullptr, "--headless"},
       {{"--command-line"}, nullptr, "--command-line"},
+      {{"--export-desktop"}, nullptr, "--export-desktop"},
       {{"--command-line", "A.MKL", "B.MKL"}, nullptr, "--command-line"},
   };
   for (const Case& c : cases) {

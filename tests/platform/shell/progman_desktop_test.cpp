@@ -66,17 +66,19 @@ TEST_F(DesktopBridge, HostileTitlesAreEscapedAndTheFilesValidate) {
             std::string::npos);
   const std::string entry = Read(first);
   const std::string host = (Root() / "data/win16/c/APP/APP.EXE").string();
-  EXPECT_NE(entry.find("Exec=\"" + host + "\"\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("Exec=\"" + host + "\" %f\n"), std::string::npos) << entry;
   // The arguments reach the program as they are: quoted, with what the quoting reserves
   // escaped, '%' doubled, and then each backslash doubled once more for the string value.
   const std::string arguments = R"( "--command-line" "\\"100%%\\" \\$HOME \\`x\\` \\\\n )";
   EXPECT_NE(Read(withArguments).find("Exec=\"" + host + "\"" + arguments + "\xC3\xA9\"\n"), std::string::npos)
       << Read(withArguments);
   EXPECT_NE(Read(folders.menus / (id + ".menu")).find("<Category>X-" + id + "</Category>"), std::string::npos);
-  // Nothing lands outside the three folders.
+  // Nothing lands outside the desktop's folders (the caches the desktop's tools make included).
   for (const auto& file : fs::recursive_directory_iterator(Root() / "data")) {
-    if (!file.is_regular_file() || file.path().string().find("/win16/") != std::string::npos) continue;
-    EXPECT_TRUE(file.path().parent_path() == folders.applications || file.path().parent_path() == folders.directories)
+    const std::string path = file.path().string();
+    if (!file.is_regular_file() || path.find("/win16/") != std::string::npos) continue;
+    EXPECT_TRUE(file.path().parent_path() == folders.applications || file.path().parent_path() == folders.directories ||
+                path.starts_with((Root() / "data/icons/").string()) || path.starts_with((Root() / "data/mime/").string()))
         << file.path();
   }
 
@@ -84,6 +86,84 @@ TEST_F(DesktopBridge, HostileTitlesAreEscapedAndTheFilesValidate) {
   EXPECT_FALSE(fs::exists(first));
   EXPECT_FALSE(fs::exists(folders.directories / (id + ".directory")));
   EXPECT_FALSE(fs::exists(folders.menus / (id + ".menu")));
+}
+
+// The program's icon goes with every entry of it; its document types only with an entry that
+// starts it on nothing of its own, which then takes the file it is given.
+TEST_F(DesktopBridge, AnEntryHasItsProgramsIconAndOpensItsDocuments) {
+  shell::ProgmanGroup group;
+  group.name = "Files";
+  group.items.push_back(shell::ProgmanItem{"Opener", "C:\\APP\\APP.EXE", "", 0});
+  group.items.push_back(shell::ProgmanItem{"With its own", "C:\\APP\\APP.EXE C:\\APP\\A.STT", "", 7});
+  shell::MirrorGroupOnDesktop(group);
+
+  const shell::DesktopFolders folders = shell::UserDesktopFolders();
+  const std::string id = shell::DesktopGroupId(group.name);
+  const std::string opener = Read(folders.applications / (id + "-1.desktop"));
+  const std::string withItsOwn = Read(folders.applications / (id + "-2.desktop"));
+  const std::string host = (Root() / "data/win16/c/APP/APP.EXE").string();
+  EXPECT_NE(opener.find("Exec=\"" + host + "\" %f\n"), std::string::npos) << opener;
+  EXPECT_NE(opener.find("MimeType=application/x-started-test;\n"), std::string::npos) << opener;
+  EXPECT_NE(opener.find("Icon=" + id + "-1\n"), std::string::npos) << opener;
+  EXPECT_EQ(withItsOwn.find("MimeType="), std::string::npos) << withItsOwn;
+  EXPECT_EQ(withItsOwn.find("%f"), std::string::npos) << withItsOwn;
+  EXPECT_NE(withItsOwn.find("Icon=" + id + "-2\n"), std::string::npos) << withItsOwn;
+  if (std::system("command -v desktop-file-validate >/dev/null") == 0) {
+    EXPECT_TRUE(Valid(folders.applications / (id + "-1.desktop")));
+    EXPECT_TRUE(Valid(folders.applications / (id + "-2.desktop")));
+  }
+  // Index 7 is no icon of the program: its first is taken.
+  for (const char* icon : {"-1.png", "-2.png"}) {
+    const std::string png = Read(folders.icons / (id + icon));
+    EXPECT_EQ(png.substr(1, 3), "PNG") << icon;
+  }
+  EXPECT_EQ(Read(folders.mimePackages / (id + "-1.xml")),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+            "  <mime-type type=\"application/x-started-test\">\n"
+            "    <comment>Started &lt;test&gt; &amp; file</comment>\n"
+            "    <glob pattern=\"*.stt\"/>\n"
+            "  </mime-type>\n"
+            "</mime-info>\n");
+  EXPECT_FALSE(fs::exists(folders.mimePackages / (id + "-2.xml")));
+  if (std::system("command -v update-mime-database >/dev/null") == 0) {
+    EXPECT_NE(Read(Root() / "data/mime/globs2").find("application/x-started-test:*.stt"), std::string::npos);
+  }
+
+  shell::RemoveGroupFromDesktop(group.name);
+  EXPECT_FALSE(fs::exists(folders.icons / (id + "-1.png")));
+  EXPECT_FALSE(fs::exists(folders.mimePackages / (id + "-1.xml")));
+  if (std::system("command -v update-mime-database >/dev/null") == 0) {
+    EXPECT_EQ(Read(Root() / "data/mime/globs2").find("application/x-started-test"), std::string::npos);
+  }
+}
+
+// What a program says of its document types is taken only when it needs no escaping.
+TEST(ExportedDocumentTypes, AreTakenOnlyWhenPlain) {
+  struct Case {
+    const char* line;
+    bool taken;
+  } cases[] = {
+      {"application/x-markolet\t*.mkl\tMarkolet class", true},
+      {"application/vnd.a+b-c_d\t*.A1\tK\xC3\xB6rner", true},
+      {"Application/X\t*.mkl\tupper case", false},
+      {"application/x-a\"/>\t*.mkl\tquote", false},
+      {"application\t*.mkl\tno subtype", false},
+      {"application/x-a\t*.m kl\tblank", false},
+      {"application/x-a\t*\tevery file", false},
+      {"application/x-a\t../*.mkl\tpath", false},
+      {"application/x-a\t*.mkl\t", false},
+      {"application/x-a\t*.mkl\tline\rend", false},
+      {"application/x-a\t*.mkl\tone\ttab too many", false},
+      {"application/x-a\t*.mkl", false},
+      {"", false},
+  };
+  for (const Case& test : cases) EXPECT_EQ(shell::ParseDocumentTypeLine(test.line).has_value(), test.taken) << test.line;
+  const auto type = shell::ParseDocumentTypeLine("application/x-markolet\t*.mkl\tMarkolet class");
+  ASSERT_TRUE(type);
+  EXPECT_EQ(type->mimeType, "application/x-markolet");
+  EXPECT_EQ(type->pattern, "*.mkl");
+  EXPECT_EQ(type->description, "Markolet class");
 }
 
 TEST(DesktopGroupIds, AreTheSameForNamesThatDifferOnlyInCase) {

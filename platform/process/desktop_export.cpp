@@ -1,0 +1,39 @@
+#include "process/desktop_export.h"
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "backend/png_file.h"
+#include "text/conversion.h"
+#include "user/resources.h"
+#include "user/resources_icons.h"
+
+namespace host {
+namespace {
+
+bool WriteIcon(const resources::IconImage& icon, const std::filesystem::path& file) {
+  std::vector<std::uint32_t> pixels;
+  pixels.reserve(icon.pixels.size());
+  for (const auto& pixel : icon.pixels) {
+    pixels.push_back(pixel ? 0xFF000000u | (GetRValue(*pixel) << 16) | (GetGValue(*pixel) << 8) | GetBValue(*pixel) : 0);
+  }
+  return WritePngWithAlpha(icon.width, icon.height, pixels, file.string());
+}
+
+}  // namespace
+
+bool ExportDesktopFiles(const std::filesystem::path& folder) {
+  const std::vector<const resources::Icon*> icons = resources::DeclaredIcons();
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    if (!WriteIcon(resources::DeclaredIconImage(*icons[i]), folder / ("icon-" + std::to_string(i) + ".png")))
+      return false;
+  }
+  std::ofstream types(folder / "types", std::ios::binary | std::ios::trunc);
+  for (const resources::DocumentType* type : resources::DeclaredDocumentTypes())
+    types << type->mimeType << '\t' << type->pattern << '\t' << text::Utf8FromAnsi(type->description) << '\n';
+  return static_cast<bool>(types.flush());
+}
+
+}  // namespace host

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The grade book's own distribution disks installed on the real display into a fresh home, by
+# keys alone: Enter takes the default directory C:\MARKOLET, Enter closes the completion
+# message. The desktop's menu must then hold the Markolet group with its entry, valid, with the
+# grade book's icon, opening .mkl files, and the entry's Exec line, started as a file manager
+# starts it for the installed sample class, must open that class in the installed grade book.
+set -euo pipefail
+disks=$1
+work=$2
+here=$(dirname "$0")
+source "$here/xvfb_session.sh"
+rm -rf "$work" && mkdir -p "$work/home"
+export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config"
+# The disks are drive D: of their own: a DOS path holds 64 characters.
+export WIN16_DRIVES="D=$disks"
+installed="$XDG_DATA_HOME/win16/c/MARKOLET"
+log="$work/install.log"
+
+wait_for_window() {
+  timeout 30 xdotool search --sync --name "^$1\$" | head -n1 || fail "no window '$1'; log: $(cat "$log")"
+}
+
+start_virtual_display
+(cd "$disks/disk1" && exec ./INSTALL.EXE) >>"$log" 2>&1 &
+PROGRAM_PID=$!
+dialog=$(wait_for_window 'Markolet Setup')
+xdotool windowfocus --sync "$dialog"
+sleep 0.3
+xdotool key --delay 80 Return
+done_box=$(wait_for_window 'Setup Application')
+xdotool windowfocus --sync "$done_box"
+sleep 0.2
+xdotool key --delay 80 Return
+status=0
+wait "$PROGRAM_PID" || status=$?
+PROGRAM_PID=
+[ "$status" -eq 1 ] || fail "the installer ended with $status, not 1; log: $(cat "$log")"
+for file in MARKOLET.EXE MARKOLET.HLP ALGEBRA.MKL; do
+  [ -f "$installed/$file" ] || fail "$file was not installed into C:\\MARKOLET"
+done
+
+applications="$XDG_DATA_HOME/applications"
+entries=("$applications"/win16-*-1.desktop)
+[ ${#entries[@]} -eq 1 ] && [ -f "${entries[0]}" ] || fail "no desktop entry for the Markolet item: $(ls -R "$XDG_DATA_HOME")"
+entry=${entries[0]}
+group=$(basename "$entry" -1.desktop)
+menu="$XDG_CONFIG_HOME/menus/applications-merged/$group.menu"
+directory="$XDG_DATA_HOME/desktop-directories/$group.directory"
+[ -f "$menu" ] || fail "no menu file for the Markolet group"
+xmllint --noout "$menu" || fail "the menu file is no XML document"
+desktop-file-validate "$entry" || fail "the desktop entry does not validate"
+desktop-file-validate "$directory" || fail "the group's directory entry does not validate"
+grep -qx 'Name=Markolet' "$entry" || fail "the entry is not named Markolet: $(cat "$entry")"
+grep -qx 'Name=Markolet' "$directory" || fail "the submenu is not named Markolet"
+grep -qx "Icon=$group-1" "$entry" || fail "the entry has not the grade book's icon: $(cat "$entry")"
+icon="$XDG_DATA_HOME/icons/hicolor/32x32/apps/$group-1.png"
+[ "$(identify -format '%wx%h' "$icon")" = 32x32 ] || fail "no 32 by 32 icon at $icon"
+[ "$(colour_count "$icon")" -gt 2 ] || fail "the icon shows nothing"
+grep -qx 'MimeType=application/x-markolet;' "$entry" || fail "the entry opens no classes: $(cat "$entry")"
+package="$XDG_DATA_HOME/mime/packages/$group-1.xml"
+xmllint --noout "$package" || fail "the MIME package is no XML document"
+grep -qx 'application/x-markolet:\*\.mkl' <(cut -d: -f2- "$XDG_DATA_HOME/mime/globs2") ||
+  fail "the MIME database knows no .mkl files"
+grep -q "^application/x-markolet=$(basename "$entry")" "$applications/mimeinfo.cache" ||
+  fail "the desktop database does not offer the entry for classes"
+
+mapfile -d '' command < <(python3 "$here/desktop_exec.py" "$entry" "$installed/ALGEBRA.MKL")
+[ "${command[0]}" = "$installed/MARKOLET.EXE" ] || fail "the entry starts ${command[0]}, not the installed grade book"
+(cd "$(sed -n 's/^Path=//p' "$entry")" && exec "${command[@]}") >>"$work/markolet.log" 2>&1 &
+PROGRAM_PID=$!
+timeout 30 xdotool search --sync --name '^Markolet - ALGEBRA\.MKL$' >/dev/null ||
+  fail "the grade book did not open the installed class; log: $(cat "$work/markolet.log")"
+stop_program
+echo "installed, in the menu as $entry, and started on the installed class"
