@@ -102,12 +102,16 @@ void RemoveGroupFiles(const DesktopFolders& folders, const std::string& id) {
   fs::remove(folders.menus / (id + ".menu"), error);
 }
 
-// The caches of the desktop's menu, icons and file types, when their tools are installed.
+// The caches of the desktop's menu, icons and file types, when their tools are installed; the
+// icons' and the file types' only once there are folders of ours for them.
 void RefreshDesktop(const DesktopFolders& folders) {
   RunHostTool("update-desktop-database", {folders.applications.string()}, kToolLimit);
-  RunHostTool("gtk-update-icon-cache", {"--force", "--ignore-theme-index", "--quiet", folders.icons.parent_path().parent_path().string()},
-              kToolLimit);
-  RunHostTool("update-mime-database", {folders.mimePackages.parent_path().string()}, kToolLimit);
+  std::error_code error;
+  const fs::path theme = folders.icons.parent_path().parent_path();
+  if (fs::is_directory(folders.icons, error))
+    RunHostTool("gtk-update-icon-cache", {"--force", "--ignore-theme-index", "--quiet", theme.string()}, kToolLimit);
+  if (fs::is_directory(folders.mimePackages, error))
+    RunHostTool("update-mime-database", {folders.mimePackages.parent_path().string()}, kToolLimit);
 }
 
 // The item's icon from its icon file when that names a program of the platform, otherwise from
