@@ -3,11 +3,11 @@
 
 PROJECT_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libfreetype-dev libpng-dev libcmark-dev zlib1g-dev
+  libsdl2-dev libx11-dev libfreetype-dev libpng-dev libcmark-dev zlib1g-dev
   libcairo2-dev libcups2-dev cups cups-client poppler-utils
   xfonts-100dpi xfonts-75dpi fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool xclip imagemagick python3 desktop-file-utils
+  xvfb xauth xdotool xclip x11-utils imagemagick python3 desktop-file-utils
   clang libclang-rt-14-dev
 )
 

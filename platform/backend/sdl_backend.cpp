@@ -8,6 +8,7 @@
 
 #include "backend/blit.h"
 #include "backend/sdl_geometry.h"
+#include "backend/sdl_x11.h"
 #include "text/conversion.h"
 
 namespace host {
@@ -63,6 +64,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(std::string& error) {
   // A click that activates a window is also a click in it, as on the platform.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (!ChooseDesktopDriver(error)) return nullptr;
+  KeepRunningOnX11Errors();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return nullptr;

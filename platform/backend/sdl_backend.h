@@ -98,6 +98,8 @@ class SdlBackend final : public Backend {
   // Draws the popups over `host` again, after SDL gave it a new, blank window surface.
   void RedrawPopups(const ShownWindow& host);
   void ShowWindowSurface(const ShownWindow& host, const RECT& area);
+  // Waits up to `timeoutMs` (negative: without limit) for the host to have input.
+  void WaitForInput(int timeoutMs);
   void Translate(const SDL_Event& sdlEvent);
   void TranslateWindowEvent(const SDL_WindowEvent& windowEvent);
   void TranslateKey(const SDL_KeyboardEvent& key);

@@ -2,9 +2,12 @@
 // relative to the host window, and what the host does to its windows.
 #include "backend/sdl_backend.h"
 
+#include <algorithm>
+
 #include "backend/keys.h"
 #include "backend/sdl_geometry.h"
 #include "backend/sdl_keys.h"
+#include "backend/sdl_x11.h"
 #include "backend/us_keyboard.h"
 
 namespace host {
@@ -44,13 +47,23 @@ std::optional<Event> SdlBackend::NextEvent(int timeoutMs) {
       if (!pending_.empty()) continue;
     }
     if (timeoutMs < 0) {
-      if (SDL_WaitEvent(&sdlEvent)) Translate(sdlEvent);
+      WaitForInput(-1);
       continue;
     }
     const Uint32 waited = SDL_GetTicks() - start;
     if (waited >= static_cast<Uint32>(timeoutMs)) return std::nullopt;
-    if (SDL_WaitEventTimeout(&sdlEvent, static_cast<int>(timeoutMs - waited))) Translate(sdlEvent);
+    WaitForInput(static_cast<int>(timeoutMs - waited));
   }
+}
+
+void SdlBackend::WaitForInput(int timeoutMs) {
+  // Events queued after SDL's last look at the host (by the backend's own calls) are input too.
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+  const auto hosted =
+      std::find_if(windows_.begin(), windows_.end(), [](const ShownWindow& w) { return w.host != nullptr; });
+  if (hosted != windows_.end() && WaitForX11Input(hosted->host.get(), timeoutMs)) return;
+  SDL_Event sdlEvent;
+  if (SDL_WaitEventTimeout(&sdlEvent, timeoutMs)) Translate(sdlEvent);
 }
 
 void SdlBackend::Translate(const SDL_Event& sdlEvent) {
