@@ -7,7 +7,7 @@ PROJECT_PACKAGES=(
   libcairo2-dev libcups2-dev cups cups-client poppler-utils
   xfonts-100dpi xfonts-75dpi fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool xclip x11-utils imagemagick python3 desktop-file-utils
+  xvfb xauth xdotool xclip x11-utils imagemagick python3 desktop-file-utils shared-mime-info libxml2-utils
   clang libclang-rt-14-dev
 )
 
