@@ -93,6 +93,9 @@ int RunProcess(const char* programName, std::span<const std::string> arguments, 
     std::printf("%s %s\n", std::filesystem::path(programName).filename().c_str(), WIN16_VERSION);
     return 0;
   }
+  // The programs this one starts (WinExec hands them its environment) run as it does: a
+  // program without a display starts none that would look for one.
+  if (options.backend == BackendChoice::Headless) setenv("WIN16_BACKEND", "headless", 1);
   auto backend = options.backend == BackendChoice::Headless ? HeadlessFor(options, programName, snapshotFailed)
                                                            : SdlFor(options, programName);
   if (!backend) return 1;

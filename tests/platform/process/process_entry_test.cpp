@@ -44,8 +44,12 @@ TEST(ProcessEntry, AHeadlessRunSavesTheSnapshotAtItsFirstIdleAndEnds) {
   const std::string snapshot =
       (std::filesystem::temp_directory_path() / ("host_entry_" + std::to_string(getpid()) + ".png")).string();
   const std::vector<std::string> arguments{"--headless", "--snapshot", snapshot, "/no/such/folder/a.mkl"};
+  ::unsetenv("WIN16_BACKEND");
   EXPECT_EQ(RunProcess("test", arguments, nullptr, WindowProgram), 40);
   EXPECT_EQ(commandLineSeen, "/no/such/folder/a.mkl");
+  // What it starts runs headless too.
+  ASSERT_NE(std::getenv("WIN16_BACKEND"), nullptr);
+  EXPECT_STREQ(std::getenv("WIN16_BACKEND"), "headless");
   const host::Surface screen = ReadPng(snapshot);
   std::filesystem::remove(snapshot);
   ASSERT_EQ(screen.width, HeadlessBackend::kScreenSize.cx);
