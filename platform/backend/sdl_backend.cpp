@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <string_view>
 
 #include "backend/blit.h"
@@ -34,9 +36,30 @@ void CopyToHost(SDL_Surface* target, const host::Surface& source, RECT area, int
                     source.width * static_cast<int>(sizeof(host::Pixel)), target->format->format, to, target->pitch);
 }
 
+// Opening the X input method reads the locale's whole table of compose sequences, which takes
+// longer than the rest of the display's set-up; the X library keeps it compiled in a folder of
+// the user's when named one (for users other than root). A folder the user named is kept.
+void KeepComposeTableInUserCache() {
+  if (std::getenv("XCOMPOSECACHE") != nullptr) return;
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  const char* home = std::getenv("HOME");
+  std::filesystem::path folder;
+  if (cache != nullptr && *cache == '/') {
+    folder = cache;
+  } else if (home != nullptr && *home == '/') {
+    folder = std::filesystem::path(home) / ".cache";
+  } else {
+    return;
+  }
+  folder /= "win16/compose";
+  std::error_code failed;
+  std::filesystem::create_directories(folder, failed);
+  if (!failed) setenv("XCOMPOSECACHE", folder.c_str(), 0);
+}
+
 // Names the desktop drivers SDL may try, from the display variables, so that a missing display
-// is told at once instead of by each driver SDL would try in turn. A driver named in
-// SDL_VIDEODRIVER (tests use the offscreen one) is left to SDL.
+// is told at once instead of by each driver SDL would try in turn, and gives X11's compose table
+// its cache. A driver named in SDL_VIDEODRIVER (tests use the offscreen one) is left to SDL.
 bool ChooseDesktopDriver(std::string& error) {
   if (std::getenv("SDL_VIDEODRIVER") != nullptr) return true;
   const auto isSet = [](const char* name) {
@@ -44,7 +67,10 @@ bool ChooseDesktopDriver(std::string& error) {
     return value != nullptr && *value != '\0';
   };
   std::string drivers;
-  if (isSet("DISPLAY")) drivers = "x11";
+  if (isSet("DISPLAY")) {
+    drivers = "x11";
+    KeepComposeTableInUserCache();
+  }
   if (isSet("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
   if (drivers.empty()) {
     error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
@@ -63,6 +89,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(std::string& error) {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // A click that activates a window is also a click in it, as on the platform.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // SDL keeps the screen saver off while it runs, as a game would; a program of the platform
+  // leaves the desktop's screen saver and lock to the desktop.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (!ChooseDesktopDriver(error)) return nullptr;
   KeepRunningOnX11Errors();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
