@@ -130,6 +130,10 @@ TEST_F(DesktopBridge, AnEntryHasItsProgramsIconAndOpensItsDocuments) {
     EXPECT_NE(Read(Root() / "data/mime/globs2").find("application/x-started-test:*.stt"), std::string::npos);
   }
 
+  // The folders the program exported into are gone.
+  for (const auto& file : fs::directory_iterator(Root() / "data/win16"))
+    EXPECT_FALSE(file.path().filename().string().starts_with("export-")) << file.path();
+
   shell::RemoveGroupFromDesktop(group.name);
   EXPECT_FALSE(fs::exists(folders.icons / (id + "-1.png")));
   EXPECT_FALSE(fs::exists(folders.mimePackages / (id + "-1.xml")));
