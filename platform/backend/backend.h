@@ -86,6 +86,9 @@ class Backend {
                           HostWindowKind kind, HostWindowId owner) = 0;
   virtual void HideWindow(HostWindowId id) = 0;
   virtual void MoveWindow(HostWindowId id, const RECT& screenRect) = 0;
+  // The smallest size the host may give the window when the user sizes it (its surface's
+  // size); it may come before the window is first shown and holds for every later showing.
+  virtual void SetMinimumSize(HostWindowId id, SIZE size) = 0;
   virtual void SetTitle(HostWindowId id, std::string_view titleAnsi) = 0;
   virtual void RaiseWindow(HostWindowId id) = 0;
   // The surface changed inside `dirty` (surface coordinates); show it.

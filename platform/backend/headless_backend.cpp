@@ -106,6 +106,12 @@ std::optional<Event> HeadlessBackend::NextEvent(int timeoutMs) {
     if (!events_.empty()) {
       Event event = std::move(events_.front());
       events_.pop_front();
+      if (event.kind == EventKind::Resize) {
+        if (const auto minimum = MinimumSize(event.window)) {
+          event.width = std::max<int>(event.width, minimum->cx);
+          event.height = std::max<int>(event.height, minimum->cy);
+        }
+      }
       return event;
     }
     if (!laterEvents_.empty()) {
@@ -128,6 +134,12 @@ std::optional<Event> HeadlessBackend::NextEvent(int timeoutMs) {
   if (!limited) return EventOf(EventKind::Quit);
   now_ = deadline;
   return std::nullopt;
+}
+
+std::optional<SIZE> HeadlessBackend::MinimumSize(HostWindowId id) const {
+  const auto found = minimumSizes_.find(id);
+  if (found == minimumSizes_.end()) return std::nullopt;
+  return found->second;
 }
 
 const host::Surface& HeadlessBackend::Screen() const {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ class HeadlessBackend final : public Backend {
                   HostWindowId owner) override;
   void HideWindow(HostWindowId id) override;
   void MoveWindow(HostWindowId id, const RECT& screenRect) override;
+  // A resize taken from the scripted input is held at the window's smallest size, as a
+  // window manager holds the user's dragging.
+  void SetMinimumSize(HostWindowId id, SIZE size) override { minimumSizes_[id] = size; }
   void SetTitle(HostWindowId id, std::string_view titleAnsi) override;
   void RaiseWindow(HostWindowId id) override;
   void Present(HostWindowId id, const host::Surface& surface, const RECT& dirty) override;
@@ -62,6 +66,8 @@ class HeadlessBackend final : public Backend {
   std::vector<HostWindowId> WindowsInZOrder() const;
   // The title as last shown or set (the platform draws it into the pixels too).
   std::string Title(HostWindowId id) const;
+  // The smallest size last set for the window; nullopt when none was.
+  std::optional<SIZE> MinimumSize(HostWindowId id) const;
   // How the window was shown; nullopt while it is not.
   std::optional<HostWindowKind> Kind(HostWindowId id) const;
   int BeepCount() const { return beeps_; }
@@ -85,6 +91,7 @@ class HeadlessBackend final : public Backend {
   void BringToTop(HostWindowId id);
 
   std::vector<HostWindow> windows_;  // bottom to top
+  std::map<HostWindowId, SIZE> minimumSizes_;
   std::deque<Event> events_;
   std::deque<Event> laterEvents_;
   std::function<void()> idleHandler_;

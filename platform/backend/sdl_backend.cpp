@@ -301,6 +301,7 @@ void SdlBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string
     if (SDL_Window* ownerHost = owner != 0 ? HostWindowOf(owner) : nullptr) {
       SDL_SetWindowModalFor(window.host.get(), ownerHost);
     }
+    ApplyMinimumSize(window);
   } else {
     SDL_SetWindowTitle(window.host.get(), title.c_str());
     MoveWindow(id, screenRect);
@@ -341,6 +342,17 @@ void SdlBackend::MoveWindow(HostWindowId id, const RECT& screenRect) {
   if (width != HostWidth(screenRect) || height != HostHeight(screenRect)) {
     SDL_SetWindowSize(window->host.get(), HostWidth(screenRect), HostHeight(screenRect));
   }
+}
+
+void SdlBackend::SetMinimumSize(HostWindowId id, SIZE size) {
+  minimumSizes_[id] = size;
+  if (const ShownWindow* window = Find(id)) ApplyMinimumSize(*window);
+}
+
+void SdlBackend::ApplyMinimumSize(const ShownWindow& window) {
+  const auto minimum = minimumSizes_.find(window.id);
+  if (!window.host || minimum == minimumSizes_.end()) return;
+  SDL_SetWindowMinimumSize(window.host.get(), std::max<int>(minimum->second.cx, 1), std::max<int>(minimum->second.cy, 1));
 }
 
 void SdlBackend::SetTitle(HostWindowId id, std::string_view titleAnsi) {

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -32,6 +33,7 @@ class SdlBackend final : public Backend {
                   HostWindowId owner) override;
   void HideWindow(HostWindowId id) override;
   void MoveWindow(HostWindowId id, const RECT& screenRect) override;
+  void SetMinimumSize(HostWindowId id, SIZE size) override;
   void SetTitle(HostWindowId id, std::string_view titleAnsi) override;
   void RaiseWindow(HostWindowId id) override;
   void Present(HostWindowId id, const host::Surface& surface, const RECT& dirty) override;
@@ -100,12 +102,15 @@ class SdlBackend final : public Backend {
   void ShowWindowSurface(const ShownWindow& host, const RECT& area);
   // Waits up to `timeoutMs` (negative: without limit) for the host to have input.
   void WaitForInput(int timeoutMs);
+  // Gives the host window the smallest size last set for it.
+  void ApplyMinimumSize(const ShownWindow& window);
   void Translate(const SDL_Event& sdlEvent);
   void TranslateWindowEvent(const SDL_WindowEvent& windowEvent);
   void TranslateKey(const SDL_KeyboardEvent& key);
   void AddText(const char* utf8);
 
   std::vector<ShownWindow> windows_;  // bottom to top
+  std::map<HostWindowId, SIZE> minimumSizes_;
   std::deque<Event> pending_;
   std::function<void()> idleHandler_;
   Uint32 startTicks_ = 0;

@@ -49,6 +49,10 @@ class MeasuringDC {
   HGDIOBJ oldFont_;
 };
 
+int BarItemWidth(HDC dc, const menus::MenuEntry& entry) {
+  return TextSize(dc, SplitKeyText(entry.text).first).cx + 2 * kBarPadding;
+}
+
 int ItemHeight(HDC dc) {
   TEXTMETRIC metrics;
   GetTextMetrics(dc, &metrics);
@@ -88,11 +92,22 @@ std::vector<MenuItemBox> MenuBarItems(const Window& window) {
   for (int position = 0; position < static_cast<int>(entries->size()); ++position) {
     const menus::MenuEntry& entry = (*entries)[static_cast<std::size_t>(position)];
     if (entry.flags & MF_SEPARATOR) continue;
-    const int width = TextSize(dc.Get(), SplitKeyText(entry.text).first).cx + 2 * kBarPadding;
+    const int width = BarItemWidth(dc.Get(), entry);
     items.push_back(MenuItemBox{RECT{x, bar.top, x + width, bar.bottom - 1}, position});
     x += width;
   }
   return items;
+}
+
+int MenuBarWidth(HMENU menu) {
+  const auto* entries = menus::Entries(menu);
+  if (entries == nullptr) return 0;
+  MeasuringDC dc;
+  int width = 0;
+  for (const menus::MenuEntry& entry : *entries) {
+    if (!(entry.flags & MF_SEPARATOR)) width += BarItemWidth(dc.Get(), entry);
+  }
+  return width;
 }
 
 std::vector<MenuItemBox> PopupMenuItems(HMENU popup) {

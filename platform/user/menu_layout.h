@@ -17,6 +17,8 @@ struct MenuItemBox {
 
 // The bar's items of a top-level window, in its window coordinates.
 std::vector<MenuItemBox> MenuBarItems(const Window& window);
+// The width a menu's items take side by side in a bar, whatever the window's width.
+int MenuBarWidth(HMENU menu);
 // The size a popup menu's client area needs, and its items in client coordinates.
 SIZE PopupMenuSize(HMENU popup);
 std::vector<MenuItemBox> PopupMenuItems(HMENU popup);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "user/nonclient.h"
+#include "user/tracking_limits.h"
 #include "user/user_backend.h"
 #include "user/user_init.h"
 #include "user/user_state.h"
@@ -57,16 +58,13 @@ RECT InitialRect(DWORD style, int x, int y, int width, int height) {
   return RECT{x, y, x + width, y + height};
 }
 
-void ApplyMinMax(HWND handle, RECT& rect) {
-  const SIZE screen = ScreenSize();
-  MINMAXINFO info;
-  info.ptMaxSize = POINT{screen.cx, screen.cy};
-  info.ptMaxPosition = POINT{0, 0};
-  info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
-  info.ptMaxTrackSize = POINT{screen.cx, screen.cy};
-  Send(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-  rect.right = rect.left + std::min(rect.right - rect.left, info.ptMaxTrackSize.x);
-  rect.bottom = rect.top + std::min(rect.bottom - rect.top, info.ptMaxTrackSize.y);
+// The size asked for, within the window's limits; the smallest size wins over the largest.
+void ApplyTrackingLimits(HWND handle, RECT& rect) {
+  const MINMAXINFO info = AskTrackingLimits(handle);
+  const int width = std::max({std::min<int>(rect.right - rect.left, info.ptMaxTrackSize.x), info.ptMinTrackSize.x, 0});
+  const int height = std::max({std::min<int>(rect.bottom - rect.top, info.ptMaxTrackSize.y), info.ptMinTrackSize.y, 0});
+  rect.right = rect.left + width;
+  rect.bottom = rect.top + height;
 }
 
 bool HostDrawsFrame(DWORD style) {
@@ -142,9 +140,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
   create.lpszClass = className;
   create.dwExStyle = exStyle;
 
-  const bool sizable = !(style & (WS_CHILD | WS_POPUP)) || (style & WS_THICKFRAME);
   RECT rect = window.rect;
-  if (sizable) ApplyMinMax(handle, rect);
+  if (HasTrackingLimits(style)) ApplyTrackingLimits(handle, rect);
   create.x = rect.left;
   create.y = rect.top;
   create.cx = rect.right - rect.left;

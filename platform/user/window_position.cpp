@@ -1,5 +1,6 @@
-// SetWindowPos sends WM_NCCALCSIZE when the size changes, then WM_MOVE if the client area
-// moved and WM_SIZE if it changed size. Whatever the window leaves uncovered is invalidated
+// SetWindowPos holds a new size of an overlapped or sizing-framed window at the smallest size
+// its WM_GETMINMAXINFO answer allows, then sends WM_NCCALCSIZE when the size changes, WM_MOVE
+// if the client area moved and WM_SIZE if it changed size. Whatever the window leaves uncovered is invalidated
 // in its parent and siblings. A moved window is painted again whole; a window that only grew
 // has only the new part painted unless its class has CS_HREDRAW/CS_VREDRAW.
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "user/focus.h"
 #include "user/geometry.h"
 #include "user/painting.h"
+#include "user/tracking_limits.h"
 #include "user/user_backend.h"
 #include "user/window_placement.h"
 
@@ -61,6 +63,13 @@ bool OwnedBy(const Window& window, HWND topLevel) {
   return false;
 }
 
+// A size no smaller than the window's WM_GETMINMAXINFO answer allows, as DefWindowProc's
+// handling of a position change holds it on Windows.
+SIZE AtLeastMinimum(HWND handle, SIZE size) {
+  const MINMAXINFO info = AskTrackingLimits(handle);
+  return SIZE{std::max<int>(size.cx, info.ptMinTrackSize.x), std::max<int>(size.cy, info.ptMinTrackSize.y)};
+}
+
 }  // namespace
 
 void PlaceWindow(HWND handle, const RECT& rect) {
@@ -105,9 +114,19 @@ void ApplyPosition(HWND handle, HWND insertAfter, const RECT& target, UINT flags
   const RECT oldClient = window->clientInWindow;
   RECT rect = oldRect;
   if (!(flags & SWP_NOMOVE)) rect = rects::Offset(rect, target.left - rect.left, target.top - rect.top);
+  bool limited = false;
   if (!(flags & SWP_NOSIZE)) {
-    rect.right = rect.left + std::max(target.right - target.left, 0);
-    rect.bottom = rect.top + std::max(target.bottom - target.top, 0);
+    SIZE size{std::max(target.right - target.left, 0), std::max(target.bottom - target.top, 0)};
+    const bool resized = size.cx != oldRect.right - oldRect.left || size.cy != oldRect.bottom - oldRect.top;
+    if (resized && HasTrackingLimits(window->style) && !(window->style & (WS_MINIMIZE | WS_MAXIMIZE))) {
+      const SIZE wanted = size;
+      size = AtLeastMinimum(handle, size);
+      limited = size.cx != wanted.cx || size.cy != wanted.cy;
+      window = Find(handle);
+      if (window == nullptr) return;
+    }
+    rect.right = rect.left + size.cx;
+    rect.bottom = rect.top + size.cy;
   }
   const bool moved = rect.left != oldRect.left || rect.top != oldRect.top;
   const bool sized = rect.right - rect.left != oldRect.right - oldRect.left ||
@@ -124,7 +143,8 @@ void ApplyPosition(HWND handle, HWND insertAfter, const RECT& target, UINT flags
   }
   window = Find(handle);
   if (window == nullptr) return;
-  if ((moved || sized) && IsTopLevel(*window) && window->Visible() && !fromHost) {
+  // The host is told of a size it asked for only when the window's smallest size changed it.
+  if ((moved || sized) && IsTopLevel(*window) && window->Visible() && (!fromHost || limited)) {
     Backend().MoveWindow(static_cast<host::HostWindowId>(handle), WindowRectOnScreen(*window));
   }
   const bool clientMoved = moved || window->clientInWindow.left != oldClient.left ||

@@ -107,6 +107,29 @@ TEST(HeadlessInput, QueuedEventsComeInOrderAndEachCallIsOneStepOfTime) {
   EXPECT_EQ(backend.Milliseconds(), 3 * HeadlessBackend::kStepMs);
 }
 
+TEST(HeadlessInput, AResizeIsHeldAtTheWindowsSmallestSize) {
+  HeadlessBackend backend;
+  backend.SetMinimumSize(7, SIZE{300, 200});
+  EXPECT_FALSE(backend.MinimumSize(8));
+  struct Case {
+    HostWindowId window;
+    SIZE asked;
+    SIZE given;
+  };
+  const Case cases[] = {{7, {100, 50}, {300, 200}}, {7, {400, 50}, {400, 200}}, {7, {320, 240}, {320, 240}},
+                        {8, {10, 10}, {10, 10}}};
+  for (const Case& c : cases) {
+    Event resize = EventOf(EventKind::Resize, c.window);
+    resize.width = c.asked.cx;
+    resize.height = c.asked.cy;
+    backend.QueueEvent(resize);
+    const auto event = backend.NextEvent(0);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->width, c.given.cx) << c.window << ": " << c.asked.cx << " x " << c.asked.cy;
+    EXPECT_EQ(event->height, c.given.cy) << c.window << ": " << c.asked.cx << " x " << c.asked.cy;
+  }
+}
+
 TEST(HeadlessInput, WaitsWithoutInputLetSimulatedTimePassOrEndTheSession) {
   HeadlessBackend backend;
   EXPECT_FALSE(backend.NextEvent(250));

@@ -76,6 +76,19 @@ TEST_F(SdlBackendTest, AShownWindowIsAHostWindowWithItsTitleAndPixels) {
   EXPECT_EQ(backend_->HostWindowOf(1), nullptr);
 }
 
+TEST_F(SdlBackendTest, TheSmallestSizeReachesTheHostWindowBeforeAndAfterItIsShown) {
+  backend_->SetMinimumSize(1, SIZE{150, 120});
+  backend_->ShowWindow(1, RECT{100, 100, 400, 300}, "", HostWindowKind::Framed, 0);
+  int width = 0, height = 0;
+  SDL_GetWindowMinimumSize(backend_->HostWindowOf(1), &width, &height);
+  EXPECT_EQ(width, 150);
+  EXPECT_EQ(height, 120);
+  backend_->SetMinimumSize(1, SIZE{200, 90});
+  SDL_GetWindowMinimumSize(backend_->HostWindowOf(1), &width, &height);
+  EXPECT_EQ(width, 200);
+  EXPECT_EQ(height, 90);
+}
+
 TEST_F(SdlBackendTest, PopupsDrawInsideTheirOwnersHostWindowAndDialogsHaveTheirOwn) {
   ShowMain(1, RECT{100, 100, 300, 300});
   PresentFilled(1, 200, 200, 0xFFFFFF);
