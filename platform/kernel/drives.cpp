@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "kernel/drive_table.h"
 #include "kernel/kernel_state.h"
+#include "kernel/settings_file.h"
 #include "kernel/user_folders.h"
 
 namespace kernel {
@@ -19,13 +19,6 @@ struct DriveMap {
 };
 
 constexpr int kHomeDrive = 'H' - 'A';
-
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
-}
 
 // Absolute, normal and without a trailing separator, so that prefixes compare by component.
 std::filesystem::path DirectoryForm(const std::filesystem::path& directory) {
@@ -41,12 +34,11 @@ struct SettingLine {
 
 // "D=value", or nothing when the line names no drive letter.
 std::optional<SettingLine> ParseSettingLine(std::string_view line) {
-  const auto equals = line.find('=');
-  if (equals == std::string_view::npos) return std::nullopt;
-  const auto key = Trim(line.substr(0, equals));
-  const auto drive = key.size() == 1 ? DriveNumber(key[0]) : std::nullopt;
+  const auto setting = SettingOf(line);
+  if (!setting) return std::nullopt;
+  const auto drive = setting->key.size() == 1 ? DriveNumber(setting->key[0]) : std::nullopt;
   if (!drive) return std::nullopt;
-  return SettingLine{*drive, Trim(line.substr(equals + 1))};
+  return SettingLine{*drive, setting->value};
 }
 
 // "D=/some/dir": an absolute directory maps the letter, an empty value unmaps it; anything
@@ -79,19 +71,10 @@ void ApplyList(DriveMap& drives, const char* list, void (*apply)(DriveMap&, std:
 }
 
 void ApplySettingsFile(DriveMap& drives) {
-  const auto file = UserConfigFolder() / "drives.ini";
-  std::ifstream in(file);
-  void (*apply)(DriveMap&, std::string_view) = nullptr;
-  for (std::string line; std::getline(in, line);) {
-    const auto text = Trim(line);
-    if (text.empty() || text.front() == ';') continue;
-    if (text.front() == '[') {
-      const auto section = Trim(text.substr(1, text.find(']') - 1));
-      apply = section == "drives" ? ApplyDriveLine : section == "links" ? ApplyLinksLine : nullptr;
-      continue;
-    }
-    if (apply) apply(drives, text);
-  }
+  ReadSettingsFile("drives.ini", [&drives](std::string_view section, std::string_view line) {
+    if (section == "drives") ApplyDriveLine(drives, line);
+    if (section == "links") ApplyLinksLine(drives, line);
+  });
 }
 
 void ApplyEnvironment(DriveMap& drives) {
