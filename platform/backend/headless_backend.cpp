@@ -8,7 +8,10 @@ namespace host {
 
 namespace {
 
-SIZE SizeOf(const RECT& rect) { return {std::max(rect.right - rect.left, 0), std::max(rect.bottom - rect.top, 0)}; }
+// The pixels kept of a window: no more than its surface can have, however large it is.
+SIZE KeptSize(const RECT& rect) {
+  return {std::clamp(rect.right - rect.left, 0, kMaxSurfaceSide), std::clamp(rect.bottom - rect.top, 0, kMaxSurfaceSide)};
+}
 
 }  // namespace
 
@@ -61,7 +64,7 @@ void HeadlessBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::s
   window->title = titleAnsi;
   window->kind = kind;
   window->owner = owner;
-  const SIZE size = SizeOf(screenRect);
+  const SIZE size = KeptSize(screenRect);
   if (window->pixels.width != size.cx || window->pixels.height != size.cy) window->pixels.Resize(size.cx, size.cy);
   BringToTop(id);
 }
@@ -74,7 +77,7 @@ void HeadlessBackend::HideWindow(HostWindowId id) {
 void HeadlessBackend::MoveWindow(HostWindowId id, const RECT& screenRect) {
   if (HostWindow* window = Find(id)) {
     window->rect = screenRect;
-    const SIZE size = SizeOf(screenRect);
+    const SIZE size = KeptSize(screenRect);
     window->pixels.Resize(size.cx, size.cy);
     screenStale_ = true;
   }
@@ -104,7 +107,7 @@ std::optional<Event> HeadlessBackend::NextEvent(int timeoutMs) {
   const std::uint32_t deadline = now_ + static_cast<std::uint32_t>(std::max(timeoutMs, 0));
   for (;;) {
     if (!events_.empty()) {
-      Event event = std::move(events_.front());
+      Event event = scale_.FromHost(std::move(events_.front()));
       events_.pop_front();
       if (event.kind == EventKind::Resize) {
         if (const auto minimum = MinimumSize(event.window)) {
@@ -148,6 +151,7 @@ const host::Surface& HeadlessBackend::Screen() const {
     screen_.height = kScreenSize.cy;
     screen_.pixels.assign(static_cast<std::size_t>(kScreenSize.cx) * kScreenSize.cy, kDesktopColor);
     for (const HostWindow& window : windows_) Blit(screen_, window.rect.left, window.rect.top, window.pixels);
+    if (scale_.factor != 1) screen_ = Enlarged(screen_, scale_.factor);
     screenStale_ = false;
   }
   return screen_;

@@ -1,6 +1,10 @@
 // The backend of tests and of runs without a display: a 1024 x 768 screen in memory, put
 // together from the windows' surfaces, scripted input and simulated time.
 //
+// Given a scale factor, it stands for a host screen that many times larger, as the SDL backend
+// does on a dense one: the programs still see 1024 x 768, the screen shows every pixel as a
+// factor x factor block, and input comes in the host's pixels.
+//
 // Time is simulated so that runs are repeatable: the clock moves by one millisecond at each
 // call of NextEvent, and by more only where time is let pass (LetTimePass, as RunFor does).
 // When the program waits for input with nothing queued and no time left to pass, it is idle:
@@ -18,6 +22,7 @@
 #include <vector>
 
 #include "backend/backend.h"
+#include "backend/host_scale.h"
 
 namespace host {
 
@@ -26,6 +31,8 @@ class HeadlessBackend final : public Backend {
   static constexpr SIZE kScreenSize{1024, 768};
   static constexpr host::Pixel kDesktopColor = 0x008080;
   static constexpr std::uint32_t kStepMs = 1;
+
+  explicit HeadlessBackend(int scaleFactor = 1) : scale_{scaleFactor} {}
 
   SIZE ScreenSize() const override { return kScreenSize; }
   bool DrawsFrames() const override { return false; }
@@ -60,7 +67,8 @@ class HeadlessBackend final : public Backend {
   void LetTimePass(std::uint32_t milliseconds) { timeBudget_ += milliseconds; }
   void SetIdleHandler(std::function<void()> handler) { idleHandler_ = std::move(handler); }
 
-  // The screen as it shows now: the desktop, then every shown window bottom to top.
+  // The screen as it shows now, in the host's pixels: the desktop, then every shown window
+  // bottom to top.
   const host::Surface& Screen() const;
   // The shown windows, bottom to top.
   std::vector<HostWindowId> WindowsInZOrder() const;
@@ -90,6 +98,7 @@ class HeadlessBackend final : public Backend {
   // Puts `id` on top, with the windows it owns above it in their order.
   void BringToTop(HostWindowId id);
 
+  HostScale scale_;
   std::vector<HostWindow> windows_;  // bottom to top
   std::map<HostWindowId, SIZE> minimumSizes_;
   std::deque<Event> events_;
@@ -101,7 +110,7 @@ class HeadlessBackend final : public Backend {
   WORD pointer_ = 32512;
   std::string clipboard_;
   std::string primarySelection_;
-  mutable host::Surface screen_;
+  mutable host::Surface screen_;  // in the host's pixels
   mutable bool screenStale_ = true;
 };
 

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <string_view>
+#include <vector>
 
 #include "backend/blit.h"
 #include "backend/sdl_geometry.h"
@@ -23,17 +25,35 @@ RECT Intersection(const RECT& a, const RECT& b) {
 
 bool IsEmpty(const RECT& rect) { return rect.left >= rect.right || rect.top >= rect.bottom; }
 
-// Copies `area` of `source` into `target` at the same place shifted by (dx, dy), clipped to both;
-// SDL converts from the platform's 0x00RRGGBB pixels to whatever the host window uses.
-void CopyToHost(SDL_Surface* target, const host::Surface& source, RECT area, int dx, int dy) {
-  area = Intersection(area, RECT{0, 0, source.width, source.height});
-  area = Intersection(area, RECT{-dx, -dy, target->w - dx, target->h - dy});
-  if (IsEmpty(area)) return;
-  const auto* from = source.pixels.data() + static_cast<std::size_t>(area.top) * source.width + area.left;
-  auto* to = static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(area.top + dy) * target->pitch +
-             (area.left + dx) * target->format->BytesPerPixel;
-  SDL_ConvertPixels(area.right - area.left, area.bottom - area.top, SDL_PIXELFORMAT_RGB888, from,
-                    source.width * static_cast<int>(sizeof(host::Pixel)), target->format->format, to, target->pitch);
+// Draws `source`, enlarged as `scale` says, with its top-left corner at `origin` of `target`,
+// inside `hostArea` only (host pixels). Rows are enlarged into the host's format one at a time,
+// each repeated row copied from the one above; SDL converts from the platform's 0x00RRGGBB
+// pixels when the host window uses another format.
+void DrawEnlarged(SDL_Surface* target, const host::Surface& source, RECT hostArea, POINT origin, const HostScale& scale) {
+  hostArea = Intersection(hostArea, RECT{0, 0, target->w, target->h});
+  hostArea = Intersection(hostArea, RECT{origin.x, origin.y, origin.x + scale.ToHost(source.width),
+                                         origin.y + scale.ToHost(source.height)});
+  if (IsEmpty(hostArea)) return;
+  const int width = hostArea.right - hostArea.left;
+  const int bytesPerPixel = target->format->BytesPerPixel;
+  const bool sameFormat = target->format->format == SDL_PIXELFORMAT_RGB888;
+  std::vector<host::Pixel> converted(sameFormat ? 0 : width);
+  auto* const firstRow = static_cast<Uint8*>(target->pixels) + hostArea.left * bytesPerPixel;
+  for (int y = hostArea.top; y < hostArea.bottom; ++y) {
+    Uint8* to = firstRow + static_cast<std::ptrdiff_t>(y) * target->pitch;
+    const int sourceY = scale.FromHost(y - origin.y);
+    if (y > hostArea.top && scale.FromHost(y - 1 - origin.y) == sourceY) {
+      std::memcpy(to, to - target->pitch, static_cast<std::size_t>(width) * bytesPerPixel);
+      continue;
+    }
+    auto* enlarged = sameFormat ? reinterpret_cast<host::Pixel*>(to) : converted.data();
+    EnlargeRow(&source.pixels[static_cast<std::size_t>(sourceY) * source.width], scale.factor,
+               hostArea.left - origin.x, hostArea.right - origin.x, enlarged);
+    if (!sameFormat) {
+      SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGB888, converted.data(),
+                        width * static_cast<int>(sizeof(host::Pixel)), target->format->format, to, target->pitch);
+    }
+  }
 }
 
 // Opening the X input method reads the locale's whole table of compose sequences, which takes
@@ -122,7 +142,17 @@ SdlBackend::~SdlBackend() {
 SIZE SdlBackend::ScreenSize() const {
   SDL_Rect bounds;
   if (SDL_GetDisplayBounds(0, &bounds) != 0) return {1024, 768};
-  return {bounds.w, bounds.h};
+  return {scale_.FromHost(bounds.w), scale_.FromHost(bounds.h)};
+}
+
+SDL_Rect SdlBackend::HostRect(const RECT& screenRect) const {
+  return {scale_.ToHost(screenRect.left), scale_.ToHost(screenRect.top),
+          scale_.HostSide(screenRect.right - screenRect.left), scale_.HostSide(screenRect.bottom - screenRect.top)};
+}
+
+void SdlBackend::CopyToHost(SDL_Surface* target, const host::Surface& source, RECT area, int dx, int dy) const {
+  area = Intersection(area, RECT{0, 0, source.width, source.height});
+  DrawEnlarged(target, source, scale_.ToHost(Offset(area, dx, dy)), POINT{scale_.ToHost(dx), scale_.ToHost(dy)}, scale_);
 }
 
 SdlBackend::ShownWindow* SdlBackend::Find(HostWindowId id) {
@@ -184,14 +214,15 @@ void SdlBackend::PaintBelow(const ShownWindow& host, std::span<ShownWindow* cons
 }
 
 void SdlBackend::ShowWindowSurface(const ShownWindow& host, const RECT& area) {
-  const RECT shown = Intersection(area, RECT{0, 0, HostWidth(host.rect), HostHeight(host.rect)});
+  const SDL_Rect place = HostRect(host.rect);
+  const RECT shown = Intersection(scale_.ToHost(area), RECT{0, 0, place.w, place.h});
   if (IsEmpty(shown)) return;
   const SDL_Rect changed{shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top};
   SDL_UpdateWindowSurfaceRects(host.host.get(), &changed, 1);
 }
 
 void SdlBackend::PresentHost(const ShownWindow& host, const host::Surface& surface, const RECT& dirty) {
-  PaintBelow(host, PopupsOver(host), dirty, [&surface](SDL_Surface* target, const RECT& area, POINT origin) {
+  PaintBelow(host, PopupsOver(host), dirty, [this, &surface](SDL_Surface* target, const RECT& area, POINT origin) {
     CopyToHost(target, surface, area, -origin.x, -origin.y);
   });
   ShowWindowSurface(host, dirty);
@@ -209,7 +240,8 @@ void SdlBackend::PresentPopup(ShownWindow& popup, const host::Surface& surface, 
   const auto above = std::find(popups.begin(), popups.end(), &popup) + 1;
   const POINT place{popup.rect.left - host->rect.left, popup.rect.top - host->rect.top};
   const RECT area = Intersection(Offset(dirty, place.x, place.y), Offset(popup.rect, -host->rect.left, -host->rect.top));
-  PaintBelow(*host, std::span(above, popups.end()), area, [&popup, place](SDL_Surface* target, const RECT& part, POINT origin) {
+  PaintBelow(*host, std::span(above, popups.end()), area,
+             [this, &popup, place](SDL_Surface* target, const RECT& part, POINT origin) {
     CopyToHost(target, popup.pixels, Offset(part, -place.x, -place.y), place.x - origin.x, place.y - origin.y);
   });
   ShowWindowSurface(*host, area);
@@ -223,7 +255,8 @@ HostWindowId SdlBackend::Lift(const ShownWindow& popup) {
   const auto lowest = std::find(popups.begin(), popups.end(), &popup);
   for (auto it = popups.end(); it != lowest;) {
     ShownWindow& lifted = **--it;
-    SDL_Rect place{lifted.rect.left - host->rect.left, lifted.rect.top - host->rect.top, lifted.under->w, lifted.under->h};
+    SDL_Rect place{scale_.ToHost(lifted.rect.left - host->rect.left), scale_.ToHost(lifted.rect.top - host->rect.top),
+                   lifted.under->w, lifted.under->h};
     if (surface != nullptr) SDL_BlitSurface(lifted.under.get(), nullptr, surface, &place);
     ShowWindowSurface(*host, Offset(lifted.rect, -host->rect.left, -host->rect.top));
     lifted.under.reset();
@@ -239,12 +272,12 @@ void SdlBackend::Settle(HostWindowId hostId) {
   for (ShownWindow& popup : windows_) {
     if (!popup.popup || popup.under || Hosting(popup) != host) continue;
     const RECT place = Offset(popup.rect, -host->rect.left, -host->rect.top);
-    popup.under.reset(SDL_CreateRGBSurfaceWithFormat(0, HostWidth(place), HostHeight(place),
-                                                     surface->format->BitsPerPixel, surface->format->format));
+    const SDL_Rect from = HostRect(place);
+    popup.under.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, from.w, from.h, surface->format->BitsPerPixel, surface->format->format));
     if (!popup.under) continue;
     SDL_SetSurfaceBlendMode(popup.under.get(), SDL_BLENDMODE_NONE);
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-    SDL_Rect from{place.left, place.top, HostWidth(place), HostHeight(place)};
     SDL_BlitSurface(surface, &from, popup.under.get(), nullptr);
     CopyToHost(surface, popup.pixels, RECT{0, 0, popup.pixels.width, popup.pixels.height}, place.left, place.top);
     ShowWindowSurface(*host, place);
@@ -276,7 +309,7 @@ void SdlBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string
   window.rect = screenRect;
   if (popup) {
     window.host.reset();
-    window.pixels.Resize(HostWidth(screenRect), HostHeight(screenRect));
+    window.pixels.Resize(KeptWidth(screenRect), KeptHeight(screenRect));
     const HostWindowId newHost = Hosting(window) != nullptr ? Hosting(window)->id : 0;
     Settle(formerHost);
     if (newHost != formerHost) Settle(newHost);
@@ -292,8 +325,8 @@ void SdlBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string
     // has none from the host.
     const Uint32 role = owner != 0 ? SDL_WINDOW_UTILITY : SDL_WINDOW_RESIZABLE;
     const Uint32 frame = kind == HostWindowKind::Unframed ? SDL_WINDOW_BORDERLESS : 0;
-    window.host.reset(SDL_CreateWindow(title.c_str(), screenRect.left, screenRect.top, HostWidth(screenRect),
-                                       HostHeight(screenRect), SDL_WINDOW_SHOWN | role | frame));
+    const SDL_Rect place = HostRect(screenRect);
+    window.host.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, SDL_WINDOW_SHOWN | role | frame));
     // Until the platform presents, the window shows white, as a new surface is.
     if (SDL_Surface* surface = window.host ? SDL_GetWindowSurface(window.host.get()) : nullptr) {
       SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0xFF, 0xFF, 0xFF));
@@ -330,18 +363,17 @@ void SdlBackend::MoveWindow(HostWindowId id, const RECT& screenRect) {
   if (window->popup) {
     const HostWindowId host = Lift(*window);
     window->rect = screenRect;
-    window->pixels.Resize(HostWidth(screenRect), HostHeight(screenRect));
+    window->pixels.Resize(KeptWidth(screenRect), KeptHeight(screenRect));
     Settle(host);
     return;
   }
   window->rect = screenRect;
+  const SDL_Rect place = HostRect(screenRect);
   int x = 0, y = 0, width = 0, height = 0;
   SDL_GetWindowPosition(window->host.get(), &x, &y);
   SDL_GetWindowSize(window->host.get(), &width, &height);
-  if (x != screenRect.left || y != screenRect.top) SDL_SetWindowPosition(window->host.get(), screenRect.left, screenRect.top);
-  if (width != HostWidth(screenRect) || height != HostHeight(screenRect)) {
-    SDL_SetWindowSize(window->host.get(), HostWidth(screenRect), HostHeight(screenRect));
-  }
+  if (x != place.x || y != place.y) SDL_SetWindowPosition(window->host.get(), place.x, place.y);
+  if (width != place.w || height != place.h) SDL_SetWindowSize(window->host.get(), place.w, place.h);
 }
 
 void SdlBackend::SetMinimumSize(HostWindowId id, SIZE size) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "backend/backend.h"
+#include "backend/host_scale.h"
 #include "backend/sdl_beep.h"
 
 namespace host {
@@ -48,6 +49,9 @@ class SdlBackend final : public Backend {
   std::string PrimarySelectionText() const override;
   void SetPrimarySelectionText(std::string_view utf8) override;
 
+  // Every host window shows the platform's pixels enlarged `factor` times, and the screen the
+  // platform sees is the host's divided by it. Set before the first window is shown.
+  void SetScaleFactor(int factor) { scale_.factor = factor; }
   // Runs when the program waits for input with none pending (the process entry's exit when idle).
   void SetIdleHandler(std::function<void()> handler) { idleHandler_ = std::move(handler); }
   void QueueEvent(Event event) { pending_.push_back(std::move(event)); }
@@ -65,18 +69,24 @@ class SdlBackend final : public Backend {
     HostWindowId id = 0;
     HostWindowId owner = 0;
     bool popup = false;
-    RECT rect;  // the surface's place on the screen
+    RECT rect;  // the surface's place on the screen, in the platform's pixels
     // The pixels of a host window are held once, in its SDL window surface. A popup keeps its
-    // own, which are few, and while it is drawn over its host window, what that showed under it.
+    // own, which are few, and while it is drawn over its host window, what that showed under it
+    // (in host pixels, as the window surface).
     host::Surface pixels;
     std::unique_ptr<SDL_Surface, SurfaceDeleter> under;
     std::unique_ptr<SDL_Window, WindowDeleter> host;  // none for popups
   };
-  // Paints `area` (in surface coordinates of the host window) into `target`, whose top left is
-  // at `targetOrigin` in those coordinates.
+  // Paints `area` (in surface coordinates of the host window, the platform's pixels) into
+  // `target`, in host pixels, whose top left is at `targetOrigin` in those coordinates.
   using Painter = std::function<void(SDL_Surface* target, const RECT& area, POINT targetOrigin)>;
 
   SdlBackend() = default;
+  // Where a surface at `screenRect` shows on the host, in host pixels.
+  SDL_Rect HostRect(const RECT& screenRect) const;
+  // Copies `area` of `source` into a host surface `target` at the same place shifted by
+  // (dx, dy), enlarged, clipped to both.
+  void CopyToHost(SDL_Surface* target, const host::Surface& source, RECT area, int dx, int dy) const;
   ShownWindow* Find(HostWindowId id);
   const ShownWindow* Find(HostWindowId id) const;
   ShownWindow* FindBySdlId(Uint32 sdlId);
@@ -109,6 +119,7 @@ class SdlBackend final : public Backend {
   void TranslateKey(const SDL_KeyboardEvent& key);
   void AddText(const char* utf8);
 
+  HostScale scale_;
   std::vector<ShownWindow> windows_;  // bottom to top
   std::map<HostWindowId, SIZE> minimumSizes_;
   std::deque<Event> pending_;

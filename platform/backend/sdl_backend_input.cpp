@@ -87,7 +87,7 @@ void SdlBackend::Translate(const SDL_Event& sdlEvent) {
         event.x = sdlEvent.motion.x;
         event.y = sdlEvent.motion.y;
         event.button = static_cast<int>(sdlEvent.motion.state & (SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK));
-        pending_.push_back(std::move(event));
+        pending_.push_back(scale_.FromHost(std::move(event)));
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -102,7 +102,7 @@ void SdlBackend::Translate(const SDL_Event& sdlEvent) {
       // SDL counts on (3 for a triple click); the platform knows single and double clicks, and
       // takes a third click as the first of a new pair.
       event.clicks = down && sdlEvent.button.clicks % 2 == 0 ? 2 : 1;
-      pending_.push_back(std::move(event));
+      pending_.push_back(scale_.FromHost(std::move(event)));
       break;
     }
     case SDL_MOUSEWHEEL:
@@ -114,7 +114,7 @@ void SdlBackend::Translate(const SDL_Event& sdlEvent) {
         event.wheelX = sdlEvent.wheel.x * direction;
         event.wheelY = sdlEvent.wheel.y * direction;
         event.modifiers = ModifiersOfSdl(SDL_GetModState());
-        pending_.push_back(std::move(event));
+        pending_.push_back(scale_.FromHost(std::move(event)));
       }
       break;
     default:
@@ -129,12 +129,13 @@ void SdlBackend::TranslateWindowEvent(const SDL_WindowEvent& windowEvent) {
   switch (windowEvent.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
       // Sizes the platform set itself come back too; only the host's own changes are news.
-      if (windowEvent.data1 != HostWidth(window->rect) || windowEvent.data2 != HostHeight(window->rect)) {
-        window->rect.right = window->rect.left + windowEvent.data1;
-        window->rect.bottom = window->rect.top + windowEvent.data2;
+      const SDL_Rect place = HostRect(window->rect);
+      if (windowEvent.data1 != place.w || windowEvent.data2 != place.h) {
         Event event = EventOf(EventKind::Resize, id);
-        event.width = windowEvent.data1;
-        event.height = windowEvent.data2;
+        event.width = scale_.SizeFromHost(windowEvent.data1);
+        event.height = scale_.SizeFromHost(windowEvent.data2);
+        window->rect.right = window->rect.left + event.width;
+        window->rect.bottom = window->rect.top + event.height;
         pending_.push_back(std::move(event));
       }
       // Either way SDL gave the window a new, blank surface: its popups are drawn on it at once,
@@ -144,11 +145,13 @@ void SdlBackend::TranslateWindowEvent(const SDL_WindowEvent& windowEvent) {
       break;
     }
     case SDL_WINDOWEVENT_MOVED: {
-      if (windowEvent.data1 == window->rect.left && windowEvent.data2 == window->rect.top) break;
-      window->rect = Offset(window->rect, windowEvent.data1 - window->rect.left, windowEvent.data2 - window->rect.top);
+      const int x = scale_.FromHost(windowEvent.data1);
+      const int y = scale_.FromHost(windowEvent.data2);
+      if (x == window->rect.left && y == window->rect.top) break;
+      window->rect = Offset(window->rect, x - window->rect.left, y - window->rect.top);
       Event event = EventOf(EventKind::Move, id);
-      event.x = windowEvent.data1;
-      event.y = windowEvent.data2;
+      event.x = x;
+      event.y = y;
       pending_.push_back(std::move(event));
       break;
     }
@@ -162,7 +165,7 @@ void SdlBackend::TranslateWindowEvent(const SDL_WindowEvent& windowEvent) {
       pending_.push_back(EventOf(EventKind::FocusLost, id));
       break;
     case SDL_WINDOWEVENT_EXPOSED:
-      ShowWindowSurface(*window, RECT{0, 0, HostWidth(window->rect), HostHeight(window->rect)});
+      ShowWindowSurface(*window, RECT{0, 0, KeptWidth(window->rect), KeptHeight(window->rect)});
       pending_.push_back(EventOf(EventKind::Expose, id));
       break;
     default:

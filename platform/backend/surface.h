@@ -12,6 +12,10 @@ namespace host {
 // 0x00RRGGBB per pixel, rows top to bottom.
 using Pixel = std::uint32_t;
 
+// The largest side of a top-level window's surface, in pixels: a window far larger than any
+// screen keeps a surface of a size memory can hold, and its drawing stops at that edge.
+inline constexpr int kMaxSurfaceSide = 4096;
+
 constexpr Pixel PixelFromColor(COLORREF color) {
   return (static_cast<Pixel>(GetRValue(color)) << 16) | (static_cast<Pixel>(GetGValue(color)) << 8) |
          GetBValue(color);

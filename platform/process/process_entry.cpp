@@ -6,15 +6,19 @@
 #include <functional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "backend/headless_backend.h"
 #include "backend/png_file.h"
+#include "backend/scale_factor.h"
 #include "backend/sdl_backend.h"
+#include "backend/sdl_desktop_scale.h"
 #include "gdi/surface_dc.h"
 #include "process/desktop_export.h"
 #include "process/platform.h"
 #include "process/process_options.h"
 #include "process/program_ending.h"
+#include "process/scale_setting.h"
 #include "user/styles.h"
 #include "user/user_init.h"
 
@@ -36,11 +40,20 @@ std::function<void()> ExitWhenIdle(std::function<void(Event)> queue, const char*
   };
 }
 
+// The factor the hints decide; what was passed over is said on the way.
+int ScaleFactorOf(std::span<const ScaleHint> hints, const char* programName) {
+  std::vector<std::string> warnings;
+  const int factor = ChooseScaleFactor(hints, warnings);
+  for (const std::string& warning : warnings) std::fprintf(stderr, "%s: %s\n", programName, warning.c_str());
+  return factor;
+}
+
 // With no one to give it input, a headless run ends the first time the program waits; the
 // snapshot shows the screen at that moment. A snapshot that cannot be written sets
 // `snapshotFailed`, which outlives the run.
 std::unique_ptr<Backend> HeadlessFor(const ProcessOptions& options, const char* programName, bool& snapshotFailed) {
-  auto backend = std::make_unique<HeadlessBackend>();
+  // A headless run has no desktop to ask: only the platform's own setting scales it.
+  auto backend = std::make_unique<HeadlessBackend>(ScaleFactorOf(ScaleSettingHints(), programName));
   HeadlessBackend& headless = *backend;
   auto saveSnapshot = [&headless, &snapshotFailed, snapshot = options.snapshotPath, programName] {
     if (!snapshot.empty() && !WritePng(headless.Screen(), snapshot)) {
@@ -62,6 +75,9 @@ std::unique_ptr<Backend> SdlFor(const ProcessOptions& options, const char* progr
                  error.c_str());
     return nullptr;
   }
+  std::vector<ScaleHint> hints = ScaleSettingHints();
+  for (ScaleHint& hint : SdlDesktopScaleHints()) hints.push_back(std::move(hint));
+  backend->SetScaleFactor(ScaleFactorOf(hints, programName));
   if (options.exitWhenIdle) {
     SdlBackend& sdl = *backend;
     sdl.SetIdleHandler(ExitWhenIdle([&sdl](Event event) { sdl.QueueEvent(std::move(event)); }, programName, {}));

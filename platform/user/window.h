@@ -29,9 +29,6 @@ struct WindowClass {
   std::vector<BYTE> extraBytes;
 };
 
-// The largest side of a top-level window's surface, in pixels.
-inline constexpr int kMaxSurfaceSide = 4096;
-
 struct Window {
   HWND handle = 0;
   std::shared_ptr<WindowClass> windowClass;

@@ -86,9 +86,7 @@ void PlaceWindow(HWND handle, const RECT& rect) {
   window->clientInWindow.right = std::max(window->clientInWindow.right, window->clientInWindow.left);
   window->clientInWindow.bottom = std::max(window->clientInWindow.bottom, window->clientInWindow.top);
   if (window->surface != nullptr) {
-    // A window far larger than any screen keeps a surface of a size memory can hold; drawing
-    // stops at its edge.
-    window->surface->Resize(std::min(width, kMaxSurfaceSide), std::min(height, kMaxSurfaceSide),
+    window->surface->Resize(std::min(width, host::kMaxSurfaceSide), std::min(height, host::kMaxSurfaceSide),
                             host::PixelFromColor(GetSysColor(COLOR_WINDOW)));
   }
 }

@@ -304,5 +304,89 @@ TEST_F(SdlBackendTest, WaitsEndWhenTheirTimeRunsOut) {
   EXPECT_GE(backend_->Milliseconds() - before, 20u);
 }
 
+// A dense screen: every platform pixel a 2 x 2 block of the host's, host points halved.
+class ScaledSdlBackendTest : public SdlBackendTest {
+ protected:
+  void SetUp() override {
+    SdlBackendTest::SetUp();
+    backend_->SetScaleFactor(2);
+  }
+};
+
+TEST_F(ScaledSdlBackendTest, TheProgramsSeeTheHostScreenHalved) {
+  SDL_Rect bounds;
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0);
+  EXPECT_EQ(backend_->ScreenSize().cx, bounds.w / 2);
+  EXPECT_EQ(backend_->ScreenSize().cy, bounds.h / 2);
+}
+
+TEST_F(ScaledSdlBackendTest, AWindowAndItsPopupsShowEveryPixelAsABlockWithoutBlending) {
+  ShowMain(1, RECT{100, 100, 300, 300});
+  int width = 0, height = 0;
+  SDL_GetWindowSize(backend_->HostWindowOf(1), &width, &height);
+  EXPECT_EQ(width, 400);
+  EXPECT_EQ(height, 400);
+  host::Surface stripes;
+  stripes.Resize(200, 200, 0xFFFFFF);
+  for (int y = 0; y < 200; ++y) stripes.At(7, y) = 0x000000;  // one black column between white ones
+  backend_->Present(1, stripes, RECT{0, 0, 200, 200});
+  EXPECT_EQ(HostPixel(1, 13, 5), 0xFFFFFFu);
+  EXPECT_EQ(HostPixel(1, 14, 5), 0x000000u);
+  EXPECT_EQ(HostPixel(1, 15, 399), 0x000000u);
+  EXPECT_EQ(HostPixel(1, 16, 5), 0xFFFFFFu);
+  backend_->ShowWindow(2, RECT{150, 160, 200, 200}, "", HostWindowKind::InOwner, 1);
+  PresentFilled(2, 50, 40, 0x0000FF);
+  EXPECT_EQ(HostPixel(1, 99, 119), 0xFFFFFFu);
+  EXPECT_EQ(HostPixel(1, 100, 120), 0x0000FFu);
+  EXPECT_EQ(HostPixel(1, 199, 199), 0x0000FFu);
+  EXPECT_EQ(HostPixel(1, 200, 200), 0xFFFFFFu);
+  // What the popup covered comes back where it was.
+  backend_->HideWindow(2);
+  EXPECT_EQ(HostPixel(1, 100, 120), 0xFFFFFFu);
+  EXPECT_EQ(HostPixel(1, 199, 199), 0xFFFFFFu);
+}
+
+TEST_F(ScaledSdlBackendTest, HostPointsAndSizesAreHalvedBack) {
+  ShowMain(1, RECT{0, 0, 200, 150});
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button = {SDL_MOUSEBUTTONDOWN, 0, SdlIdOf(1), 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 61, 81};
+  Event event = Translated(press);
+  EXPECT_EQ(event.x, 30);
+  EXPECT_EQ(event.y, 40);
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion = {SDL_MOUSEMOTION, 0, SdlIdOf(1), 0, 0, -1, 9, 0, 0};  // just left of the window
+  event = Translated(motion);
+  EXPECT_EQ(event.x, -1);
+  EXPECT_EQ(event.y, 4);
+  SDL_Event resized{};
+  resized.type = SDL_WINDOWEVENT;
+  resized.window = {SDL_WINDOWEVENT, 0, SdlIdOf(1), SDL_WINDOWEVENT_SIZE_CHANGED, 0, 0, 0, 641, 480};
+  event = Translated(resized);
+  EXPECT_EQ(event.kind, EventKind::Resize);
+  EXPECT_EQ(event.width, 321);
+  EXPECT_EQ(event.height, 240);
+}
+
+TEST_F(SdlBackendTest, AHugeWindowGetsAHostWindowOfASaneSize) {
+  struct Case {
+    int factor;
+    RECT rect;
+    int hostWidth, hostHeight;
+  };
+  HostWindowId id = 1;
+  for (const Case& test : {Case{1, RECT{0, 0, 32767, 50}, kMaxSurfaceSide, 50},
+                           Case{3, RECT{0, 0, 30, 32767}, 90, kMaxHostWindowSide}}) {
+    backend_->SetScaleFactor(test.factor);
+    ShowMain(id, test.rect);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(backend_->HostWindowOf(id), &width, &height);
+    EXPECT_EQ(width, test.hostWidth) << test.factor;
+    EXPECT_EQ(height, test.hostHeight) << test.factor;
+    backend_->HideWindow(id++);
+  }
+}
+
 }  // namespace
 }  // namespace host

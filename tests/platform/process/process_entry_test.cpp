@@ -59,6 +59,41 @@ TEST(ProcessEntry, AHeadlessRunSavesTheSnapshotAtItsFirstIdleAndEnds) {
   EXPECT_EQ(screen.At((kWindowPlace.left + kWindowPlace.right) / 2, kWindowPlace.bottom - 20), 0xFFFFFFu);
 }
 
+// The same run on a host scaled twice: the program sees the same screen, and the picture is the
+// factor-1 picture with every pixel a 2 x 2 block.
+TEST(ProcessEntry, AHeadlessSnapshotAtScaleTwoIsTheSnapshotAtOneWithEveryPixelDoubled) {
+  const auto snapshotAt = [](const char* scale) {
+    setenv("WIN16_SCALE", scale, 1);
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("host_entry_" + std::to_string(getpid()) + "_" + scale + ".png")).string();
+    const std::vector<std::string> arguments{"--headless", "--snapshot", path};
+    EXPECT_EQ(RunProcess("test", arguments, nullptr, WindowProgram), 40);
+    host::Surface screen = ReadPng(path);
+    std::filesystem::remove(path);
+    return screen;
+  };
+  const host::Surface single = snapshotAt("1");
+  const host::Surface doubled = snapshotAt("2");
+  ASSERT_EQ(single.width, HeadlessBackend::kScreenSize.cx);
+  ASSERT_EQ(doubled.width, 2 * single.width);
+  ASSERT_EQ(doubled.height, 2 * single.height);
+  int differing = 0;
+  for (int y = 0; y < doubled.height; ++y) {
+    for (int x = 0; x < doubled.width; ++x) differing += doubled.At(x, y) != single.At(x / 2, y / 2);
+  }
+  EXPECT_EQ(differing, 0);
+  // The window is drawn, not only the desktop.
+  EXPECT_EQ(doubled.At(kWindowPlace.left + kWindowPlace.right, 2 * kWindowPlace.bottom - 40), 0xFFFFFFu);
+}
+
+TEST(ProcessEntry, AnUnusableScaleIsSaidInOneLineAndTheRunGoesOnAtOne) {
+  setenv("WIN16_SCALE", "huge", 1);
+  testing::internal::CaptureStderr();
+  const std::vector<std::string> arguments{"--headless"};
+  EXPECT_EQ(RunProcess("test", arguments, nullptr, WindowProgram), 40);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "test: WIN16_SCALE=\"huge\" is not a scale factor; it is ignored\n");
+}
+
 // The program's own exit code would say all went well; the missing snapshot must not.
 TEST(ProcessEntry, ASnapshotThatCannotBeWrittenEndsWithOne) {
   const std::vector<std::string> arguments{"--headless", "--snapshot", "/no/such/folder/snapshot.png"};
