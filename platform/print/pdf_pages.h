@@ -7,6 +7,8 @@
 
 namespace print {
 
+struct CairoLibrary;
+
 class PdfPages {
  public:
   // Writes to `fd`, which stays the caller's.
@@ -22,6 +24,7 @@ class PdfPages {
  private:
   static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length);
   Outcome Status() const;
+  void SetColor(unsigned color);
   void Draw(const PageText& text);
   void Draw(const PageLine& line);
   void Draw(const PageFill& fill);
@@ -30,6 +33,7 @@ class PdfPages {
   PrinterFont font_;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cairo_ = nullptr;
+  const CairoLibrary* library_;  // null when the host has no cairo: every page fails
   double fontScaleX_ = 1;
   int writeError_ = 0;
 };

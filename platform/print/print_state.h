@@ -7,6 +7,7 @@ namespace print {
 
 struct PrintState {
   win16::ModuleState printers;
+  win16::ModuleState libraries;
 };
 
 inline PrintState& Print() { return win16::Current<PrintState>(); }
