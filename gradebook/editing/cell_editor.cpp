@@ -90,6 +90,8 @@ void OnPagingKey(WORD code, WPARAM editorCode) { RequestGridScroll(KeyHeld(VK_CO
 // its first line up to the first tab, and never a line break or a tab to the document. A text
 // whose first value is empty pastes nothing, so that a stray line break costs no score.
 void PasteFirstValue() {
+  // The editor is read-only while the window shows no cell to paste into.
+  if (GetWindowLong(CellEditor, GWL_STYLE) & ES_READONLY) return;
   if (!OpenClipboard(CellEditor)) return;
   std::string value;
   const HANDLE data = GetClipboardData(CF_TEXT);

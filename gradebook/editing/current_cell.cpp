@@ -28,16 +28,65 @@ namespace {
 constexpr int FIRST_TASK_COLUMN = 3;
 constexpr int FIRST_STUDENT_ROW = 3;
 
-// The last grid column and row that show a real task and student; in a window too small to
-// show one, the first task column and student row still count, so there is always a cell.
+// The last grid column and row that show a real task and student whole; asked only while the
+// grid shows at least one of them.
 int LastRealColumn() {
-  const int visible = std::max<int>(VisibleTaskColumns, 1);
-  return std::min(visible + 2, MAX_TASKS - 1 - FirstVisibleTask + FIRST_TASK_COLUMN);
+  return std::min(VisibleTaskColumns + 2, MAX_TASKS - 1 - FirstVisibleTask + FIRST_TASK_COLUMN);
 }
 
 int LastRealRow() {
-  const int visible = std::max<int>(VisibleStudentRows, 1);
-  return std::min(visible + 2, MAX_STUDENTS - 1 - FirstVisibleStudent + FIRST_STUDENT_ROW);
+  return std::min(VisibleStudentRows + 2, MAX_STUDENTS - 1 - FirstVisibleStudent + FIRST_STUDENT_ROW);
+}
+
+// Whether the grid shows the cells of a kind whole, so that the editor can lie over one
+// without covering a partly shown column or row, a scroll bar or the frame.
+bool KindShown(BYTE kind) {
+  const bool studentRows = VisibleStudentRows > 0;
+  const bool taskColumns = VisibleTaskColumns > 0;
+  switch (kind) {
+    case NameCell: return studentRows && NumberColumnWidth + NameColumnWidth <= GridRight;
+    case ScoreCell: return studentRows && taskColumns;
+    default: return taskColumns && 3 * RowHeight <= GridBottom;
+  }
+}
+
+bool Take(short column, short row, BYTE kind) {
+  if (!KindShown(kind)) return false;
+  CurrentColumn = column;
+  CurrentRow = row;
+  EditState = kind;
+  return true;
+}
+
+// In a window too narrow or too short for the current cell's kind, the nearest kind it shows
+// takes its place: a score gives way to the name in its row or else to its task's maximum, a
+// name to the first task's maximum, an info or max cell to the first name. False when the
+// window shows no cell at all.
+bool TakeShownKind() {
+  if (KindShown(EditState)) return true;
+  switch (EditState) {
+    case ScoreCell: return Take(1, CurrentRow, NameCell) || Take(CurrentColumn, 2, MaxCell);
+    case NameCell: return Take(3, 2, MaxCell);
+    default: return Take(1, 3, NameCell);
+  }
+}
+
+// Without a cell to show, the editor leaves the grid, empty and read-only, so that nothing typed
+// or pasted meanwhile reaches the document; it comes back with the next cell shown.
+bool EditorAway;
+
+void PutEditorAway() {
+  EditorAway = true;
+  SendMessage(CellEditor, EM_SETREADONLY, TRUE, 0);
+  SetWindowText(CellEditor, "");
+  ShowWindow(CellEditor, SW_HIDE);
+}
+
+void BringEditorBack() {
+  if (!EditorAway) return;
+  EditorAway = false;
+  SendMessage(CellEditor, EM_SETREADONLY, FALSE, 0);
+  ShowWindow(CellEditor, SW_SHOWNA);
 }
 
 // Keys like Shift+Right or a shrunk window can name a cell past the visible grid or the last
@@ -110,7 +159,9 @@ void CommitCellText() {
 int CurrentStudent() { return CurrentRow + FirstVisibleStudent - 3; }
 int CurrentTask() { return CurrentColumn + FirstVisibleTask - 3; }
 
-bool CurrentCellInside() { return HeldColumn() == CurrentColumn && HeldRow() == CurrentRow; }
+bool CurrentCellInside() {
+  return !EditorAway && KindShown(EditState) && HeldColumn() == CurrentColumn && HeldRow() == CurrentRow;
+}
 
 int ActivateCell() {
   SetEditorHeight();
@@ -119,12 +170,17 @@ int ActivateCell() {
     CurrentRow = PreviousRow;
     return 0;
   }
+  ForceActivation = FALSE;
+  if (!TakeShownKind()) {
+    PutEditorAway();
+    return 0;
+  }
   CurrentColumn = HeldColumn();
   CurrentRow = HeldRow();
   const int task = CurrentTask();
   const int student = CurrentStudent();
-  ForceActivation = FALSE;
   PlaceEditor();
+  BringEditorBack();
   if (CurrentRow == 1) EditState = InfoCell;
   if (CurrentRow == 2) EditState = MaxCell;
 

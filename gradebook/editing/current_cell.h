@@ -35,10 +35,11 @@ int CurrentTask();
 void CommitCellText();
 
 // Commits the editor's text into the field it was loaded from, then makes the cell named by
-// CurrentColumn, CurrentRow and EditState current and moves the editor over it. 1 when the
-// cell was activated, 0 when the move was refused.
+// CurrentColumn, CurrentRow and EditState current and moves the editor over it; a cell the
+// grid does not show whole gives way to the nearest real cell it shows. 1 when the cell was
+// activated, 0 when the move was refused or the window shows no whole cell, which puts the
+// editor away until one is shown.
 int ActivateCell();
 
-// Whether the current cell is a real cell inside the visible grid (or, in a window too small
-// to show one, the first cell).
+// Whether the editor lies over the current cell, a real cell the grid shows whole.
 bool CurrentCellInside();

@@ -57,12 +57,13 @@ TEST_F(HitTest, WindowWithoutStudentRowsHasNoStudentCellToClick) {
   ClickCell(3, 2);
   ClickClient(TaskAreaLeft + 5, StudentAreaTop + 4);
   EXPECT_EQ(Current(), (GridCell{3, 2, MaxCell}));
-  // The edge keys still find a real cell: the first student row, below the header.
+  // The keys that would go to a student row keep to the header, the one row of cells the
+  // window shows whole.
   Key(VK_TAB);
+  EXPECT_EQ(Current(), (GridCell{3, 2, MaxCell}));
   Key(VK_DOWN, {true, false, false});
   Key(VK_RIGHT, {true, false, false});
-  EXPECT_EQ(Current(), (GridCell{VisibleTaskColumns + 2, 3, ScoreCell}));
-  EXPECT_EQ(CurrentStudent(), FirstVisibleStudent);
+  EXPECT_EQ(Current(), (GridCell{VisibleTaskColumns + 2, 2, MaxCell}));
 }
 
 TEST_F(HitTest, ShrunkWindowBringsTheCurrentCellBackIntoView) {
