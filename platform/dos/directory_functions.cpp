@@ -50,6 +50,8 @@ void MakeDirectory(DosRegisters& registers) {
   if (::mkdirat(parent->get(), target->host.filename().c_str(), 0777) != 0) {
     return Fail(registers, errno == ENOENT ? ERROR_PATH_NOT_FOUND : kernel::DosErrorFromErrno(errno, ERROR_ACCESS_DENIED));
   }
+  const int watch = target->parent ? target->parent->Watch() : -1;
+  kernel::NoteCreatedEntry(parent->get(), watch, target->host.filename());
   Succeed(registers);
 }
 

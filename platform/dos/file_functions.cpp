@@ -38,6 +38,7 @@ void SetFileDateTime(DosRegisters& registers, kernel::OpenFile& file) {
   const struct timespec times[2] = {{0, UTIME_OMIT}, written};
   if (::futimens(file.fd.get(), times) != 0) return Fail(registers, kernel::DosErrorFromErrno(errno, ERROR_ACCESS_DENIED));
   file.lastWriteTime = written;
+  file.writesWhenTimeGiven = kernel::TaskWrites();
   Succeed(registers);
 }
 

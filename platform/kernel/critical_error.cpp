@@ -1,6 +1,6 @@
 #include "kernel/critical_error.h"
 
-#include <system_error>
+#include <sys/stat.h>
 
 #include "kernel/dos_task.h"
 #include "kernel/drive_readiness.h"
@@ -16,18 +16,18 @@ struct InstalledPromptState {
 
 CriticalErrorPrompt& InstalledPrompt() { return Kernel().criticalError.Get<InstalledPromptState>().prompt; }
 
-bool HostDirectoryPresent(int drive) {
+bool HostDirectoryPresent(int drive, struct stat& info) {
   const auto directory = DriveDirectory(drive);
-  std::error_code error;
-  return directory && std::filesystem::is_directory(*directory, error);
+  return directory && ::stat(directory->c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace
 
 void SetCriticalErrorPrompt(CriticalErrorPrompt prompt) { InstalledPrompt() = prompt; }
 
-bool WaitUntilDriveReady(int drive, CriticalErrors handling) {
-  while (!HostDirectoryPresent(drive)) {
+bool WaitUntilDriveReady(int drive, CriticalErrors handling, struct stat* found) {
+  struct stat info;
+  while (!HostDirectoryPresent(drive, found ? *found : info)) {
     const bool mayAsk = handling == CriticalErrors::Ask && !(Task().errorMode & SEM_FAILCRITICALERRORS);
     const auto prompt = InstalledPrompt();
     if (!mayAsk || !prompt) return false;

@@ -1,7 +1,9 @@
 #include "kernel/dos_directory.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -26,22 +28,38 @@ struct DirectoryCloser {
   void operator()(DIR* directory) const { ::closedir(directory); }
 };
 
+// Through the descriptor of a kept directory, so that what is read is the directory watched.
+DIR* OpenHostDirectory(const HostDirectory& directory) {
+  if (directory.fd < 0) return ::opendir(directory.path.c_str());
+  const int fd = ::openat(directory.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  DIR* host = ::fdopendir(fd);
+  if (!host) ::close(fd);
+  return host;
+}
+
 // The platform's own side files are not there for DOS.
-HostListing ReadHostDirectory(const std::filesystem::path& directory) {
+HostListing ReadHostDirectory(const HostDirectory& directory) {
   HostListing listing;
-  const std::unique_ptr<DIR, DirectoryCloser> host(::opendir(directory.c_str()));
+  const std::unique_ptr<DIR, DirectoryCloser> host(OpenHostDirectory(directory));
   if (!host) return listing;
   while (const dirent* entry = ::readdir(host.get())) {
     const std::string_view name(entry->d_name);
     if (name == "." || name == ".." || IsSideFileName(name)) continue;
-    listing.names.emplace_back(name);
-    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) listing.links.emplace(name);
+    listing.Add(std::string(name), entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN);
   }
   return listing;
 }
 
-HostListing ListHost(const std::filesystem::path& directory) {
+std::shared_ptr<const HostListing> ListHost(const HostDirectory& directory) {
   return KeptOrListed(directory, [&] { return ReadHostDirectory(directory); });
+}
+
+// lstat(2), or stat(2) with `follow`, of an entry of the directory.
+int StatEntry(const HostDirectory& directory, const std::string& name, struct stat& info, bool follow) {
+  const int flags = follow ? 0 : AT_SYMLINK_NOFOLLOW;
+  if (directory.fd >= 0) return ::fstatat(directory.fd, name.c_str(), &info, flags);
+  return ::fstatat(AT_FDCWD, (directory.path / name).c_str(), &info, flags);
 }
 
 // Whether a host name, read as Windows-1252, is the upper-case DOS text asked for once cased.
@@ -158,9 +176,12 @@ std::vector<DosEntry> DosEntriesOf(const std::filesystem::path& directory, std::
 
 // Every host name has its DOS name whoever looks, so all take part in the naming; then the
 // links that the confinement does not admit are dropped.
-std::vector<DosEntry> VisibleDosEntries(const std::filesystem::path& directory, HostListing listing,
+std::vector<DosEntry> VisibleDosEntries(const std::filesystem::path& directory, const HostListing& listing,
                                         const LinkConfinement& confinement) {
-  auto entries = DosEntriesOf(directory, std::move(listing.names));
+  if (!listing.dosEntries) {
+    listing.dosEntries = std::make_shared<const std::vector<DosEntry>>(DosEntriesOf(directory, listing.names));
+  }
+  auto entries = *listing.dosEntries;
   std::erase_if(entries, [&](const DosEntry& entry) {
     return listing.links.contains(entry.hostName) && !confinement.Admits(directory / entry.hostName);
   });
@@ -171,10 +192,10 @@ std::vector<DosEntry> VisibleDosEntries(const std::filesystem::path& directory, 
 
 std::vector<DosEntry> ListDosDirectory(const std::filesystem::path& hostDirectory,
                                        const LinkConfinement& confinement) {
-  return VisibleDosEntries(hostDirectory, ListHost(hostDirectory), confinement);
+  return VisibleDosEntries(hostDirectory, *ListHost({hostDirectory}), confinement);
 }
 
-std::optional<FoundDosEntry> FindDosEntry(const std::filesystem::path& hostDirectory, std::string_view dosComponent,
+std::optional<FoundDosEntry> FindDosEntry(const HostDirectory& directory, std::string_view dosComponent,
                                           const LinkConfinement& confinement) {
   const std::string wanted = AnsiUpperCopy(dosComponent);
   // The upper-case spelling owns its 8.3 name unless that is an alias given to another entry,
@@ -183,22 +204,19 @@ std::optional<FoundDosEntry> FindDosEntry(const std::filesystem::path& hostDirec
   if (IsValidDosName(wanted) && wanted.find('~') == std::string::npos && !IsDosDeviceName(wanted)) {
     struct stat info;
     const std::string hostName = text::Utf8FromAnsi(wanted);
-    const auto host = hostDirectory / hostName;
-    if (::lstat(host.c_str(), &info) == 0) {
-      if (!confinement.Admits(host, info)) return std::nullopt;
+    if (StatEntry(directory, hostName, info, false) == 0) {
+      if (!confinement.Admits(directory.path / hostName, info)) return std::nullopt;
       FoundDosEntry found{{wanted, hostName}, std::nullopt};
-      if (!S_ISLNK(info.st_mode) || ::stat(host.c_str(), &info) == 0) found.info = info;
+      if (!S_ISLNK(info.st_mode) || StatEntry(directory, hostName, info, true) == 0) found.info = info;
       return found;
     }
   }
-  auto listing = ListHost(hostDirectory);
+  const auto listing = ListHost(directory);
   // Every alias has a '~' and every other DOS name is a host name's own spelling, so without
   // a '~' and without such a spelling there is nothing to find: the aliases of the directory,
   // the costly part, need working out only when one of them may be the answer.
-  const bool spelled = std::any_of(listing.names.begin(), listing.names.end(),
-                                   [&](const std::string& name) { return SpellsWithoutCase(name, wanted); });
-  if (!spelled && wanted.find('~') == std::string::npos) return std::nullopt;
-  const auto entries = VisibleDosEntries(hostDirectory, std::move(listing), confinement);
+  if (!listing->upperSpellings.contains(wanted) && wanted.find('~') == std::string::npos) return std::nullopt;
+  const auto entries = VisibleDosEntries(directory.path, *listing, confinement);
   for (const auto& entry : entries) {
     if (entry.dosName == wanted) return FoundDosEntry{entry, std::nullopt};
   }

@@ -9,14 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "kernel/host_listings.h"
 #include "kernel/link_confinement.h"
 
 namespace kernel {
-
-struct DosEntry {
-  std::string dosName;   // Windows-1252, upper case
-  std::string hostName;  // UTF-8, as on the host
-};
 
 // Sorted by DOS name; "." and ".." are not listed, nor links the confinement does not admit.
 // Empty when the directory cannot be read.
@@ -32,7 +28,7 @@ struct FoundDosEntry {
 
 // The entry a DOS component names: by its DOS name, or by its host name compared without
 // regard to case; a link the confinement does not admit is not found.
-std::optional<FoundDosEntry> FindDosEntry(const std::filesystem::path& hostDirectory, std::string_view dosComponent,
+std::optional<FoundDosEntry> FindDosEntry(const HostDirectory& directory, std::string_view dosComponent,
                                           const LinkConfinement& confinement);
 
 // The DOS name of one host entry of the directory.

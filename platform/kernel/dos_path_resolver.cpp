@@ -40,6 +40,7 @@ HostTarget DeviceTarget(HostTarget target, std::string_view component) {
   target.dosComponents.push_back(AnsiUpperCopy(component.substr(0, component.find('.'))));
   target.host.clear();
   target.info.reset();
+  target.parent.reset();
   target.exists = false;
   target.creatable = false;
   target.device = true;
@@ -48,12 +49,43 @@ HostTarget DeviceTarget(HostTarget target, std::string_view component) {
 
 // A name longer than 8.3 names what DOS cuts it to, as it does when it creates one, unless a
 // host name is spelled so.
-std::optional<FoundDosEntry> FindAsDosCuts(const std::filesystem::path& directory, const std::string& component,
+std::optional<FoundDosEntry> FindAsDosCuts(const HostDirectory& directory, const std::string& component,
                                            const LinkConfinement& confinement) {
   if (auto found = FindDosEntry(directory, component, confinement)) return found;
   const auto cut = DosNameToCreate(component);
   if (!cut || *cut == component) return std::nullopt;
   return FindDosEntry(directory, *cut, confinement);
+}
+
+// What the listing cache keeps a directory under: the drive and the components of the way to
+// it, as the program wrote them.
+std::string WayTo(int drive, const std::vector<std::string>& components, std::size_t count) {
+  std::string way{DriveLetter(drive), ':'};
+  for (std::size_t i = 0; i < count; ++i) {
+    way += '\\';
+    way += components[i];
+  }
+  return way;
+}
+
+void StartAt(HostTarget& target, std::shared_ptr<const KeptDirectory> kept) {
+  target.host = kept->host;
+  target.dosComponents = kept->dosComponents;
+  target.info = kept->info;
+  target.confinement = kept->confinement;
+  target.parent = std::move(kept);
+}
+
+// The directory the walk has reached, which holds the last component, opened and checked inside
+// the drive as OpenParentDirectory checks it, and kept unless the host changed something on the
+// way meanwhile; null when it cannot be opened or lies outside.
+std::shared_ptr<const KeptDirectory> KeepReached(const HostTarget& target, std::vector<int> watches,
+                                                 const std::string& way, const KeptLookup& lookup) {
+  auto fd = std::make_shared<const UniqueFd>(::open(target.host.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  struct stat info;
+  if (!*fd || !target.confinement.Holds(fd->get()) || ::fstat(fd->get(), &info) != 0) return nullptr;
+  return KeepDirectory(
+      way, lookup, {target.host, target.dosComponents, std::move(fd), std::move(watches), info, target.confinement});
 }
 
 }  // namespace
@@ -75,10 +107,12 @@ bool HostTarget::Stat(struct stat& out) const {
   return ::stat(host.c_str(), &out) == 0;
 }
 
-DosResult<UniqueFd> OpenParentDirectory(const HostTarget& target) {
-  UniqueFd directory(::open(target.host.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  if (!directory || !target.confinement.Holds(directory.get())) return DosError{ERROR_PATH_NOT_FOUND};
-  return directory;
+DosResult<DirectoryFd> OpenParentDirectory(const HostTarget& target) {
+  if (target.parent) return DirectoryFd(target.parent->fd);
+  auto directory =
+      std::make_shared<const UniqueFd>(::open(target.host.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!*directory || !target.confinement.Holds(directory->get())) return DosError{ERROR_PATH_NOT_FOUND};
+  return DirectoryFd(std::move(directory));
 }
 
 WORD RemoveHostEntry(const HostTarget& target, int flags) {
@@ -113,17 +147,30 @@ DosResult<DosLocation> ParseDosPath(std::string_view path) {
   return location;
 }
 
+// While the listing cache is held, the directory that holds the last component is kept, so
+// that the next path through it starts there; every directory on the way is watched before it
+// is looked into, so that a change to the way lets go of what was kept.
 DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalErrors handling) {
   const auto root = DriveDirectory(location.drive);
   if (!root) return DosError{ERROR_INVALID_DRIVE};
-  if (!WaitUntilDriveReady(location.drive, handling)) return DosError{ERROR_NOT_READY};
+  struct stat rootInfo;
+  if (!WaitUntilDriveReady(location.drive, handling, &rootInfo)) return DosError{ERROR_NOT_READY};
   HostTarget target;
   target.drive = location.drive;
   target.confinement = LinkConfinement::OfDrive(location.drive);
   target.host = *root;
   target.exists = true;
   const auto& components = location.components;
-  for (std::size_t i = 0; i < components.size(); ++i) {
+  if (components.empty()) return target;
+  const std::string way = WayTo(location.drive, components, components.size() - 1);
+  const KeptLookup lookup = FindKeptDirectory(way, location.drive, rootInfo);
+  std::size_t first = 0;
+  if (lookup.directory) {
+    StartAt(target, lookup.directory);
+    first = components.size() - 1;
+  }
+  std::vector<int> watches;  // of the directories looked into, while each can be watched
+  for (std::size_t i = first; i < components.size(); ++i) {
     const bool last = i + 1 == components.size();
     // The readiness check has just found the root a directory.
     if (i > 0 && !IsHostDirectory(target)) return DosError{ERROR_PATH_NOT_FOUND};
@@ -131,7 +178,16 @@ DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalEr
       if (!last) return DosError{ERROR_PATH_NOT_FOUND};
       return DeviceTarget(std::move(target), components[i]);
     }
-    if (const auto found = FindAsDosCuts(target.host, components[i], target.confinement)) {
+    HostDirectory directory{target.host};
+    if (!target.parent && lookup.held && watches.size() == i) {
+      directory.watch = WatchDirectory(target.host);
+      if (directory.watch >= 0) watches.push_back(directory.watch);
+      if (last && watches.size() == components.size()) {
+        target.parent = KeepReached(target, std::move(watches), way, lookup);
+      }
+    }
+    if (last && target.parent) directory = {target.host, target.parent->fd->get(), target.parent->Watch()};
+    if (const auto found = FindAsDosCuts(directory, components[i], target.confinement)) {
       target.dosComponents.push_back(found->entry.dosName);
       target.host /= found->entry.hostName;
       target.info = found->info;

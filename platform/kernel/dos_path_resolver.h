@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "kernel/dos_result.h"
 #include "kernel/drive_readiness.h"
+#include "kernel/host_listings.h"
 #include "kernel/link_confinement.h"
 #include "kernel/unique_fd.h"
 
@@ -24,6 +26,16 @@ struct DosLocation {
 };
 // Fails with 15 for a drive letter that is not a letter, 3 for an empty path.
 DosResult<DosLocation> ParseDosPath(std::string_view path);
+
+// An open directory, shared with the listing cache when it keeps it.
+class DirectoryFd {
+ public:
+  explicit DirectoryFd(std::shared_ptr<const UniqueFd> fd) : fd_(std::move(fd)) {}
+  int get() const { return fd_->get(); }
+
+ private:
+  std::shared_ptr<const UniqueFd> fd_;
+};
 
 struct HostTarget {
   int drive = 0;
@@ -41,6 +53,8 @@ struct HostTarget {
   std::optional<struct stat> info;
   // Where the drive's links may lead; what is opened is checked against it once more.
   LinkConfinement confinement;
+  // The directory that holds `host`, as the listing cache keeps it, when it does.
+  std::shared_ptr<const KeptDirectory> parent;
 
   std::string DosPath() const;  // "C:\DIR\FILE.EXT"
   // stat(2) of `host`, answered from `info` when it is known, so that one DOS call asks the
@@ -56,7 +70,7 @@ struct HostTarget {
 // The directory that holds the target, opened for the *at(2) calls that create in it, so that
 // what is made lands there whatever its path's links do meanwhile; fails with 3 when it can no
 // longer be opened or no longer lies inside the drive.
-DosResult<UniqueFd> OpenParentDirectory(const HostTarget& target);
+DosResult<DirectoryFd> OpenParentDirectory(const HostTarget& target);
 // unlinkat(2) of the target in its directory as OpenParentDirectory opened it (AT_REMOVEDIR for
 // a directory); 0, or the DOS error code.
 WORD RemoveHostEntry(const HostTarget& target, int flags);

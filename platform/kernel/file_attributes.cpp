@@ -8,6 +8,7 @@
 
 #include "kernel/ansi_case.h"
 #include "kernel/dos_codes.h"
+#include "kernel/host_listings.h"
 
 namespace kernel {
 namespace {
@@ -16,11 +17,13 @@ constexpr const char* kAttributeName = "user.win16.attributes";
 constexpr WORD kKeptBits = DOS_ATTR_HIDDEN | DOS_ATTR_SYSTEM | DOS_ATTR_ARCHIVE;
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
-mode_t CurrentUmask() {
+mode_t ReadUmask() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return mask;
 }
+
+mode_t CurrentUmask() { return KeptUmask(ReadUmask); }
 
 WORD StoredBits(const std::filesystem::path& host, bool directory) {
   unsigned char stored = 0;
@@ -88,10 +91,10 @@ mode_t CreationMode(std::string_view dosName, WORD attributes) {
   return mode & ~CurrentUmask();
 }
 
-void KeepCreationAttributes(int fd, WORD attributes) {
+void KeepCreationAttributes(int fd, WORD attributes, bool recreated) {
   const unsigned char stored = static_cast<unsigned char>((attributes & kKeptBits) | DOS_ATTR_ARCHIVE);
   if (stored == DOS_ATTR_ARCHIVE) {
-    ::fremovexattr(fd, kAttributeName);  // a recreated file loses what the old one was given
+    if (recreated) ::fremovexattr(fd, kAttributeName);
   } else {
     ::fsetxattr(fd, kAttributeName, &stored, 1, 0);
   }

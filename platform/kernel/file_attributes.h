@@ -30,7 +30,8 @@ WORD WriteDosAttributes(const HostTarget& target, WORD attributes);
 // The host permission bits of a new file: executable for the DOS extensions EXE, COM and BAT,
 // without write permission when read-only.
 mode_t CreationMode(std::string_view dosName, WORD attributes);
-// Keeps the hidden and system bits of a file just created through its descriptor.
-void KeepCreationAttributes(int fd, WORD attributes);
+// Keeps the hidden and system bits of a file just created through its descriptor; `recreated`
+// for a file that was there before, which loses what it was given.
+void KeepCreationAttributes(int fd, WORD attributes, bool recreated);
 
 }  // namespace kernel

@@ -55,8 +55,15 @@ DosResult<HFILE> OpenDevice(const HostTarget& target, const Sharing& sharing) {
   return AddToTable(std::move(fd), sharing);
 }
 
+// Through the directory that holds it when the listing cache keeps that, sparing the host a walk
+// of the whole path; a link in its place is followed as open(2) follows it, and checked after.
+int OpenTarget(const HostTarget& target, int flags) {
+  if (target.parent) return ::openat(target.parent->fd->get(), target.host.filename().c_str(), flags);
+  return ::open(target.host.c_str(), flags);
+}
+
 DosResult<UniqueFd> OpenExisting(const HostTarget& target) {
-  UniqueFd fd(::open(target.host.c_str(), O_RDWR | O_CLOEXEC));
+  UniqueFd fd(OpenTarget(target, O_RDWR | O_CLOEXEC));
   if (!fd) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
   if (!target.confinement.Holds(fd.get())) return DosError{ERROR_ACCESS_DENIED};
   return fd;
@@ -70,7 +77,7 @@ DosResult<UniqueFd> CreateNew(const HostTarget& target, mode_t mode) {
   UniqueFd fd(::openat(directory->get(), target.host.filename().c_str(),
                        O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
   if (!fd) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
-  NoteCreatedEntry(directory->get(), target.host.filename());
+  NoteCreatedEntry(directory->get(), target.parent ? target.parent->Watch() : -1, target.host.filename());
   return fd;
 }
 
@@ -85,7 +92,7 @@ DosResult<HFILE> OpenDosFile(const HostTarget& target, UINT mode) {
   if (!target.Stat(info)) return DosError{DosErrorFromErrno(errno, ERROR_FILE_NOT_FOUND)};
   if (!S_ISREG(info.st_mode)) return DosError{ERROR_ACCESS_DENIED};
   if (sharing->writes && IsHostReadOnly(info)) return DosError{ERROR_ACCESS_DENIED};
-  UniqueFd fd(::open(target.host.c_str(), (sharing->writes ? O_RDWR : O_RDONLY) | O_CLOEXEC));
+  UniqueFd fd(OpenTarget(target, (sharing->writes ? O_RDWR : O_RDONLY) | O_CLOEXEC));
   if (!fd) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
   if (!target.confinement.Holds(fd.get())) return DosError{ERROR_FILE_NOT_FOUND};
   if (!ClaimSharing(fd.get(), *sharing)) return DosError{ERROR_SHARING_VIOLATION};
@@ -112,10 +119,11 @@ DosResult<HFILE> CreateDosFile(const HostTarget& target, WORD attributes) {
   Sharing sharing{.reads = true, .writes = true};
   if (!ClaimSharing(fd.get(), sharing)) return DosError{ERROR_ACCESS_DENIED};
   if (target.exists) {
+    NoteWrite();
     if (::ftruncate(fd.get(), 0) != 0) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
     ::fchmod(fd.get(), mode);
   }
-  KeepCreationAttributes(fd.get(), attributes);
+  KeepCreationAttributes(fd.get(), attributes, target.exists);
   return AddToTable(std::move(fd), sharing);
 }
 

@@ -137,6 +137,7 @@ bool WriteAllAt(int fd, const char* bytes, std::size_t asked, off_t at) {
 
 // The content of `from` becomes the content of `to`, cut to its length and on the disk.
 bool RewriteInPlace(int from, int to) {
+  NoteWrite();
   struct stat info;
   if (::fstat(from, &info) != 0) return false;
   std::array<char, 65536> buffer;

@@ -91,6 +91,7 @@ UINT _lwrite(HFILE handle, const void* buffer, UINT count) {
   kernel::OpenFile* file = kernel::FindOpenFile(handle);
   if (!file) return FailWith(ERROR_INVALID_HANDLE);
   if (!file->canWrite) return FailWith(ERROR_ACCESS_DENIED);
+  kernel::NoteWrite();
   if (count == 0) return CutAtPosition(file->fd.get());
   const auto allowed = kernel::PlannedWriteSize(count);
   if (!allowed) return FailWith(ERROR_WRITE_FAULT);
@@ -121,7 +122,7 @@ LONG _llseek(HFILE handle, LONG offset, int origin) {
 HFILE _lclose(HFILE handle) {
   kernel::OpenFile* file = kernel::FindOpenFile(handle);
   if (!file) return FailWith(ERROR_INVALID_HANDLE);
-  if (file->lastWriteTime) {
+  if (file->lastWriteTime && kernel::TaskWrites() != file->writesWhenTimeGiven) {
     const struct timespec times[2] = {{0, UTIME_OMIT}, *file->lastWriteTime};
     ::futimens(file->fd.get(), times);
   }

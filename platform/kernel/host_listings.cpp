@@ -3,49 +3,82 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 
+#include "kernel/ansi_case.h"
+#include "kernel/drive_table.h"
 #include "kernel/kernel_state.h"
-#include "kernel/unique_fd.h"
 #include "kernel/win16_listing_cache.h"
+#include "text/conversion.h"
 
 namespace kernel {
 namespace {
 
-// Every change to a directory's names, and the directory itself going away.
-constexpr std::uint32_t kChanges =
-    IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+// Every change to a directory's names, to its own attributes (its permissions decide whether
+// the way through it is open), and the directory itself going away.
+constexpr std::uint32_t kChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
+                                   IN_MOVE_SELF | IN_ATTRIB | IN_ONLYDIR;
 
-struct KeptListing {
-  HostListing listing;
-  std::multiset<std::string> expected;  // names this process made, whose word is still to come
-};
+using Identity = std::pair<dev_t, ino_t>;
 
 struct ListingCache {
   int holders = 0;
-  UniqueFd changes;                    // the inotify instance
-  std::set<int> watches;               // those added while the cache is held
-  std::map<int, KeptListing> byWatch;  // by watch descriptor: one per directory, whatever its path
+  UniqueFd changes;  // the inotify instance
+  // By watch: one per directory, whatever its path.
+  std::map<int, std::shared_ptr<HostListing>> listings;
+  std::map<int, std::multiset<std::string>> expected;  // names this process made, whose word is to come
+  std::unordered_map<std::string, std::shared_ptr<const KeptDirectory>> directories;  // by way
+  std::array<std::optional<Identity>, kDriveCount> roots;  // each drive's folder as its ways were kept
+  std::uint64_t heard = 0;                                 // changes heard so far
+  std::uint64_t everythingDroppedAt = 0;                   // what `heard` was when all was let go
+  std::unordered_map<int, std::uint64_t> changedAt;        // by watch: what `heard` was at its last change
+  std::optional<mode_t> umask;
 };
 
 ListingCache& Cache() { return Kernel().listingCache.Get<ListingCache>(); }
 
-// A creation this process expects keeps the listing; any other word drops it.
+bool Held(const ListingCache& cache) { return cache.holders > 0 && cache.changes; }
+
+void DropEverything(ListingCache& cache) {
+  cache.listings.clear();
+  cache.directories.clear();
+  cache.roots = {};
+  cache.everythingDroppedAt = ++cache.heard;
+}
+
+// A directory's entries changing moves the ways through it; the directory itself moving, going
+// or changing its permissions moves every way that reaches it as well.
+void DropWaysThrough(ListingCache& cache, int watch, bool itself) {
+  std::erase_if(cache.directories, [&](const auto& kept) {
+    const auto& way = kept.second->way;
+    const auto end = itself ? way.end() : way.end() - 1;
+    return std::find(way.begin(), end, watch) != end;
+  });
+}
+
+// A creation this process expects keeps what is kept, and so does a change to the attributes
+// of an entry, which its own watch reports when it matters; any other word drops the
+// directory's listing and the ways through it.
 void Apply(ListingCache& cache, const inotify_event& event) {
-  if (event.mask & IN_Q_OVERFLOW) {
-    cache.byWatch.clear();
-    return;
-  }
-  const auto kept = cache.byWatch.find(event.wd);
-  if (kept == cache.byWatch.end()) return;
-  if ((event.mask & IN_CREATE) && event.len > 0) {
-    const auto expected = kept->second.expected.find(event.name);
-    if (expected != kept->second.expected.end()) {
-      kept->second.expected.erase(expected);
+  if (event.mask & IN_Q_OVERFLOW) return DropEverything(cache);
+  const bool itself = event.len == 0;
+  if ((event.mask & IN_CREATE) && !itself) {
+    auto& expected = cache.expected[event.wd];
+    if (const auto name = expected.find(event.name); name != expected.end()) {
+      expected.erase(name);
       return;
     }
   }
-  cache.byWatch.erase(kept);
+  if ((event.mask & IN_ATTRIB) && !itself) return;
+  if (event.mask & IN_IGNORED) cache.expected.erase(event.wd);
+  cache.listings.erase(event.wd);
+  DropWaysThrough(cache, event.wd, itself);
+  cache.changedAt[event.wd] = ++cache.heard;
 }
 
 void TakeInChanges(ListingCache& cache) {
@@ -58,36 +91,100 @@ void TakeInChanges(ListingCache& cache) {
       Apply(cache, *event);
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }
+    // A read that left room for more emptied the queue as it was.
+    if (static_cast<std::size_t>(length) + sizeof(inotify_event) + NAME_MAX + 1 <= sizeof buffer) return;
   }
+}
+
+// A watch stays for the platform's life, as the instance does: setting one up goes through
+// every entry the host has cached for the directory, which for a busy folder costs more than
+// a whole small copy. Between holds, what it hears is only taken in.
+int AddWatch(ListingCache& cache, const std::string& path) {
+  return ::inotify_add_watch(cache.changes.get(), path.c_str(), kChanges);
 }
 
 }  // namespace
 
-HostListing KeptOrListed(const std::filesystem::path& directory, const std::function<HostListing()>& list) {
+void HostListing::Add(std::string name, bool mayBeLink) {
+  if (const auto spelling = text::AnsiFromUtf8(name)) upperSpellings.insert(AnsiUpperCopy(*spelling));
+  if (mayBeLink) links.insert(name);
+  names.push_back(std::move(name));
+  dosEntries.reset();
+}
+
+std::shared_ptr<const HostListing> KeptOrListed(const HostDirectory& directory,
+                                                const std::function<HostListing()>& list) {
   auto& cache = Cache();
-  if (cache.holders == 0 || !cache.changes) return list();
-  TakeInChanges(cache);
-  const int watch = ::inotify_add_watch(cache.changes.get(), directory.c_str(), kChanges);
-  if (watch < 0) return list();
-  cache.watches.insert(watch);
-  if (const auto kept = cache.byWatch.find(watch); kept != cache.byWatch.end()) return kept->second.listing;
+  if (!Held(cache)) return std::make_shared<HostListing>(list());
+  int watch = directory.watch;
+  if (watch < 0) {
+    TakeInChanges(cache);
+    watch = AddWatch(cache, directory.path);
+    if (watch < 0) return std::make_shared<HostListing>(list());
+  }
+  if (const auto kept = cache.listings.find(watch); kept != cache.listings.end()) return kept->second;
   // Watched before it is read, so that no change after the reading goes unheard.
-  HostListing listing = list();
-  cache.byWatch[watch].listing = listing;
+  auto listing = std::make_shared<HostListing>(list());
+  cache.listings[watch] = listing;
   return listing;
 }
 
-void NoteCreatedEntry(int directoryFd, const std::string& name) {
+void NoteCreatedEntry(int directoryFd, int watch, const std::string& name) {
   auto& cache = Cache();
   // The host's word of this creation is queued already: what is queued is taken in only once
   // the creation is expected.
-  if (cache.holders == 0 || !cache.changes) return;
-  const std::string path = "/proc/self/fd/" + std::to_string(directoryFd);
-  const int watch = ::inotify_add_watch(cache.changes.get(), path.c_str(), kChanges);
-  const auto kept = cache.byWatch.find(watch);
-  if (kept == cache.byWatch.end()) return;
-  kept->second.listing.names.push_back(name);
-  kept->second.expected.insert(name);
+  if (!Held(cache)) return;
+  if (watch < 0) watch = AddWatch(cache, "/proc/self/fd/" + std::to_string(directoryFd));
+  if (watch < 0) return;
+  cache.expected[watch].insert(name);
+  const auto kept = cache.listings.find(watch);
+  if (kept == cache.listings.end()) return;
+  // A listing handed out stays as it was given.
+  if (kept->second.use_count() > 1) kept->second = std::make_shared<HostListing>(*kept->second);
+  kept->second->Add(name, false);
+}
+
+KeptLookup FindKeptDirectory(const std::string& way, int drive, const struct stat& root) {
+  auto& cache = Cache();
+  if (!Held(cache)) return {};
+  TakeInChanges(cache);
+  const Identity identity{root.st_dev, root.st_ino};
+  auto& kept = cache.roots[static_cast<std::size_t>(drive)];
+  if (kept != identity) {
+    if (kept) DropEverything(cache);
+    cache.roots[static_cast<std::size_t>(drive)] = identity;
+  }
+  const auto found = cache.directories.find(way);
+  return {true, found == cache.directories.end() ? nullptr : found->second, cache.heard};
+}
+
+std::shared_ptr<const KeptDirectory> KeepDirectory(const std::string& way, const KeptLookup& lookup,
+                                                   KeptDirectory directory) {
+  auto kept = std::make_shared<const KeptDirectory>(std::move(directory));
+  auto& cache = Cache();
+  if (!lookup.held || !Held(cache)) return kept;
+  TakeInChanges(cache);
+  const auto changedSince = [&](int watch) {
+    const auto changed = cache.changedAt.find(watch);
+    return changed != cache.changedAt.end() && changed->second > lookup.stamp;
+  };
+  if (cache.everythingDroppedAt > lookup.stamp || std::any_of(kept->way.begin(), kept->way.end(), changedSince)) {
+    return kept;
+  }
+  cache.directories[way] = kept;
+  return kept;
+}
+
+int WatchDirectory(const std::filesystem::path& directory) {
+  auto& cache = Cache();
+  return Held(cache) ? AddWatch(cache, directory) : -1;
+}
+
+mode_t KeptUmask(mode_t (*read)()) {
+  auto& cache = Cache();
+  if (!Held(cache)) return read();
+  if (!cache.umask) cache.umask = read();
+  return *cache.umask;
 }
 
 }  // namespace kernel
@@ -104,7 +201,8 @@ void Win16BeginListingCache() {
 void Win16EndListingCache() {
   auto& cache = kernel::Cache();
   if (cache.holders == 0 || --cache.holders > 0) return;
-  for (const int watch : cache.watches) ::inotify_rm_watch(cache.changes.get(), watch);
-  cache.watches.clear();
-  cache.byWatch.clear();
+  kernel::DropEverything(cache);
+  cache.expected.clear();
+  cache.changedAt.clear();
+  cache.umask.reset();
 }

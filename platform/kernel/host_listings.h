@@ -1,25 +1,89 @@
-// The names a host directory holds, as readdir(2) gives them, and the listings kept while a
-// listing cache is held (win16_listing_cache.h).
+// The names a host directory holds, as readdir(2) gives them, and what the DOS view keeps of the
+// host while a listing cache is held (win16_listing_cache.h): the listings of directories and
+// the directories that paths were resolved through.
 #pragma once
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
+#include "kernel/link_confinement.h"
+#include "kernel/unique_fd.h"
+
 namespace kernel {
+
+struct DosEntry {
+  std::string dosName;   // Windows-1252, upper case
+  std::string hostName;  // UTF-8, as on the host
+};
 
 struct HostListing {
   std::vector<std::string> names;  // in the order the host lists them
   std::set<std::string> links;     // the names that are, or may be, symbolic links
+  // Each name that Windows-1252 can spell, so spelled in upper case: the names a DOS component
+  // may find without regard to case.
+  std::unordered_set<std::string> upperSpellings;
+  // The DOS names of all the names, sorted by DOS name, once they are worked out: they change
+  // only with the names.
+  mutable std::shared_ptr<const std::vector<DosEntry>> dosEntries;
+
+  void Add(std::string name, bool mayBeLink);
 };
 
-// The listing of `directory`: the one kept, while the cache is held and nothing has changed
+// A directory the DOS view reads: by its path, or, when the cache keeps it, through its open
+// descriptor, with the watch that tells of its changes.
+struct HostDirectory {
+  std::filesystem::path path;
+  int fd = -1;
+  int watch = -1;  // given only by the resolution that has just taken in the host's changes
+};
+
+// The listing of the directory: the one kept, while the cache is held and nothing has changed
 // the directory since; otherwise what `list` reads, kept for the next time.
-HostListing KeptOrListed(const std::filesystem::path& directory, const std::function<HostListing()>& list);
-// This process made the entry `name` (no link) in the directory open as `directoryFd`: a kept
-// listing of it takes the name, and the host's word of the change is expected.
-void NoteCreatedEntry(int directoryFd, const std::string& name);
+std::shared_ptr<const HostListing> KeptOrListed(const HostDirectory& directory,
+                                                const std::function<HostListing()>& list);
+// This process made the entry `name` (no link) in the directory open as `directoryFd`, watched
+// as `watch` when known (-1 otherwise): a kept listing of it takes the name, and the host's word
+// of the change is expected.
+void NoteCreatedEntry(int directoryFd, int watch, const std::string& name);
+
+// A directory that paths were resolved through, kept while nothing changes it or the way to it.
+struct KeptDirectory {
+  std::filesystem::path host;
+  std::vector<std::string> dosComponents;
+  std::shared_ptr<const UniqueFd> fd;  // O_PATH, checked inside the drive when it was kept
+  std::vector<int> way;                // the watches of the drive's folder and each directory down to it
+  struct stat info;
+  LinkConfinement confinement;  // with the drive's real folder found once
+
+  int Watch() const { return way.back(); }
+};
+
+// What the cache keeps for a way (the drive and DOS components from the root, as the program
+// wrote them), looked up after taking in the host's changes: nothing while the cache is not
+// held; `stamp` tells KeepDirectory whether anything changed since. `root` is what the host says
+// now of the drive's folder: another directory in its place lets go of every kept one.
+struct KeptLookup {
+  bool held = false;
+  std::shared_ptr<const KeptDirectory> directory;
+  std::uint64_t stamp = 0;
+};
+KeptLookup FindKeptDirectory(const std::string& way, int drive, const struct stat& root);
+// Keeps the directory for the way, unless the host changed a directory on it since the lookup;
+// the directory, kept or not.
+std::shared_ptr<const KeptDirectory> KeepDirectory(const std::string& way, const KeptLookup& lookup,
+                                                   KeptDirectory directory);
+// Watches a directory before it is looked into, so that no change after goes unheard; -1 when
+// the cache is not held or the host will not watch it.
+int WatchDirectory(const std::filesystem::path& directory);
+// The process's file mode creation mask, read once while the cache is held.
+mode_t KeptUmask(mode_t (*read)());
 
 }  // namespace kernel

@@ -1,6 +1,9 @@
 #include "kernel/link_confinement.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <climits>
 #include <string>
 
 namespace kernel {
@@ -28,9 +31,10 @@ bool LinkConfinement::Admits(const std::filesystem::path& entry) const {
 
 bool LinkConfinement::Holds(int fd) const {
   if (!root_) return true;
-  std::error_code error;
-  const auto real = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
-  return !error && Inside(real);
+  char real[PATH_MAX];
+  const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), real, sizeof real);
+  return length > 0 && static_cast<std::size_t>(length) < sizeof real &&
+         Inside(std::filesystem::path(std::string(real, static_cast<std::size_t>(length))));
 }
 
 bool LinkConfinement::Inside(const std::filesystem::path& real) const {

@@ -10,9 +10,13 @@ namespace {
 constexpr HFILE kFirstFileHandle = 5;
 constexpr HFILE kHandleLimit = 255;
 
-using OpenFileTable = std::array<std::optional<OpenFile>, kHandleLimit>;
+struct OpenFileTable {
+  std::array<std::optional<OpenFile>, kHandleLimit> files;
+  std::uint64_t writes = 0;
+};
 
-OpenFileTable& Files() { return Kernel().openFiles.Get<OpenFileTable>(); }
+OpenFileTable& Table() { return Kernel().openFiles.Get<OpenFileTable>(); }
+std::array<std::optional<OpenFile>, kHandleLimit>& Files() { return Table().files; }
 
 }  // namespace
 
@@ -36,5 +40,9 @@ OpenFile* FindOpenFile(HFILE handle) {
 void RemoveOpenFile(HFILE handle) {
   if (FindOpenFile(handle)) Files()[handle].reset();
 }
+
+void NoteWrite() { ++Table().writes; }
+
+std::uint64_t TaskWrites() { return Table().writes; }
 
 }  // namespace kernel

@@ -1,7 +1,6 @@
 #include "kernel/share_modes.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 
 namespace kernel {
 namespace {
@@ -62,13 +61,20 @@ unsigned ConflictingMarkers(const Sharing& sharing) {
          (sharing.deniesReading ? kReading : 0u) | (sharing.deniesWriting ? kWriting : 0u);
 }
 
+void Release(int fd, unsigned markers) {
+  ForEachRun(markers, [&](int first, int count) {
+    struct flock lock = MarkerLock(F_UNLCK, first, count);
+    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+  });
+}
+
 }  // namespace
 
 bool ClaimSharing(int fd, const Sharing& sharing) {
-  if (::flock(fd, LOCK_EX) != 0) return false;
-  const bool claimed = !HeldByOthers(fd, ConflictingMarkers(sharing)) && Hold(fd, OwnMarkers(sharing));
-  ::flock(fd, LOCK_UN);
-  return claimed;
+  const unsigned own = OwnMarkers(sharing);
+  if (Hold(fd, own) && !HeldByOthers(fd, ConflictingMarkers(sharing))) return true;
+  Release(fd, own);
+  return false;
 }
 
 }  // namespace kernel

@@ -3,9 +3,11 @@
 //
 // Each open holds shared locks on marker bytes far beyond any file's data: one for reading,
 // one for writing, one for denying reading, one for denying writing. An open is refused when
-// it would read or write against someone's denial, or deny what someone already does. The
-// check and the claim happen under an exclusive flock of the file, so two opens cannot pass
-// each other. Compatibility mode shares like deny-none.
+// it would read or write against someone's denial, or deny what someone already does. An open
+// first holds its own markers and then looks for those it must not meet, letting go of its
+// own when it finds one: of two opens that meet, the later to look always sees the other, so
+// they cannot pass each other (two that look at the same moment may both be refused, as
+// if each had come second). Compatibility mode shares like deny-none.
 #pragma once
 
 namespace kernel {

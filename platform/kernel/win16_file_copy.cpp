@@ -28,6 +28,7 @@ LONG Win16CopyFileBytes(HFILE source, HFILE destination, LONG count) {
   if (KernelCopySwitchedOff() || kernel::PlannedTransferFault() || kernel::PlannedKernelCopyRefusal()) {
     return kernel::FailWith(ERROR_INVALID_FUNCTION);
   }
+  kernel::NoteWrite();
   for (;;) {
     const ssize_t moved = ::copy_file_range(from->fd.get(), nullptr, to->fd.get(), nullptr,
                                             static_cast<std::size_t>(count), 0);

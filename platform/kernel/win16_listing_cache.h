@@ -3,12 +3,16 @@
 // listing cache for that while, so that a name looked up does not cost a reading of its whole
 // directory each time, which would make the work grow with the square of the directory's size.
 //
-// While it is held, each host directory the DOS view reads is read once and its listing kept;
-// the host tells of every change to a directory kept (inotify(7)). A file this process makes
-// through the DOS view joins the kept listing; any other change, whoever makes it (another
-// process, or this one by other means), drops the listing, so the next look reads the
-// directory again. What a program sees is the same as without the cache. The calls nest: the
-// cache is let go, and every listing dropped, at the last Win16EndListingCache.
+// While it is held, each host directory the DOS view reads is read once and its listing kept,
+// and the directory that holds each path resolved is kept open, so that the next path through
+// it starts there, without a walk from the drive's folder, and its files are opened through it.
+// The host tells of every change to a directory kept or on the way to one (inotify(7)). A file
+// or directory this process makes through the DOS view joins the kept listing; any other
+// change, whoever makes it (another process, or this one by other means), drops the listing of
+// its directory and every kept directory whose way it changes, so the next look reads and
+// walks again; another directory in the place of the drive's folder drops them all. What a
+// program sees is the same as without the cache. The calls nest: the cache is let go, and
+// everything kept dropped, at the last Win16EndListingCache.
 #pragma once
 
 void Win16BeginListingCache();

@@ -263,6 +263,50 @@ TEST_P(CopyChangedBehind, IsSeenByTheNextItem) {
   EXPECT_FALSE(destination.Exists(GetParam().absentFile)) << GetParam().absentFile;
 }
 
+// The line keeps the directories its paths went through, yet a directory another process moves
+// away between two items, or puts another in the place of, is left behind at the next item: the
+// new one is read and written, the old one not.
+TEST_F(CopyEngineTest, DirectoriesMovedBehindAreLeftAtTheNextItem) {
+  LoadScript("[files]\n1:A.TXT\n1:B.TXT\n");
+  source.Write("DISK1/A.TXT", "a");
+  source.Write("DISK1/B.TXT", "old b");
+  const std::string command = "D='" + source.Host("").string() + "' E='" + destination.Host("").string() +
+                              "'; mv \"$E/APP\" \"$E/OLD\" && mkdir \"$E/APP\" && mv \"$D/DISK1\" \"$D/OLD1\" && "
+                              "mkdir \"$D/DISK1\" && printf 'new b' > \"$D/DISK1/B.TXT\"";
+  recorder.Answer(COPY_PROGRESS, [&](UINT, UINT value, LPSTR item) {
+    if (value == 100 && std::string(item) == "1:A.TXT") {
+      EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+    return 1u;
+  });
+  EXPECT_EQ(Copy("#files"), 0u);
+  EXPECT_TRUE(recorder.EventsOf(COPY_ERROR).empty());
+  EXPECT_EQ(destination.Read("APP/B.TXT"), "new b");
+  EXPECT_EQ(destination.Read("OLD/A.TXT"), "a");
+  EXPECT_FALSE(destination.Exists("OLD/B.TXT"));
+  EXPECT_FALSE(destination.Exists("APP/A.TXT"));
+}
+
+// A link out of the drive put in the place of the destination between two items is not
+// written through, though the line had kept the directory it replaced: the line fails.
+TEST_F(CopyEngineTest, ALinkOutPutInTheWayBehindIsNotWrittenThrough) {
+  TempDrive outside{'O'};
+  LoadScript("[files]\n1:A.TXT\n1:B.TXT\n");
+  source.Write("DISK1/A.TXT", "a");
+  source.Write("DISK1/B.TXT", "b");
+  const std::string command = "E='" + destination.Host("").string() + "'; mv \"$E/APP\" \"$E/OLD\" && ln -s '" +
+                              outside.Host("").string() + "' \"$E/APP\"";
+  recorder.Answer(COPY_PROGRESS, [&](UINT, UINT value, LPSTR item) {
+    if (value == 100 && std::string(item) == "1:A.TXT") {
+      EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+    return 1u;
+  });
+  EXPECT_NE(Copy("#files"), 0u);
+  EXPECT_TRUE(std::filesystem::is_empty(outside.Host("")));
+  EXPECT_FALSE(destination.Exists("OLD/B.TXT"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Changes, CopyChangedBehind,
     testing::Values(ChangeBehind{"AppearsInTheDestination",
