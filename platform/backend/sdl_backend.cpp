@@ -384,7 +384,7 @@ void SdlBackend::SetMinimumSize(HostWindowId id, SIZE size) {
 void SdlBackend::ApplyMinimumSize(const ShownWindow& window) {
   const auto minimum = minimumSizes_.find(window.id);
   if (!window.host || minimum == minimumSizes_.end()) return;
-  SDL_SetWindowMinimumSize(window.host.get(), std::max<int>(minimum->second.cx, 1), std::max<int>(minimum->second.cy, 1));
+  SDL_SetWindowMinimumSize(window.host.get(), scale_.HostSide(minimum->second.cx), scale_.HostSide(minimum->second.cy));
 }
 
 void SdlBackend::SetTitle(HostWindowId id, std::string_view titleAnsi) {

@@ -169,7 +169,8 @@ TEST_P(NarrowWindow, EveryKeyLeavesTheEditorOverAWholeCellAndTypingLandsInTheCel
 }
 
 // Client areas of 372 and 292 pixels wide leave no room for a task column beside the fixed
-// columns and the scroll bar, 422 for one; 115 pixels high none for a student row.
+// columns and the scroll bar, 422 for one; 115 pixels high none for a student row, 55 not
+// the whole header rows.
 INSTANTIATE_TEST_SUITE_P(Sizes, NarrowWindow,
                          testing::Values(WindowSize{"380x300, no task column", 380, 300},
                                          WindowSize{"430x300, one task column", 430, 300},
@@ -177,6 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, NarrowWindow,
                                          WindowSize{"430x160, one task column and no student row", 430, 160},
                                          WindowSize{"300x300, names only", 300, 300},
                                          WindowSize{"380x160, no whole cell", 380, 160},
+                                         WindowSize{"800x100, tasks but no whole header row", 800, 100},
                                          WindowSize{"800x600, room for many", 800, 600}),
                          [](const testing::TestParamInfo<WindowSize>& info) {
                            return std::string("w") + std::to_string(info.param.width) + "h" +

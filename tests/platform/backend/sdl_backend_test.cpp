@@ -346,6 +346,15 @@ TEST_F(ScaledSdlBackendTest, AWindowAndItsPopupsShowEveryPixelAsABlockWithoutBle
   EXPECT_EQ(HostPixel(1, 199, 199), 0xFFFFFFu);
 }
 
+TEST_F(ScaledSdlBackendTest, TheSmallestSizeIsEnlargedToo) {
+  backend_->SetMinimumSize(1, SIZE{150, 120});
+  backend_->ShowWindow(1, RECT{100, 100, 400, 300}, "", HostWindowKind::Framed, 0);
+  int width = 0, height = 0;
+  SDL_GetWindowMinimumSize(backend_->HostWindowOf(1), &width, &height);
+  EXPECT_EQ(width, 300);
+  EXPECT_EQ(height, 240);
+}
+
 TEST_F(ScaledSdlBackendTest, HostPointsAndSizesAreHalvedBack) {
   ShowMain(1, RECT{0, 0, 200, 150});
   SDL_Event press{};
