@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backend/surface.h"
 #include "types.h"
@@ -70,6 +71,14 @@ inline Event EventOf(EventKind kind, HostWindowId window = 0) {
 // caption); or drawn inside its owner's host window (a menu, a dropped-down list).
 enum class HostWindowKind { Framed, Unframed, InOwner };
 
+// The picture the host shows for a window of its own (in a task bar, a window list): rows top
+// to bottom, each pixel 0xAARRGGBB, alpha 0 where it is transparent.
+struct HostIcon {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -90,6 +99,8 @@ class Backend {
   // size); it may come before the window is first shown and holds for every later showing.
   virtual void SetMinimumSize(HostWindowId id, SIZE size) = 0;
   virtual void SetTitle(HostWindowId id, std::string_view titleAnsi) = 0;
+  // The icon of a shown window that is a host window of its own; ignored for the others.
+  virtual void SetIcon(HostWindowId id, const HostIcon& icon) = 0;
   virtual void RaiseWindow(HostWindowId id) = 0;
   // The surface changed inside `dirty` (surface coordinates); show it.
   virtual void Present(HostWindowId id, const host::Surface& surface, const RECT& dirty) = 0;

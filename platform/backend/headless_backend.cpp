@@ -87,6 +87,10 @@ void HeadlessBackend::SetTitle(HostWindowId id, std::string_view titleAnsi) {
   if (HostWindow* window = Find(id)) window->title = titleAnsi;
 }
 
+void HeadlessBackend::SetIcon(HostWindowId id, const HostIcon& icon) {
+  if (HostWindow* window = Find(id); window != nullptr && window->kind != HostWindowKind::InOwner) window->icon = icon;
+}
+
 void HeadlessBackend::RaiseWindow(HostWindowId id) { BringToTop(id); }
 
 void HeadlessBackend::Present(HostWindowId id, const host::Surface& surface, const RECT& dirty) {
@@ -171,6 +175,11 @@ std::string HeadlessBackend::Title(HostWindowId id) const {
 std::optional<HostWindowKind> HeadlessBackend::Kind(HostWindowId id) const {
   const HostWindow* window = Find(id);
   return window ? std::optional(window->kind) : std::nullopt;
+}
+
+const HostIcon* HeadlessBackend::Icon(HostWindowId id) const {
+  const HostWindow* window = Find(id);
+  return window != nullptr && window->icon ? &*window->icon : nullptr;
 }
 
 }  // namespace host

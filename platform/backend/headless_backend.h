@@ -44,6 +44,7 @@ class HeadlessBackend final : public Backend {
   // window manager holds the user's dragging.
   void SetMinimumSize(HostWindowId id, SIZE size) override { minimumSizes_[id] = size; }
   void SetTitle(HostWindowId id, std::string_view titleAnsi) override;
+  void SetIcon(HostWindowId id, const HostIcon& icon) override;
   void RaiseWindow(HostWindowId id) override;
   void Present(HostWindowId id, const host::Surface& surface, const RECT& dirty) override;
 
@@ -78,6 +79,8 @@ class HeadlessBackend final : public Backend {
   std::optional<SIZE> MinimumSize(HostWindowId id) const;
   // How the window was shown; nullopt while it is not.
   std::optional<HostWindowKind> Kind(HostWindowId id) const;
+  // The icon last set for the window as now shown; null when none was.
+  const HostIcon* Icon(HostWindowId id) const;
   int BeepCount() const { return beeps_; }
   // The pointer last set: a system cursor's id, or 0 for none.
   WORD Pointer() const { return pointer_; }
@@ -90,6 +93,7 @@ class HeadlessBackend final : public Backend {
     HostWindowKind kind = HostWindowKind::Framed;
     HostWindowId owner = 0;
     host::Surface pixels;  // a copy of what was presented
+    std::optional<HostIcon> icon;
   };
 
   HostWindow* Find(HostWindowId id);

@@ -320,19 +320,24 @@ void SdlBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string
   Settle(formerHost);
   const std::string title = text::Utf8FromAnsi(titleAnsi);
   if (!window.host) {
-    // Main windows take the host's resizing; owned windows (dialogs, message boxes) are the
-    // host's utility windows, kept over their owner; a window whose frame the platform draws
-    // has none from the host.
-    const Uint32 role = owner != 0 ? SDL_WINDOW_UTILITY : SDL_WINDOW_RESIZABLE;
+    // Main windows take the host's resizing; owned windows (dialogs, message boxes) keep their
+    // size, stay over their owner and have no task-bar entry of their own; a window whose frame
+    // the platform draws has none from the host.
+    const Uint32 role = owner != 0 ? SDL_WINDOW_SKIP_TASKBAR : SDL_WINDOW_RESIZABLE;
     const Uint32 frame = kind == HostWindowKind::Unframed ? SDL_WINDOW_BORDERLESS : 0;
     const SDL_Rect place = HostRect(screenRect);
-    window.host.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, SDL_WINDOW_SHOWN | role | frame));
-    // Until the platform presents, the window shows white, as a new surface is.
-    if (SDL_Surface* surface = window.host ? SDL_GetWindowSurface(window.host.get()) : nullptr) {
-      SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0xFF, 0xFF, 0xFF));
-    }
-    if (SDL_Window* ownerHost = owner != 0 ? HostWindowOf(owner) : nullptr) {
-      SDL_SetWindowModalFor(window.host.get(), ownerHost);
+    window.host.reset(
+        SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, SDL_WINDOW_HIDDEN | role | frame));
+    if (window.host) {
+      SDL_Window* ownerHost = owner != 0 ? HostWindowOf(owner) : nullptr;
+      if (ownerHost != nullptr) SDL_SetWindowModalFor(window.host.get(), ownerHost);
+      // Window managers read what a window is as it is first shown.
+      DescribeToX11WindowManager(window.host.get(), ownerHost, kind == HostWindowKind::Framed, windowClass_);
+      // Until the platform presents, the window shows white, as a new surface is.
+      if (SDL_Surface* surface = SDL_GetWindowSurface(window.host.get())) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0xFF, 0xFF, 0xFF));
+      }
+      SDL_ShowWindow(window.host.get());
     }
     ApplyMinimumSize(window);
   } else {
@@ -390,6 +395,19 @@ void SdlBackend::ApplyMinimumSize(const ShownWindow& window) {
 void SdlBackend::SetTitle(HostWindowId id, std::string_view titleAnsi) {
   ShownWindow* window = Find(id);
   if (window != nullptr && window->host) SDL_SetWindowTitle(window->host.get(), text::Utf8FromAnsi(titleAnsi).c_str());
+}
+
+void SdlBackend::SetIcon(HostWindowId id, const HostIcon& icon) {
+  ShownWindow* window = Find(id);
+  if (window == nullptr || !window->host || icon.pixels.size() != static_cast<std::size_t>(icon.width) * icon.height) {
+    return;
+  }
+  // SDL only reads the pixels, whatever the pointer's constness says.
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.pixels.data()), icon.width,
+                                                            icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (picture == nullptr) return;
+  SDL_SetWindowIcon(window->host.get(), picture);
+  SDL_FreeSurface(picture);
 }
 
 void SdlBackend::RaiseWindow(HostWindowId id) {

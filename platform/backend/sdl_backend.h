@@ -36,6 +36,7 @@ class SdlBackend final : public Backend {
   void MoveWindow(HostWindowId id, const RECT& screenRect) override;
   void SetMinimumSize(HostWindowId id, SIZE size) override;
   void SetTitle(HostWindowId id, std::string_view titleAnsi) override;
+  void SetIcon(HostWindowId id, const HostIcon& icon) override;
   void RaiseWindow(HostWindowId id) override;
   void Present(HostWindowId id, const host::Surface& surface, const RECT& dirty) override;
 
@@ -54,6 +55,9 @@ class SdlBackend final : public Backend {
   void SetScaleFactor(int factor) { scale_.factor = factor; }
   // Runs when the program waits for input with none pending (the process entry's exit when idle).
   void SetIdleHandler(std::function<void()> handler) { idleHandler_ = std::move(handler); }
+  // The window class host windows made from now on give the window manager, which groups and
+  // names them by it: the program's name.
+  void SetWindowClass(std::string name) { windowClass_ = std::move(name); }
   void QueueEvent(Event event) { pending_.push_back(std::move(event)); }
   // The host window that shows `id` (its own, or its owner's for a popup); null when none.
   SDL_Window* HostWindowOf(HostWindowId id) const;
@@ -124,6 +128,7 @@ class SdlBackend final : public Backend {
   std::map<HostWindowId, SIZE> minimumSizes_;
   std::deque<Event> pending_;
   std::function<void()> idleHandler_;
+  std::string windowClass_;
   Uint32 startTicks_ = 0;
   std::unique_ptr<SdlBeep> beep_ = std::make_unique<SdlBeep>();
   struct CursorDeleter {

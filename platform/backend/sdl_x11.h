@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 namespace host {
 
 // Xlib's own handler ends the process on any X error, and an error is reported long after the
@@ -12,6 +14,12 @@ namespace host {
 // error instead, one line each. Installed before SDL opens the display, so that SDL's own
 // handler hands errors on to this one.
 void KeepRunningOnX11Errors();
+
+// Tells the window manager what `window`, not yet shown, is: with an `owner` a dialog of it
+// (transient for it, of the dialog type, with no minimise or maximise button), else a main
+// window (transient for no window); either of the window class `className` (the program's
+// name; SDL's own when empty). Nothing off X11.
+void DescribeToX11WindowManager(SDL_Window* window, SDL_Window* owner, bool framed, const std::string& className);
 
 // Waits until the X display that `window` is on has input, or `timeoutMs` ran out (negative:
 // without limit). False, having waited for nothing, when `window` is not on X11.

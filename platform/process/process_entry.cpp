@@ -78,6 +78,7 @@ std::unique_ptr<Backend> SdlFor(const ProcessOptions& options, const char* progr
   std::vector<ScaleHint> hints = ScaleSettingHints();
   for (ScaleHint& hint : SdlDesktopScaleHints()) hints.push_back(std::move(hint));
   backend->SetScaleFactor(ScaleFactorOf(hints, programName));
+  backend->SetWindowClass(std::filesystem::path(programName).stem().string());
   if (options.exitWhenIdle) {
     SdlBackend& sdl = *backend;
     sdl.SetIdleHandler(ExitWhenIdle([&sdl](Event event) { sdl.QueueEvent(std::move(event)); }, programName, {}));

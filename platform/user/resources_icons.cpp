@@ -157,6 +157,19 @@ constexpr WORD kFirstCursorHandle = 0x5E00;
 
 const IconImage* IconPixels(HICON icon) { return Icons().Find(icon); }
 
+std::optional<host::HostIcon> HostIconOf(HICON icon) {
+  const IconImage* image = IconPixels(icon);
+  if (image == nullptr) return std::nullopt;
+  host::HostIcon hostIcon{image->width, image->height, {}};
+  hostIcon.pixels.reserve(image->pixels.size());
+  for (const std::optional<COLORREF>& pixel : image->pixels) {
+    hostIcon.pixels.push_back(pixel ? 0xFF000000u | (std::uint32_t{GetRValue(*pixel)} << 16) |
+                                          (std::uint32_t{GetGValue(*pixel)} << 8) | GetBValue(*pixel)
+                                    : 0u);
+  }
+  return hostIcon;
+}
+
 WORD SystemCursorId(HCURSOR cursor) {
   if (cursor == 0) return 0;
   const auto index = static_cast<std::size_t>(static_cast<WORD>(cursor) - kFirstCursorHandle);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "backend/backend.h"
 #include "types.h"
 
 namespace resources {
@@ -20,6 +21,8 @@ struct IconImage {
 IconImage DeclaredIconImage(const Icon& icon);
 // Null for a handle that is no icon.
 const IconImage* IconPixels(HICON icon);
+// The icon as the host shows it for a window; nullopt for a handle that is no icon.
+std::optional<host::HostIcon> HostIconOf(HICON icon);
 // The system cursor id (32512 for IDC_ARROW, ...) of a cursor handle; 0 for none, and the
 // arrow's for a handle that is no cursor.
 WORD SystemCursorId(HCURSOR cursor);

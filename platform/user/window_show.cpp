@@ -5,6 +5,7 @@
 #include "user/geometry.h"
 #include "user/painting.h"
 #include "user/presenter.h"
+#include "user/resources_icons.h"
 #include "user/user_backend.h"
 #include "user/window_placement.h"
 
@@ -54,9 +55,13 @@ void ShowWithoutMessage(HWND handle) {
   window->style |= WS_VISIBLE;
   if (IsTopLevel(*window)) {
     const Window* owner = Find(window->owner);
-    Backend().ShowWindow(static_cast<host::HostWindowId>(handle), WindowRectOnScreen(*window), window->text,
-                         HostKindOf(*window),
+    const auto id = static_cast<host::HostWindowId>(handle);
+    Backend().ShowWindow(id, WindowRectOnScreen(*window), window->text, HostKindOf(*window),
                          owner != nullptr ? static_cast<host::HostWindowId>(owner->handle) : 0);
+    // The class icon stands for the window on the host, as it did for a minimised window.
+    if (const auto icon = resources::HostIconOf(window->windowClass ? window->windowClass->icon : 0)) {
+      Backend().SetIcon(id, *icon);
+    }
   }
   InvalidateEntireWindow(*window);
 }

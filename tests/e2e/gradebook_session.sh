@@ -29,16 +29,21 @@ painted() {
   import -window "$1" "$work/about.png" 2>/dev/null && [ "$(colour_count "$work/about.png")" -gt 2 ]
 }
 
-# Waits for the About box that start-up shows, painted, and closes it with Enter.
-close_about_box() {
-  local waited=0 about
+# Waits for the About box that start-up shows, painted, and leaves its id in $about.
+wait_for_about_box() {
+  local waited=0
   until about=$(about_box) && [ -n "$about" ] && painted "$about"; do
     [ $waited -lt 100 ] || fail "no About box; log: $(cat "$work/markolet.log")"
     sleep 0.1
     waited=$((waited + 1))
   done
+}
+
+# Waits for the About box that start-up shows, painted, and closes it with Enter.
+close_about_box() {
+  local waited=0 about
+  wait_for_about_box
   xdotool windowfocus --sync "$about" key Return
-  waited=0
   while [ -n "$(about_box)" ]; do
     [ $waited -lt 50 ] || fail "the About box does not close"
     sleep 0.1

@@ -1,5 +1,8 @@
 #include "user_fixture.h"
 
+#include "user/resources.h"
+#include "user/resources_icons.h"
+
 namespace user_test {
 namespace {
 
@@ -24,6 +27,39 @@ TEST_F(ShowTest, FirstShowOfAHiddenWindowSizesActivatesAndFocusesIt) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], static_cast<host::HostWindowId>(main));
   EXPECT_EQ(Backend().Title(static_cast<host::HostWindowId>(main)), "main");
+}
+
+TEST_F(ShowTest, AShownTopLevelWindowGivesTheHostItsClassIconEachTimeItIsShown) {
+  const HICON icon = LoadIcon(0, IDI_ASTERISK);
+  WNDCLASS windowClass{};
+  windowClass.lpfnWndProc = DefWindowProc;
+  windowClass.hInstance = HINSTANCE{1};
+  windowClass.hIcon = icon;
+  windowClass.lpszClassName = "WithIcon";
+  ASSERT_NE(RegisterClass(&windowClass), 0);
+  const HWND main =
+      CreateWindow("WithIcon", "main", WS_OVERLAPPEDWINDOW, 10, 10, 300, 200, 0, 0, HINSTANCE{1}, nullptr);
+  const HWND plain = MakeShownTopLevel("plain");
+  const auto id = static_cast<host::HostWindowId>(main);
+  for (int show = 0; show < 2; ++show) {
+    ShowWindow(main, SW_SHOWNORMAL);
+    const host::HostIcon* shown = Backend().Icon(id);
+    ASSERT_NE(shown, nullptr) << "show " << show;
+    const resources::IconImage* image = resources::IconPixels(icon);
+    ASSERT_EQ(shown->width, image->width);
+    ASSERT_EQ(shown->height, image->height);
+    ASSERT_EQ(shown->pixels.size(), image->pixels.size());
+    // Opaque pixels as 0xFFRRGGBB, transparent ones as 0.
+    for (std::size_t i = 0; i < image->pixels.size(); ++i) {
+      const auto& pixel = image->pixels[i];
+      const std::uint32_t expected =
+          pixel ? 0xFF000000u | GetRValue(*pixel) << 16 | GetGValue(*pixel) << 8 | GetBValue(*pixel) : 0u;
+      ASSERT_EQ(shown->pixels[i], expected) << "pixel " << i;
+    }
+    ShowWindow(main, SW_HIDE);
+    EXPECT_EQ(Backend().Icon(id), nullptr) << "the host window went with its icon";
+  }
+  EXPECT_EQ(Backend().Icon(static_cast<host::HostWindowId>(plain)), nullptr) << "a class without an icon gives none";
 }
 
 TEST_F(ShowTest, ActivatingAnotherWindowDeactivatesTheFirst) {
