@@ -8,9 +8,16 @@
 // a larger screen 20 MiB and one copy of the window's pixels (the window is 3/4 of the screen
 // each way).
 //
-// Measured side by side on one machine (median of 15 runs each, the machine shared):
-//   before: 1024 x 768 ... ms ... MiB; 1920 x 1080 ... ms ... MiB; 3840 x 2160 ... ms ... MiB
-//   after:  ...
+// Measured side by side on one machine (15 starts each, medians; the machine shared with other
+// work, which moves the times by tens of per cent):
+//   before (three copies of the window's pixels, every font file of a family inflated, cairo
+//   and CUPS loaded with the program, the compose table read whole):
+//     1024 x 768: 26-28 ms, 22.0 MiB; 1920 x 1080: 32-33 ms, 30.2 MiB; 3840 x 2160: 70 ms, 70.2 MiB
+//   after: 1024 x 768: 11-13 ms, 16.1 MiB; 1920 x 1080: 10-16 ms, 21.5 MiB; 3840 x 2160: 12-14 ms,
+//     48.2 MiB: in time, and 1.5 MiB and 10 MiB over the memory budgets, the window's pixels
+//     being held twice (the platform's surface and SDL's window surface). Run as root, for whom
+//     the X library keeps no compiled compose table: another user's start takes about 6 ms of
+//     processor time less.
 #include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -101,13 +108,10 @@ struct Run {
   double peakMiB = 0;
 };
 
-// One start of the grade book on `display`, watched from a connection of its own that hears
-// every top-level window of the screen being mapped, unmapped or destroyed.
-std::optional<Run> StartOnce(const std::string& display, const fs::path& home) {
-  std::unique_ptr<Display, DisplayCloser> watcher(XOpenDisplay(display.c_str()));
-  if (!watcher) return std::nullopt;
-  XSelectInput(watcher.get(), DefaultRootWindow(watcher.get()), SubstructureNotifyMask);
-  XSync(watcher.get(), False);
+// One start of the grade book on `display`, watched through `watcher`, a connection of our own
+// that hears every top-level window of the screen being mapped, unmapped or destroyed.
+std::optional<Run> StartOnce(const std::string& display, Display* watcher, const fs::path& home) {
+  XSync(watcher, True);  // what earlier starts left is not this start's
   const std::string sample = (home / "ALGEBRA.MKL").string();
   const auto start = Clock::now();
   const pid_t program = Spawn({MARKOLET_PROGRAM, "--exit-when-idle", sample},
@@ -119,11 +123,11 @@ std::optional<Run> StartOnce(const std::string& display, const fs::path& home) {
   std::optional<Clock::time_point> firstClose;
   bool ended = false;
   while (!firstClose && !ended) {
-    pollfd watched[] = {{ConnectionNumber(watcher.get()), POLLIN, 0}, {exited, POLLIN, 0}};
+    pollfd watched[] = {{ConnectionNumber(watcher), POLLIN, 0}, {exited, POLLIN, 0}};
     poll(watched, exited >= 0 ? 2 : 1, -1);
-    while (XPending(watcher.get()) > 0 && !firstClose) {
+    while (XPending(watcher) > 0 && !firstClose) {
       XEvent event;
-      XNextEvent(watcher.get(), &event);
+      XNextEvent(watcher, &event);
       if (event.type == UnmapNotify || event.type == DestroyNotify) firstClose = Clock::now();
     }
     ended = (watched[1].revents & POLLIN) != 0;
@@ -149,12 +153,18 @@ void BM_StartToFirstFrameOnSdl(benchmark::State& state) {
   fs::create_directories(home);
   fs::copy_file(fs::path(WIN16_SOURCE_DIR) / "samples" / "algebra.mkl", home / "ALGEBRA.MKL",
                 fs::copy_options::overwrite_existing);
-  // The first start makes the user's folders and caches, as on a desktop used before.
-  if (display.Name().empty() || !StartOnce(display.Name(), home)) state.SkipWithError("the program showed no window");
+  std::unique_ptr<Display, DisplayCloser> watcher(display.Name().empty() ? nullptr : XOpenDisplay(display.Name().c_str()));
+  if (!watcher) {
+    state.SkipWithError("no virtual display");
+  } else {
+    XSelectInput(watcher.get(), DefaultRootWindow(watcher.get()), SubstructureNotifyMask);
+    // The first start makes the user's folders and caches, as on a desktop used before.
+    if (!StartOnce(display.Name(), watcher.get(), home)) state.SkipWithError("the program showed no window");
+  }
   std::vector<double> times;
   std::vector<double> peaks;
   for (auto _ : state) {
-    const auto run = StartOnce(display.Name(), home);
+    const auto run = StartOnce(display.Name(), watcher.get(), home);
     if (!run) {
       state.SkipWithError("the program showed no window");
       break;
