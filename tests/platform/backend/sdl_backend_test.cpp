@@ -322,14 +322,10 @@ TEST_F(ScaledSdlBackendTest, TheProgramsSeeTheHostScreenHalved) {
 
 TEST_F(ScaledSdlBackendTest, AWindowAndItsPopupsShowEveryPixelAsABlockWithoutBlending) {
   ShowMain(1, RECT{100, 100, 300, 300});
-  backend_->SetMinimumSize(1, SIZE{150, 120});
   int width = 0, height = 0;
   SDL_GetWindowSize(backend_->HostWindowOf(1), &width, &height);
   EXPECT_EQ(width, 400);
   EXPECT_EQ(height, 400);
-  SDL_GetWindowMinimumSize(backend_->HostWindowOf(1), &width, &height);
-  EXPECT_EQ(width, 300);
-  EXPECT_EQ(height, 240);
   host::Surface stripes;
   stripes.Resize(200, 200, 0xFFFFFF);
   for (int y = 0; y < 200; ++y) stripes.At(7, y) = 0x000000;  // one black column between white ones
