@@ -19,6 +19,7 @@ TEST(HostScale, ARowIsEnlargedByBlocksEvenWhereItsEndsCutOne) {
       {2, 1, 6, {1, 2, 2, 3, 3}},
       {3, 2, 7, {1, 2, 2, 2, 3}},
       {3, 4, 5, {2}},
+      {4, 1, 9, {1, 1, 1, 2, 2, 2, 2, 3}},
   };
   for (const Case& test : cases) {
     std::vector<Pixel> out(test.right - test.left, 0xDEAD);
