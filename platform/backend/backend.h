@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "backend/surface.h"
+#include "layer_state.h"
 #include "types.h"
 
 namespace host {
@@ -126,8 +127,10 @@ class Backend {
 
 // The lowest layer's state: the backend in use. The process entry chooses it; a test installs
 // the headless one. Until one is installed, a headless backend is made on first use, so
-// platform code never meets a null.
+// platform code never meets a null. SDL's functions, once opened (sdl_library.h), outlast the
+// backend that calls them as it ends.
 struct BackendState {
+  win16::ModuleState sdl;
   std::unique_ptr<Backend> backend;
 };
 

@@ -12,6 +12,7 @@
 
 #include "backend/blit.h"
 #include "backend/sdl_geometry.h"
+#include "backend/sdl_library.h"
 #include "backend/sdl_x11.h"
 #include "text/conversion.h"
 
@@ -103,6 +104,7 @@ bool ChooseDesktopDriver(std::string& error) {
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(std::string& error) {
+  if (!OpenSdlLibrary(error)) return nullptr;
   // Without this the window surface goes through OpenGL: a slow first frame and a large process.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // The last window's close button must reach the program as a close, so that it can ask to save.

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "backend/headless_backend.h"
@@ -92,6 +94,23 @@ TEST(ProcessEntry, AnUnusableScaleIsSaidInOneLineAndTheRunGoesOnAtOne) {
   const std::vector<std::string> arguments{"--headless"};
   EXPECT_EQ(RunProcess("test", arguments, nullptr, WindowProgram), 40);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "test: WIN16_SCALE=\"huge\" is not a scale factor; it is ignored\n");
+}
+
+bool SdlLoaded() {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find("/libSDL2-2.0.so") != std::string::npos) return true;
+  }
+  return false;
+}
+
+// SDL and what it brings along are loaded by a run on the desktop only.
+TEST(ProcessEntry, OnlyARunOnTheDesktopLoadsSdl) {
+  EXPECT_EQ(RunProcess("test", std::vector<std::string>{"--headless"}, nullptr, WindowProgram), 40);
+  EXPECT_FALSE(SdlLoaded());
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  EXPECT_EQ(RunProcess("test", std::vector<std::string>{"--exit-when-idle"}, "sdl", WindowProgram), 40);
+  EXPECT_TRUE(SdlLoaded());
 }
 
 // The program's own exit code would say all went well; the missing snapshot must not.
