@@ -206,8 +206,8 @@ std::optional<FoundDosEntry> FindDosEntry(const HostDirectory& directory, std::s
     const std::string hostName = text::Utf8FromAnsi(wanted);
     if (StatEntry(directory, hostName, info, false) == 0) {
       if (!confinement.Admits(directory.path / hostName, info)) return std::nullopt;
-      FoundDosEntry found{{wanted, hostName}, std::nullopt};
-      if (!S_ISLNK(info.st_mode) || StatEntry(directory, hostName, info, true) == 0) found.info = info;
+      FoundDosEntry found{{wanted, hostName}, std::nullopt, S_ISLNK(info.st_mode)};
+      if (!found.mayBeLink || StatEntry(directory, hostName, info, true) == 0) found.info = info;
       return found;
     }
   }

@@ -24,6 +24,7 @@ std::vector<DosEntry> ListDosDirectory(const std::filesystem::path& hostDirector
 struct FoundDosEntry {
   DosEntry entry;
   std::optional<struct stat> info;
+  bool mayBeLink = true;  // false when lstat said it is none
 };
 
 // The entry a DOS component names: by its DOS name, or by its host name compared without

@@ -191,6 +191,7 @@ DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalEr
       target.dosComponents.push_back(found->entry.dosName);
       target.host /= found->entry.hostName;
       target.info = found->info;
+      target.mayBeLink = found->mayBeLink;
       continue;
     }
     if (!last) return DosError{ERROR_PATH_NOT_FOUND};

@@ -55,6 +55,8 @@ struct HostTarget {
   LinkConfinement confinement;
   // The directory that holds `host`, as the listing cache keeps it, when it does.
   std::shared_ptr<const KeptDirectory> parent;
+  // False when the host said the last component is no symbolic link.
+  bool mayBeLink = true;
 
   std::string DosPath() const;  // "C:\DIR\FILE.EXT"
   // stat(2) of `host`, answered from `info` when it is known, so that one DOS call asks the

@@ -45,9 +45,10 @@ bool StoreBits(const std::string& file, WORD bits) {
 }  // namespace
 
 bool IsHostReadOnly(const struct stat& info) {
-  if (::geteuid() == 0) return (info.st_mode & kWriteBits) == 0;
-  if (info.st_uid == ::geteuid()) return (info.st_mode & S_IWUSR) == 0;
-  if (info.st_gid == ::getegid()) return (info.st_mode & S_IWGRP) == 0;
+  const HostUser user = KeptUser([] { return HostUser{::geteuid(), ::getegid()}; });
+  if (user.uid == 0) return (info.st_mode & kWriteBits) == 0;
+  if (info.st_uid == user.uid) return (info.st_mode & S_IWUSR) == 0;
+  if (info.st_gid == user.gid) return (info.st_mode & S_IWGRP) == 0;
   return (info.st_mode & S_IWOTH) == 0;
 }
 

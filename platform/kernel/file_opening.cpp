@@ -55,17 +55,23 @@ DosResult<HFILE> OpenDevice(const HostTarget& target, const Sharing& sharing) {
   return AddToTable(std::move(fd), sharing);
 }
 
-// Through the directory that holds it when the listing cache keeps that, sparing the host a walk
-// of the whole path; a link in its place is followed as open(2) follows it, and checked after.
-int OpenTarget(const HostTarget& target, int flags) {
-  if (target.parent) return ::openat(target.parent->fd->get(), target.host.filename().c_str(), flags);
-  return ::open(target.host.c_str(), flags);
-}
-
-DosResult<UniqueFd> OpenExisting(const HostTarget& target) {
-  UniqueFd fd(OpenTarget(target, O_RDWR | O_CLOEXEC));
+// Opens an existing target, failing with `outside` when what was opened lies outside the drive.
+// Through the directory that holds it, when the listing cache keeps that, a name that was no
+// link is opened without following one: the file then lies in that directory, which was
+// checked inside the drive when it was kept and whose way is watched. Otherwise, and for a link
+// put in its place meanwhile, the link is followed as open(2) follows it and what was opened
+// is checked once more.
+DosResult<UniqueFd> OpenInside(const HostTarget& target, int flags, WORD outside) {
+  const auto name = target.host.filename();
+  if (target.parent && !target.mayBeLink) {
+    UniqueFd fd(::openat(target.parent->fd->get(), name.c_str(), flags | O_NOFOLLOW));
+    if (fd) return fd;
+    if (errno != ELOOP) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
+  }
+  UniqueFd fd(target.parent ? ::openat(target.parent->fd->get(), name.c_str(), flags)
+                            : ::open(target.host.c_str(), flags));
   if (!fd) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
-  if (!target.confinement.Holds(fd.get())) return DosError{ERROR_ACCESS_DENIED};
+  if (!target.confinement.Holds(fd.get())) return DosError{outside};
   return fd;
 }
 
@@ -92,11 +98,10 @@ DosResult<HFILE> OpenDosFile(const HostTarget& target, UINT mode) {
   if (!target.Stat(info)) return DosError{DosErrorFromErrno(errno, ERROR_FILE_NOT_FOUND)};
   if (!S_ISREG(info.st_mode)) return DosError{ERROR_ACCESS_DENIED};
   if (sharing->writes && IsHostReadOnly(info)) return DosError{ERROR_ACCESS_DENIED};
-  UniqueFd fd(OpenTarget(target, (sharing->writes ? O_RDWR : O_RDONLY) | O_CLOEXEC));
-  if (!fd) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
-  if (!target.confinement.Holds(fd.get())) return DosError{ERROR_FILE_NOT_FOUND};
-  if (!ClaimSharing(fd.get(), *sharing)) return DosError{ERROR_SHARING_VIOLATION};
-  return AddToTable(std::move(fd), *sharing);
+  auto fd = OpenInside(target, (sharing->writes ? O_RDWR : O_RDONLY) | O_CLOEXEC, ERROR_FILE_NOT_FOUND);
+  if (!fd) return DosError{fd.error()};
+  if (!ClaimSharing(fd->get(), *sharing)) return DosError{ERROR_SHARING_VIOLATION};
+  return AddToTable(std::move(*fd), *sharing);
 }
 
 DosResult<HFILE> CreateDosFile(const HostTarget& target, WORD attributes) {
@@ -109,7 +114,7 @@ DosResult<HFILE> CreateDosFile(const HostTarget& target, WORD attributes) {
     if (!S_ISREG(info.st_mode) || IsHostReadOnly(info)) return DosError{ERROR_ACCESS_DENIED};
   }
   const mode_t mode = CreationMode(target.dosComponents.back(), attributes);
-  auto opened = target.exists ? OpenExisting(target) : CreateNew(target, mode);
+  auto opened = target.exists ? OpenInside(target, O_RDWR | O_CLOEXEC, ERROR_ACCESS_DENIED) : CreateNew(target, mode);
   if (!opened) return DosError{opened.error()};
   UniqueFd fd = std::move(*opened);
   // Cut only once the sharing allows it: a file another handle denies writing stays whole. A

@@ -38,6 +38,7 @@ struct ListingCache {
   std::uint64_t everythingDroppedAt = 0;                   // what `heard` was when all was let go
   std::unordered_map<int, std::uint64_t> changedAt;        // by watch: what `heard` was at its last change
   std::optional<mode_t> umask;
+  std::optional<HostUser> user;
 };
 
 ListingCache& Cache() { return Kernel().listingCache.Get<ListingCache>(); }
@@ -187,6 +188,13 @@ mode_t KeptUmask(mode_t (*read)()) {
   return *cache.umask;
 }
 
+HostUser KeptUser(HostUser (*read)()) {
+  auto& cache = Cache();
+  if (!Held(cache)) return read();
+  if (!cache.user) cache.user = read();
+  return *cache.user;
+}
+
 }  // namespace kernel
 
 // The inotify instance lives as long as the platform: ending one waits for the host to be done
@@ -205,4 +213,5 @@ void Win16EndListingCache() {
   cache.expected.clear();
   cache.changedAt.clear();
   cache.umask.reset();
+  cache.user.reset();
 }

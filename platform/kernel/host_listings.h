@@ -83,7 +83,13 @@ std::shared_ptr<const KeptDirectory> KeepDirectory(const std::string& way, const
 // Watches a directory before it is looked into, so that no change after goes unheard; -1 when
 // the cache is not held or the host will not watch it.
 int WatchDirectory(const std::filesystem::path& directory);
-// The process's file mode creation mask, read once while the cache is held.
+// The process's file mode creation mask and effective user and group, each read once while
+// the cache is held.
 mode_t KeptUmask(mode_t (*read)());
+struct HostUser {
+  uid_t uid;
+  gid_t gid;
+};
+HostUser KeptUser(HostUser (*read)());
 
 }  // namespace kernel

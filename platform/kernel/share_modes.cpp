@@ -5,9 +5,20 @@
 namespace kernel {
 namespace {
 
-// One bit per marker byte, in the order of the bytes.
-enum Marker : unsigned { kReading = 1, kWriting = 2, kDenyingReading = 4, kDenyingWriting = 8 };
-constexpr int kMarkerCount = 4;
+// One bit per marker byte, in the order of the bytes. Denying reading has a byte at each end,
+// both held by an open that denies reading and either one looked at, so that what the usual
+// opens hold and look for lies side by side and one fcntl serves it: a reader that denies
+// writing holds reading and denying writing and looks for denying reading and writing; a
+// writer holds writing and reading and looks for denying writing and denying reading.
+enum Marker : unsigned {
+  kDenyingReadingFirst = 1,
+  kWriting = 2,
+  kReading = 4,
+  kDenyingWriting = 8,
+  kDenyingReadingLast = 16,
+};
+constexpr unsigned kDenyingReading = kDenyingReadingFirst | kDenyingReadingLast;
+constexpr int kMarkerCount = 5;
 constexpr off_t kMarkerBase = off_t{1} << 62;
 
 struct flock MarkerLock(short type, int first, int count) {
@@ -56,9 +67,20 @@ unsigned OwnMarkers(const Sharing& sharing) {
          (sharing.deniesReading ? kDenyingReading : 0u) | (sharing.deniesWriting ? kDenyingWriting : 0u);
 }
 
+int RunsOf(unsigned markers) {
+  int runs = 0;
+  ForEachRun(markers, [&](int, int) { return ++runs > 0; });
+  return runs;
+}
+
+// Either byte of denying reading tells of it: the one that joins the others' run.
 unsigned ConflictingMarkers(const Sharing& sharing) {
-  return (sharing.reads ? kDenyingReading : 0u) | (sharing.writes ? kDenyingWriting : 0u) |
-         (sharing.deniesReading ? kReading : 0u) | (sharing.deniesWriting ? kWriting : 0u);
+  const unsigned others = (sharing.writes ? kDenyingWriting : 0u) | (sharing.deniesReading ? kReading : 0u) |
+                          (sharing.deniesWriting ? kWriting : 0u);
+  if (!sharing.reads) return others;
+  const unsigned first = others | kDenyingReadingFirst;
+  const unsigned last = others | kDenyingReadingLast;
+  return RunsOf(first) <= RunsOf(last) ? first : last;
 }
 
 void Release(int fd, unsigned markers) {
