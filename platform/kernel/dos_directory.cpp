@@ -198,10 +198,18 @@ std::vector<DosEntry> ListDosDirectory(const std::filesystem::path& hostDirector
 std::optional<FoundDosEntry> FindDosEntry(const HostDirectory& directory, std::string_view dosComponent,
                                           const LinkConfinement& confinement) {
   const std::string wanted = AnsiUpperCopy(dosComponent);
+  const bool tilde = wanted.find('~') != std::string::npos;
+  // Every alias has a '~' and every other DOS name is a host name's own spelling, so without
+  // a '~' and without such a spelling there is nothing to find; a kept listing tells so
+  // without asking the host.
+  const auto nothingSpells = [&](const HostListing& listing) {
+    return !tilde && !listing.upperSpellings.contains(wanted);
+  };
+  if (const auto kept = KeptListingOf(directory); kept && nothingSpells(*kept)) return std::nullopt;
   // The upper-case spelling owns its 8.3 name unless that is an alias given to another entry,
   // and aliases all have a '~', so finding a name without one spares a listing; what lstat
   // says of it also tells the caller whether it is a directory, unless it is a link.
-  if (IsValidDosName(wanted) && wanted.find('~') == std::string::npos && !IsDosDeviceName(wanted)) {
+  if (IsValidDosName(wanted) && !tilde && !IsDosDeviceName(wanted)) {
     struct stat info;
     const std::string hostName = text::Utf8FromAnsi(wanted);
     if (StatEntry(directory, hostName, info, false) == 0) {
@@ -211,11 +219,10 @@ std::optional<FoundDosEntry> FindDosEntry(const HostDirectory& directory, std::s
       return found;
     }
   }
+  // The aliases of the directory, the costly part, need working out only when one of them may
+  // be the answer.
   const auto listing = ListHost(directory);
-  // Every alias has a '~' and every other DOS name is a host name's own spelling, so without
-  // a '~' and without such a spelling there is nothing to find: the aliases of the directory,
-  // the costly part, need working out only when one of them may be the answer.
-  if (!listing->upperSpellings.contains(wanted) && wanted.find('~') == std::string::npos) return std::nullopt;
+  if (nothingSpells(*listing)) return std::nullopt;
   const auto entries = VisibleDosEntries(directory.path, *listing, confinement);
   for (const auto& entry : entries) {
     if (entry.dosName == wanted) return FoundDosEntry{entry, std::nullopt};

@@ -130,6 +130,13 @@ std::shared_ptr<const HostListing> KeptOrListed(const HostDirectory& directory,
   return listing;
 }
 
+std::shared_ptr<const HostListing> KeptListingOf(const HostDirectory& directory) {
+  auto& cache = Cache();
+  if (!Held(cache) || directory.watch < 0) return nullptr;
+  const auto kept = cache.listings.find(directory.watch);
+  return kept == cache.listings.end() ? nullptr : kept->second;
+}
+
 void NoteCreatedEntry(int directoryFd, int watch, const std::string& name) {
   auto& cache = Cache();
   // The host's word of this creation is queued already: what is queued is taken in only once

@@ -49,6 +49,9 @@ struct HostDirectory {
 // the directory since; otherwise what `list` reads, kept for the next time.
 std::shared_ptr<const HostListing> KeptOrListed(const HostDirectory& directory,
                                                 const std::function<HostListing()>& list);
+// The listing kept of a directory that comes with its watch, without reading it; null when none
+// is kept.
+std::shared_ptr<const HostListing> KeptListingOf(const HostDirectory& directory);
 // This process made the entry `name` (no link) in the directory open as `directoryFd`, watched
 // as `watch` when known (-1 otherwise): a kept listing of it takes the name, and the host's word
 // of the change is expected.
