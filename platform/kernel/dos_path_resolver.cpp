@@ -157,17 +157,17 @@ DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalEr
   if (!WaitUntilDriveReady(location.drive, handling, &rootInfo)) return DosError{ERROR_NOT_READY};
   HostTarget target;
   target.drive = location.drive;
-  target.confinement = LinkConfinement::OfDrive(location.drive);
-  target.host = *root;
   target.exists = true;
   const auto& components = location.components;
-  if (components.empty()) return target;
-  const std::string way = WayTo(location.drive, components, components.size() - 1);
-  const KeptLookup lookup = FindKeptDirectory(way, location.drive, rootInfo);
+  const std::string way = WayTo(location.drive, components, components.empty() ? 0 : components.size() - 1);
+  const KeptLookup lookup = components.empty() ? KeptLookup{} : FindKeptDirectory(way, location.drive, rootInfo);
   std::size_t first = 0;
   if (lookup.directory) {
     StartAt(target, lookup.directory);
     first = components.size() - 1;
+  } else {
+    target.confinement = LinkConfinement::OfDrive(location.drive);
+    target.host = *root;
   }
   std::vector<int> watches;  // of the directories looked into, while each can be watched
   for (std::size_t i = first; i < components.size(); ++i) {
@@ -178,15 +178,17 @@ DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalEr
       if (!last) return DosError{ERROR_PATH_NOT_FOUND};
       return DeviceTarget(std::move(target), components[i]);
     }
-    HostDirectory directory{target.host};
+    int watch = -1;
     if (!target.parent && lookup.held && watches.size() == i) {
-      directory.watch = WatchDirectory(target.host);
-      if (directory.watch >= 0) watches.push_back(directory.watch);
+      watch = WatchDirectory(target.host);
+      if (watch >= 0) watches.push_back(watch);
       if (last && watches.size() == components.size()) {
         target.parent = KeepReached(target, std::move(watches), way, lookup);
       }
     }
-    if (last && target.parent) directory = {target.host, target.parent->fd->get(), target.parent->Watch()};
+    const HostDirectory directory = last && target.parent
+                                        ? HostDirectory{target.host, target.parent->fd->get(), target.parent->Watch()}
+                                        : HostDirectory{target.host, -1, watch};
     if (const auto found = FindAsDosCuts(directory, components[i], target.confinement)) {
       target.dosComponents.push_back(found->entry.dosName);
       target.host /= found->entry.hostName;

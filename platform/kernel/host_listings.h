@@ -40,7 +40,7 @@ struct HostListing {
 // A directory the DOS view reads: by its path, or, when the cache keeps it, through its open
 // descriptor, with the watch that tells of its changes.
 struct HostDirectory {
-  std::filesystem::path path;
+  const std::filesystem::path& path;
   int fd = -1;
   int watch = -1;  // given only by the resolution that has just taken in the host's changes
 };

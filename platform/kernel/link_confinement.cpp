@@ -18,7 +18,7 @@ LinkConfinement LinkConfinement::OfDrive(int drive) {
 }
 
 bool LinkConfinement::Admits(const std::filesystem::path& entry, const struct stat& linkInfo) const {
-  if (!root_ || !S_ISLNK(linkInfo.st_mode)) return true;
+  if (!folder_ || !S_ISLNK(linkInfo.st_mode)) return true;
   std::error_code error;
   const auto real = std::filesystem::canonical(entry, error);
   return !error && Inside(real);
@@ -26,11 +26,11 @@ bool LinkConfinement::Admits(const std::filesystem::path& entry, const struct st
 
 bool LinkConfinement::Admits(const std::filesystem::path& entry) const {
   struct stat info;
-  return !root_ || (::lstat(entry.c_str(), &info) == 0 && Admits(entry, info));
+  return !folder_ || (::lstat(entry.c_str(), &info) == 0 && Admits(entry, info));
 }
 
 bool LinkConfinement::Holds(int fd) const {
-  if (!root_) return true;
+  if (!folder_) return true;
   char real[PATH_MAX];
   const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), real, sizeof real);
   return length > 0 && static_cast<std::size_t>(length) < sizeof real &&
@@ -38,14 +38,15 @@ bool LinkConfinement::Holds(int fd) const {
 }
 
 bool LinkConfinement::Inside(const std::filesystem::path& real) const {
-  if (!realRoot_) {
+  auto& realRoot = folder_->realRoot;
+  if (!realRoot) {
     std::error_code error;
-    realRoot_ = std::filesystem::canonical(*root_, error);
-    if (error) realRoot_ = *root_;
+    realRoot = std::filesystem::canonical(folder_->root, error);
+    if (error) realRoot = folder_->root;
   }
   // Component by component, so that /srv/d2 is not inside /srv/d.
-  const auto [rootEnd, realEnd] = std::mismatch(realRoot_->begin(), realRoot_->end(), real.begin(), real.end());
-  return rootEnd == realRoot_->end();
+  const auto [rootEnd, realEnd] = std::mismatch(realRoot->begin(), realRoot->end(), real.begin(), real.end());
+  return rootEnd == realRoot->end();
 }
 
 }  // namespace kernel

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "kernel/drive_table.h"
@@ -28,11 +29,17 @@ class LinkConfinement {
   bool Holds(int fd) const;
 
  private:
-  explicit LinkConfinement(std::filesystem::path root) : root_(std::move(root)) {}
+  struct Folder {
+    std::filesystem::path root;                             // as the drive table has it
+    mutable std::optional<std::filesystem::path> realRoot;  // found when first needed
+  };
+
+  explicit LinkConfinement(std::filesystem::path root)
+      : folder_(std::make_shared<const Folder>(Folder{std::move(root), std::nullopt})) {}
   bool Inside(const std::filesystem::path& real) const;
 
-  std::optional<std::filesystem::path> root_;  // the folder as the drive table has it
-  mutable std::optional<std::filesystem::path> realRoot_;  // found when first needed
+  // Shared by the copies, which the kept directories and the targets resolved through them are.
+  std::shared_ptr<const Folder> folder_;
 };
 
 }  // namespace kernel
