@@ -81,6 +81,14 @@ bool IsPlatformProgram(const std::filesystem::path& hostFile) {
   return false;
 }
 
+std::string WindowClassOfProgram(const std::filesystem::path& hostFile) {
+  std::string name = hostFile.stem().string();
+  for (char& c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return name;
+}
+
 std::string ProgramFilePath(std::string dosPath) {
   const auto name = dosPath.find_last_of("\\/:");
   if (dosPath.find('.', name == std::string::npos ? 0 : name + 1) == std::string::npos) dosPath += ".EXE";

@@ -23,6 +23,11 @@ CommandLineParts SplitCommandLine(std::string_view commandLine);
 // Whether the host file is an executable carrying the platform's program note.
 bool IsPlatformProgram(const std::filesystem::path& hostFile);
 
+// The class a program's host windows carry for the window manager (WM_CLASS), which task bars
+// group by and desktop entries name: the file's name without its extension, in lower case, so
+// that the program built as `markolet` and installed as MARKOLET.EXE are one program there.
+std::string WindowClassOfProgram(const std::filesystem::path& hostFile);
+
 // The DOS path of the program file a path names: ".EXE" added when the name has no extension.
 std::string ProgramFilePath(std::string dosPath);
 

@@ -14,6 +14,7 @@
 #include "backend/sdl_backend.h"
 #include "backend/sdl_desktop_scale.h"
 #include "gdi/surface_dc.h"
+#include "kernel/platform_programs.h"
 #include "process/desktop_export.h"
 #include "process/platform.h"
 #include "process/process_options.h"
@@ -78,7 +79,7 @@ std::unique_ptr<Backend> SdlFor(const ProcessOptions& options, const char* progr
   std::vector<ScaleHint> hints = ScaleSettingHints();
   for (ScaleHint& hint : SdlDesktopScaleHints()) hints.push_back(std::move(hint));
   backend->SetScaleFactor(ScaleFactorOf(hints, programName));
-  backend->SetWindowClass(std::filesystem::path(programName).stem().string());
+  backend->SetWindowClass(kernel::WindowClassOfProgram(programName));
   if (options.exitWhenIdle) {
     SdlBackend& sdl = *backend;
     sdl.SetIdleHandler(ExitWhenIdle([&sdl](Event event) { sdl.QueueEvent(std::move(event)); }, programName, {}));

@@ -168,6 +168,7 @@ std::string DesktopEntryText(const ProgmanItem& item, const std::string& groupId
          "Path=" + EntryValue(command.program.parent_path().string()) + "\n"
          "Icon=" + (extras.icon.empty() ? std::string("application-x-executable") : extras.icon) + "\n"
          "Terminal=false\n"
+         "StartupWMClass=" + EntryValue(kernel::WindowClassOfProgram(command.program)) + "\n"
          "Categories=X-" + groupId + ";\n" +
          (mimeTypes.empty() ? "" : "MimeType=" + mimeTypes + "\n");
 }

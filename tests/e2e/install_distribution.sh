@@ -70,5 +70,9 @@ mapfile -d '' command < <(python3 "$here/desktop_exec.py" "$entry" "$installed/A
 PROGRAM_PID=$!
 timeout 30 xdotool search --sync --name '^Markolet - ALGEBRA\.MKL$' >/dev/null ||
   fail "the grade book did not open the installed class; log: $(cat "$work/markolet.log")"
+window=$(xdotool search --name '^Markolet - ALGEBRA\.MKL$' | head -n1)
+class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ "$(xprop -id "$window" WM_CLASS)" = "WM_CLASS(STRING) = \"$class\", \"$class\"" ] ||
+  fail "the installed grade book's window class is not the entry's $class: $(xprop -id "$window" WM_CLASS)"
 stop_program
 echo "installed, in the menu as $entry, and started on the installed class"

@@ -67,6 +67,8 @@ TEST_F(DesktopBridge, HostileTitlesAreEscapedAndTheFilesValidate) {
   const std::string entry = Read(first);
   const std::string host = (Root() / "data/win16/c/APP/APP.EXE").string();
   EXPECT_NE(entry.find("Exec=\"" + host + "\" %f\n"), std::string::npos) << entry;
+  // The program's windows carry the class of its file's name, which lets a task bar find the entry.
+  EXPECT_NE(entry.find("StartupWMClass=app\n"), std::string::npos) << entry;
   // The arguments reach the program as they are: quoted, with what the quoting reserves
   // escaped, '%' doubled, and then each backslash doubled once more for the string value.
   const std::string arguments = R"( "--command-line" "\\"100%%\\" \\$HOME \\`x\\` \\\\n )";
