@@ -8,12 +8,12 @@
 // a larger screen 20 MiB and one copy of the window's pixels (the window is 3/4 of the screen
 // each way).
 //
-// Measured side by side on one machine (15 starts each, medians; the machine shared with other
-// work, which moves the times by tens of per cent):
-//   before (three copies of the window's pixels, every font file of a family inflated, cairo
-//   and CUPS loaded with the program, the compose table read whole):
-//     1024 x 768: 26-28 ms, 22.0 MiB; 1920 x 1080: 32-33 ms, 30.2 MiB; 3840 x 2160: 70 ms, 70.2 MiB
-//   after: 1024 x 768: 11-13 ms, 16.1 MiB; 1920 x 1080: 10-16 ms, 21.5 MiB; 3840 x 2160: 12-14 ms,
+// Measured side by side on one machine (15 starts each, medians of two calls; the machine shared
+// with other work, which moves the times by tens of per cent):
+//   before (three copies of the window's pixels, every font file of a family inflated, cairo,
+//   CUPS and SDL loaded with the program, the compose table read whole):
+//     1024 x 768: 22-25 ms, 22.0 MiB; 1920 x 1080: 30-33 ms, 30.2 MiB; 3840 x 2160: 62-69 ms, 70.2 MiB
+//   after: 1024 x 768: 10-15 ms, 16.1 MiB; 1920 x 1080: 14-15 ms, 21.5 MiB; 3840 x 2160: 13 ms,
 //     48.2 MiB: in time, and 1.5 MiB and 10 MiB over the memory budgets, the window's pixels
 //     being held twice (the platform's surface and SDL's window surface). Run as root, for whom
 //     the X library keeps no compiled compose table: another user's start takes about 6 ms of
