@@ -17,7 +17,7 @@ struct InstalledPromptState {
 CriticalErrorPrompt& InstalledPrompt() { return Kernel().criticalError.Get<InstalledPromptState>().prompt; }
 
 bool HostDirectoryPresent(int drive, struct stat& info) {
-  const auto directory = DriveDirectory(drive);
+  const auto& directory = DriveDirectory(drive);
   return directory && ::stat(directory->c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 

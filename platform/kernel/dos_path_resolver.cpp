@@ -151,7 +151,7 @@ DosResult<DosLocation> ParseDosPath(std::string_view path) {
 // that the next path through it starts there; every directory on the way is watched before it
 // is looked into, so that a change to the way lets go of what was kept.
 DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalErrors handling) {
-  const auto root = DriveDirectory(location.drive);
+  const auto& root = DriveDirectory(location.drive);
   if (!root) return DosError{ERROR_INVALID_DRIVE};
   struct stat rootInfo;
   if (!WaitUntilDriveReady(location.drive, handling, &rootInfo)) return DosError{ERROR_NOT_READY};

@@ -8,7 +8,8 @@ namespace kernel {
 
 inline constexpr int kDriveCount = 26;
 
-std::optional<std::filesystem::path> DriveDirectory(int drive);
+// The drive's folder as the table holds it, until the table next changes.
+const std::optional<std::filesystem::path>& DriveDirectory(int drive);
 
 // Whether a drive's symbolic links may lead out of its folder.
 enum class DriveLinks { StayInside, MayLeave };

@@ -117,8 +117,9 @@ std::optional<int> DriveNumber(char letter) {
 
 char DriveLetter(int drive) { return static_cast<char>('A' + drive); }
 
-std::optional<std::filesystem::path> DriveDirectory(int drive) {
-  if (drive < 0 || drive >= kDriveCount) return std::nullopt;
+const std::optional<std::filesystem::path>& DriveDirectory(int drive) {
+  static const std::optional<std::filesystem::path> kNoFolder;
+  if (drive < 0 || drive >= kDriveCount) return kNoFolder;
   return Drives().folders[drive];
 }
 

@@ -213,12 +213,11 @@ void Win16BeginListingCache() {
   kernel::TakeInChanges(cache);
 }
 
+// What is kept stays between holds, its watches hearing on: the next hold takes in what they
+// heard before it answers from what was kept.
 void Win16EndListingCache() {
   auto& cache = kernel::Cache();
   if (cache.holders == 0 || --cache.holders > 0) return;
-  kernel::DropEverything(cache);
-  cache.expected.clear();
-  cache.changedAt.clear();
   cache.umask.reset();
   cache.user.reset();
 }

@@ -11,8 +11,9 @@
 // change, whoever makes it (another process, or this one by other means), drops the listing of
 // its directory and every kept directory whose way it changes, so the next look reads and
 // walks again; another directory in the place of the drive's folder drops them all. What a
-// program sees is the same as without the cache. The calls nest: the cache is let go, and
-// everything kept dropped, at the last Win16EndListingCache.
+// program sees is the same as without the cache. The calls nest: the cache is let go at the
+// last Win16EndListingCache; what it kept waits for the next hold, which first takes in every
+// change heard meanwhile (all of it, should the host have lost count).
 #pragma once
 
 void Win16BeginListingCache();

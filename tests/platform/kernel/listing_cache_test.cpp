@@ -1,0 +1,87 @@
+// The listing cache against changes the host makes behind it, during a hold and between two.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "kernel/kernel.h"
+#include "kernel/win16_listing_cache.h"
+#include "temporary_drives.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void PutFile(const fs::path& path, const char* contents) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path) << contents;
+}
+
+struct ChangeBehind {
+  const char* name;
+  void (*change)(const fs::path& drive);
+  const char* file;      // as DOS names it
+  const char* contents;  // what it reads after the change, or null when it is gone
+};
+void PrintTo(const ChangeBehind& change, std::ostream* out) { *out << change.name; }
+
+class ListingCache : public TemporaryDrives, public testing::WithParamInterface<std::tuple<ChangeBehind, bool>> {
+ protected:
+  static std::string Read(const char* path) {
+    const HFILE file = _lopen(path, OF_READ);
+    if (file == HFILE_ERROR) return "(none)";
+    char buffer[64] = {};
+    const UINT count = _lread(file, buffer, sizeof buffer);
+    _lclose(file);
+    return std::string(buffer, count);
+  }
+};
+
+// What a first look kept (the directory, its listing, the file's absence or presence) gives way
+// to what the host holds after the change, whether the cache was held throughout or let go and
+// taken again between the looks.
+TEST_P(ListingCache, SeesWhatChangedBehindIt) {
+  const auto& [change, heldThroughout] = GetParam();
+  PutFile(OnD("APP/OLD.TXT"), "old");
+  PutFile(OnD("APP/Mixed.txt"), "mixed");
+  Win16BeginListingCache();
+  EXPECT_EQ(Read("D:\\APP\\OLD.TXT"), "old");
+  EXPECT_EQ(Read("D:\\APP\\NEW.TXT"), "(none)");
+  EXPECT_EQ(Read("D:\\APP\\MIXED.TXT"), "mixed");
+  if (!heldThroughout) Win16EndListingCache();
+  change.change(OnD("APP").parent_path());
+  if (!heldThroughout) Win16BeginListingCache();
+  EXPECT_EQ(Read(change.file), change.contents ? change.contents : "(none)");
+  Win16EndListingCache();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ListingCache,
+    testing::Combine(
+        testing::Values(
+            ChangeBehind{"AFileAppears", [](const fs::path& d) { PutFile(d / "APP/new.txt", "new"); }, "D:\\APP\\NEW.TXT",
+                         "new"},
+            ChangeBehind{"AFileGoes", [](const fs::path& d) { fs::remove(d / "APP/OLD.TXT"); }, "D:\\APP\\OLD.TXT",
+                         nullptr},
+            ChangeBehind{"AFileIsRenamed", [](const fs::path& d) { fs::rename(d / "APP/Mixed.txt", d / "APP/other.txt"); },
+                         "D:\\APP\\MIXED.TXT", nullptr},
+            ChangeBehind{"TheDirectoryIsReplaced",
+                         [](const fs::path& d) {
+                           fs::rename(d / "APP", d / "GONE");
+                           PutFile(d / "APP/OLD.TXT", "replaced");
+                         },
+                         "D:\\APP\\OLD.TXT", "replaced"},
+            ChangeBehind{"TheDriveFolderIsReplaced",
+                         [](const fs::path& d) {
+                           fs::rename(d, d.parent_path() / "gone");
+                           PutFile(d / "APP/OLD.TXT", "another drive");
+                         },
+                         "D:\\APP\\OLD.TXT", "another drive"}),
+        testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "WhileHeld" : "BetweenHolds");
+    });
+
+}  // namespace
