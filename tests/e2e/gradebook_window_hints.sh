@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The grade book's windows as a window manager reads them: the main window of the program's
 # window class, with the program's icon and transient for no window; the About box and a message
-# box dialogs of the main window, without minimise or maximise buttons or task-bar entries.
+# box dialogs of the main window, without minimise or maximise buttons or task-bar entries; a
+# warning shown before the main window is on the screen keeps the task-bar entry it needs to be
+# found.
 set -euo pipefail
 markolet=$1
 work=$2
@@ -63,5 +65,15 @@ keys alt+f x
 question=$(timeout 10 xdotool search --sync --onlyvisible --name '^Markolet$' | head -n1) ||
   fail "no question at Exit"
 expect_dialog_of_main_window "$question" "the question at Exit"
+stop_program
+
+"$markolet" "$work/MISSING.MKL" >>"$work/markolet.log" 2>&1 &
+PROGRAM_PID=$!
+warning=$(timeout 20 xdotool search --sync --onlyvisible --name '^Markolet$' | head -n1) ||
+  fail "no warning about the missing class; log: $(cat "$work/markolet.log")"
+xprop -id "$warning" _NET_WM_STATE | grep -q '_NET_WM_STATE_SKIP_TASKBAR' &&
+  fail "the warning at start-up has no task-bar entry: $(xprop -id "$warning" _NET_WM_STATE)"
+xprop -id "$warning" WM_TRANSIENT_FOR | grep -q 'not found' ||
+  fail "the warning at start-up is transient: $(xprop -id "$warning" WM_TRANSIENT_FOR)"
 stop_program
 echo "the main window $(printf '0x%x' "$window") has its class and icon; its dialogs are transient for it"
