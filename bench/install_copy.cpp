@@ -10,13 +10,13 @@
 // Measured side by side on one machine (each figure the median of 9 alternating pairs, three
 // runs of each build taking turns, the machine shared with other work):
 //   2,000 small files: before the listing cache kept directories (a walk from the drive's
-//     folder for every path, four sharing-lock calls an open, the date given twice) 0.37-0.39
-//     of cp's speed, 42 system calls a file; after 0.63-0.69 (the engine 78-84 MiB/s, cp
-//     108-129 MiB/s), 20 system calls a file against cp's 11: short of the 0.8 target. What is
-//     left beside cp's own calls: for each of the two paths, the drive folder's readiness and
-//     the host's word of changes; the find's look at each file and its DOS attributes; the two
-//     sharing calls of each open; the date given to the copy, with the time zone that mktime
-//     looks at again each time.
+//     folder for every path, four sharing-lock calls an open, the date given twice and converted
+//     with the time zone read again each time) 0.35-0.39 of cp's speed, 42 system calls a file;
+//     after 0.71-0.73 (the engine 92-95 MiB/s, cp 121-132 MiB/s), 19 system calls a file
+//     against cp's 11: short of the 0.8 target. What is left beside cp's own calls: for each of
+//     the two paths, the drive folder's readiness and the host's word of changes; the find's
+//     look at each file and its DOS attributes; the two sharing calls of each open; the date
+//     given to the copy; and on the program's side the host paths built and copied.
 //   one file of 256 MiB: 1.04-1.15 of cp's speed before and after.
 #include <benchmark/benchmark.h>
 #include <spawn.h>

@@ -8,6 +8,7 @@ namespace dos {
 
 struct DosState {
   win16::ModuleState fileSearches;
+  win16::ModuleState lastUnpackedTime;
 };
 
 inline DosState& Dos() { return win16::Current<DosState>(); }

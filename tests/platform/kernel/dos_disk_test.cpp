@@ -130,6 +130,41 @@ TEST_F(DosDisk, FileTimeSetSurvivesLaterWritesAndClose) {
   EXPECT_EQ(DosResultOf(get), ERROR_INVALID_HANDLE);
 }
 
+// Each date given reaches the host as that date in the time zone in force: one date after
+// another, the first again, and the same date under another TZ.
+TEST_F(DosDisk, EveryDateGivenIsTheOneTheHostKeeps) {
+  const auto giveDate = [&](const char* name, WORD date, WORD time) {
+    const HFILE file = _lcreat(name, 0);
+    DosRegisters set;
+    set.ax = 0x5701;
+    set.bx = static_cast<WORD>(file);
+    set.cx = time;
+    set.dx = date;
+    DOS3Call(&set);
+    EXPECT_FALSE(set.carry);
+    _lclose(file);
+  };
+  const auto hostTime = [&](const char* name) {
+    struct stat info;
+    EXPECT_EQ(::stat(OnD(name).c_str(), &info), 0);
+    return info.st_mtime;
+  };
+  const WORD first = ((2001 - 1980) << 9) | (6 << 5) | 15;
+  const WORD second = ((2002 - 1980) << 9) | (1 << 5) | 2;
+  const WORD noon = 12 << 11;
+  ::setenv("TZ", "UTC0", 1);
+  giveDate("D:\\A.TXT", first, noon);
+  giveDate("D:\\B.TXT", second, noon);
+  giveDate("D:\\C.TXT", first, noon);
+  ::setenv("TZ", "EST5", 1);
+  giveDate("D:\\D.TXT", first, noon);
+  ::unsetenv("TZ");
+  EXPECT_EQ(hostTime("A.TXT"), 992606400);
+  EXPECT_EQ(hostTime("B.TXT"), 1009972800);
+  EXPECT_EQ(hostTime("C.TXT"), 992606400);
+  EXPECT_EQ(hostTime("D.TXT"), 992606400 + 5 * 3600);
+}
+
 int PromptCalls = 0;
 std::string PromptMessage;
 std::filesystem::path DirectoryToInsert;
