@@ -7,6 +7,8 @@ set -euo pipefail
 install=$1
 work=$2
 source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/install_session.sh"
+log="$work/install.log"
 rm -rf "$work" && mkdir -p "$work/home" "$work/c" "$work/dist/disk2"
 export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config"
 # The distribution is drive D: of its own, as a disk would be: a DOS path holds 64 characters,
@@ -20,12 +22,8 @@ printf 'MZ program' >"$work/dist/PROG.EXE"
 printf 'read me' >"$work/dist/README.TXT"
 head -c 300000 /dev/urandom >"$work/dist/disk2/DATA.DAT"
 
-wait_for_window() {
-  timeout 20 xdotool search --sync --name "^$1\$" | head -n1 || fail "no window '$1'; log: $(cat "$work/install.log")"
-}
-
 start_virtual_display
-(cd "$work/dist" && exec "$install") >>"$work/install.log" 2>&1 &
+(cd "$work/dist" && exec "$install") >>"$log" 2>&1 &
 PROGRAM_PID=$!
 dialog=$(wait_for_window 'Keys Setup')
 xdotool windowfocus --sync "$dialog"
@@ -36,14 +34,7 @@ import -window "$dialog" "$work/install_dialog.png"
 xdotool key --delay 80 BackSpace BackSpace BackSpace
 xdotool type --delay 80 'keys'
 xdotool key --delay 80 Return
-done_box=$(wait_for_window 'Setup Application')
-xdotool windowfocus --sync "$done_box"
-sleep 0.2
-xdotool key --delay 80 Return
-status=0
-wait "$PROGRAM_PID" || status=$?
-PROGRAM_PID=
-[ "$status" -eq 1 ] || fail "the installer ended with $status, not 1; log: $(cat "$work/install.log")"
+close_completion_message
 cmp -s "$work/dist/PROG.EXE" "$work/c/KEYS/PROG.EXE" || fail "PROG.EXE was not installed into C:\\KEYS"
 cmp -s "$work/dist/README.TXT" "$work/c/KEYS/README.TXT" || fail "README.TXT was not installed"
 cmp -s "$work/dist/disk2/DATA.DAT" "$work/c/KEYS/DATA.DAT" || fail "DATA.DAT was not installed"

@@ -9,16 +9,13 @@ disks=$1
 work=$2
 here=$(dirname "$0")
 source "$here/xvfb_session.sh"
+source "$here/install_session.sh"
 rm -rf "$work" && mkdir -p "$work/home"
 export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config"
 # The disks are drive D: of their own: a DOS path holds 64 characters.
 export WIN16_DRIVES="D=$disks"
 installed="$XDG_DATA_HOME/win16/c/MARKOLET"
 log="$work/install.log"
-
-wait_for_window() {
-  timeout 30 xdotool search --sync --name "^$1\$" | head -n1 || fail "no window '$1'; log: $(cat "$log")"
-}
 
 start_virtual_display
 (cd "$disks/disk1" && exec ./INSTALL.EXE) >>"$log" 2>&1 &
@@ -27,14 +24,7 @@ dialog=$(wait_for_window 'Markolet Setup')
 xdotool windowfocus --sync "$dialog"
 sleep 0.3
 xdotool key --delay 80 Return
-done_box=$(wait_for_window 'Setup Application')
-xdotool windowfocus --sync "$done_box"
-sleep 0.2
-xdotool key --delay 80 Return
-status=0
-wait "$PROGRAM_PID" || status=$?
-PROGRAM_PID=
-[ "$status" -eq 1 ] || fail "the installer ended with $status, not 1; log: $(cat "$log")"
+close_completion_message
 for file in MARKOLET.EXE MARKOLET.HLP ALGEBRA.MKL; do
   [ -f "$installed/$file" ] || fail "$file was not installed into C:\\MARKOLET"
 done

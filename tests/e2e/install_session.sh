@@ -1,0 +1,19 @@
+# Sourced by the installer's end-to-end tests, after xvfb_session.sh: the installer's windows
+# and its end, with its output in $log.
+
+# The id of the window titled $1, once it is there.
+wait_for_window() {
+  timeout 30 xdotool search --sync --name "^$1\$" | head -n1 || fail "no window '$1'; log: $(cat "$log")"
+}
+
+# Enter closes the completion message; the installer must then end with exit code 1.
+close_completion_message() {
+  local done_box status=0
+  done_box=$(wait_for_window 'Setup Application')
+  xdotool windowfocus --sync "$done_box"
+  sleep 0.2
+  xdotool key --delay 80 Return
+  wait "$PROGRAM_PID" || status=$?
+  PROGRAM_PID=
+  [ "$status" -eq 1 ] || fail "the installer ended with $status, not 1; log: $(cat "$log")"
+}
