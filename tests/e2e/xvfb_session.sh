@@ -7,12 +7,15 @@ start_virtual_display() {
   fd_file=$(mktemp)
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" 2>/dev/null &
   XVFB_PID=$!
-  local waited=0
-  while [ ! -s "$fd_file" ] && [ $waited -lt 100 ]; do sleep 0.1; waited=$((waited + 1)); done
-  DISPLAY=":$(head -n1 "$fd_file")"
-  export DISPLAY
-  rm -f "$fd_file"
   trap stop_virtual_display EXIT
+  # The server writes its number and a line end once it takes clients; a busy machine can take
+  # many seconds to get there.
+  local waited=0
+  while [ "$(wc -l <"$fd_file")" -lt 1 ] && [ $waited -lt 600 ]; do sleep 0.1; waited=$((waited + 1)); done
+  DISPLAY=":$(head -n1 "$fd_file")"
+  rm -f "$fd_file"
+  [ "$DISPLAY" != ":" ] || fail "the virtual display did not start within a minute"
+  export DISPLAY
 }
 
 # The executable of the program started last while it runs; empty once it has ended. A pid alone
