@@ -18,6 +18,13 @@
 //     being held twice (the platform's surface and SDL's window surface). Run as root, for whom
 //     the X library keeps no compiled compose table: another user's start takes about 6 ms of
 //     processor time less.
+//   with the C++ runtime linked into the program and unreached code left out (two calls, each
+//     beside the build before it): 1024 x 768: 16.0 -> 14.8 MiB; 1920 x 1080: 21.4 -> 20.2 MiB;
+//     3840 x 2160: 48.1 -> 46.9 MiB. At 1920 x 1080 that is 4.5 MiB for each of the two copies
+//     of the window's pixels, 0.4 MiB for the About box's two, 0.6 MiB of heap and stack, and
+//     10.3 MiB of code and data mapped from files (the program's own 1.7 MiB, the rest mostly
+//     SDL's and the libraries it brings): still 0.2 MiB over the budget, which holding the
+//     window's pixels once would more than meet.
 #include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
