@@ -76,15 +76,19 @@ UINT CopyOneFile(LPCSTR sourceFile, LPCSTR destinationFile, LPSTR faultPath) {
   // error the user hears of: passing over it would leave the installation short of a file.
   // Denying writes while it is read keeps the file whole should the destination be the same
   // file under another name: its create is refused then.
+  // The two paths are resolved in one moment, the drive and the host's changes looked at once.
+  Win16BeginListingMoment();
   HFILE source = _lopen(sourceFile, OF_READ | OF_SHARE_DENY_WRITE);
-  if (source == HFILE_ERROR) return DosExtendedError();
   WORD date = 0;
   WORD time = 0;
-  if (FileTimeGet(source, &date, &time) != 0) {
+  const bool dated = source != HFILE_ERROR && FileTimeGet(source, &date, &time) == 0;
+  HFILE destination = dated ? _lcreat(destinationFile, FILE_NORMAL) : HFILE_ERROR;
+  Win16EndListingMoment();
+  if (source == HFILE_ERROR) return DosExtendedError();
+  if (!dated) {
     _lclose(source);
     return COPY_OK;
   }
-  HFILE destination = _lcreat(destinationFile, FILE_NORMAL);
   if (destination == HFILE_ERROR) {
     const UINT code = DosExtendedError();
     _lclose(source);

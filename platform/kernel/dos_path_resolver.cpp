@@ -154,7 +154,9 @@ DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalEr
   const auto& root = DriveDirectory(location.drive);
   if (!root) return DosError{ERROR_INVALID_DRIVE};
   struct stat rootInfo;
-  if (!WaitUntilDriveReady(location.drive, handling, &rootInfo)) return DosError{ERROR_NOT_READY};
+  if (!RootSeenThisMoment(location.drive, rootInfo) && !WaitUntilDriveReady(location.drive, handling, &rootInfo)) {
+    return DosError{ERROR_NOT_READY};
+  }
   HostTarget target;
   target.drive = location.drive;
   target.exists = true;

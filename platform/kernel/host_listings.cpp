@@ -39,6 +39,11 @@ struct ListingCache {
   std::unordered_map<int, std::uint64_t> changedAt;        // by watch: what `heard` was at its last change
   std::optional<mode_t> umask;
   std::optional<HostUser> user;
+  // While a moment is held: whether its first look took in the host's changes, and each drive's
+  // folder as the moment first found it.
+  int momentHolders = 0;
+  bool momentHeard = false;
+  std::array<std::optional<struct stat>, kDriveCount> momentRoots;
 };
 
 ListingCache& Cache() { return Kernel().listingCache.Get<ListingCache>(); }
@@ -152,10 +157,22 @@ void NoteCreatedEntry(int directoryFd, int watch, const std::string& name) {
   kept->second->Add(name, false);
 }
 
+bool RootSeenThisMoment(int drive, struct stat& root) {
+  const auto& cache = Cache();
+  const auto& seen = cache.momentRoots[static_cast<std::size_t>(drive)];
+  if (!Held(cache) || cache.momentHolders == 0 || !seen) return false;
+  root = *seen;
+  return true;
+}
+
 KeptLookup FindKeptDirectory(const std::string& way, int drive, const struct stat& root) {
   auto& cache = Cache();
   if (!Held(cache)) return {};
-  TakeInChanges(cache);
+  if (cache.momentHolders == 0 || !cache.momentHeard) TakeInChanges(cache);
+  if (cache.momentHolders > 0) {
+    cache.momentHeard = true;
+    cache.momentRoots[static_cast<std::size_t>(drive)] = root;
+  }
   const Identity identity{root.st_dev, root.st_ino};
   auto& kept = cache.roots[static_cast<std::size_t>(drive)];
   if (kept != identity) {
@@ -220,4 +237,13 @@ void Win16EndListingCache() {
   if (cache.holders == 0 || --cache.holders > 0) return;
   cache.umask.reset();
   cache.user.reset();
+}
+
+void Win16BeginListingMoment() { ++kernel::Cache().momentHolders; }
+
+void Win16EndListingMoment() {
+  auto& cache = kernel::Cache();
+  if (cache.momentHolders == 0 || --cache.momentHolders > 0) return;
+  cache.momentHeard = false;
+  cache.momentRoots = {};
 }

@@ -78,6 +78,9 @@ struct KeptLookup {
   std::shared_ptr<const KeptDirectory> directory;
   std::uint64_t stamp = 0;
 };
+// While a moment is held (win16_listing_cache.h), the drive's folder as the moment's first look
+// found it ready; false when it has not looked yet, or no moment or cache is held.
+bool RootSeenThisMoment(int drive, struct stat& root);
 KeptLookup FindKeptDirectory(const std::string& way, int drive, const struct stat& root);
 // Keeps the directory for the way, unless the host changed a directory on it since the lookup;
 // the directory, kept or not.

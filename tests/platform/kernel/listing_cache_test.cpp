@@ -27,7 +27,37 @@ struct ChangeBehind {
 };
 void PrintTo(const ChangeBehind& change, std::ostream* out) { *out << change.name; }
 
-class ListingCache : public TemporaryDrives, public testing::WithParamInterface<std::tuple<ChangeBehind, bool>> {
+const ChangeBehind kChanges[] = {
+    ChangeBehind{"AFileAppears", [](const fs::path& d) { PutFile(d / "APP/new.txt", "new"); }, "D:\\APP\\NEW.TXT",
+                 "new"},
+    ChangeBehind{"AFileGoes", [](const fs::path& d) { fs::remove(d / "APP/OLD.TXT"); }, "D:\\APP\\OLD.TXT",
+                 nullptr},
+    ChangeBehind{"AFileIsRenamed", [](const fs::path& d) { fs::rename(d / "APP/Mixed.txt", d / "APP/other.txt"); },
+                 "D:\\APP\\MIXED.TXT", nullptr},
+    ChangeBehind{"TheDirectoryIsReplaced",
+                 [](const fs::path& d) {
+                   fs::rename(d / "APP", d / "GONE");
+                   PutFile(d / "APP/OLD.TXT", "replaced");
+                 },
+                 "D:\\APP\\OLD.TXT", "replaced"},
+    ChangeBehind{"TheDriveFolderIsReplaced",
+                 [](const fs::path& d) {
+                   fs::rename(d, d.parent_path() / "gone");
+                   PutFile(d / "APP/OLD.TXT", "another drive");
+                 },
+                 "D:\\APP\\OLD.TXT", "another drive"},
+    // No watch of the drive's folder hears this: only a look at the folder tells.
+    ChangeBehind{"TheDriveFoldersParentIsReplaced",
+                 [](const fs::path& d) {
+                   const fs::path parent = d.parent_path();
+                   const fs::path aside = parent.string() + "-aside";
+                   fs::rename(parent, aside);
+                   PutFile(d / "APP/OLD.TXT", "another drive");
+                   fs::rename(aside, parent / "old");
+                 },
+                 "D:\\APP\\OLD.TXT", "another drive"}};
+
+class CachedDrives : public TemporaryDrives {
  protected:
   static std::string Read(const char* path) {
     const HFILE file = _lopen(path, OF_READ);
@@ -38,6 +68,8 @@ class ListingCache : public TemporaryDrives, public testing::WithParamInterface<
     return std::string(buffer, count);
   }
 };
+
+class ListingCache : public CachedDrives, public testing::WithParamInterface<std::tuple<ChangeBehind, bool>> {};
 
 // What a first look kept (the directory, its listing, the file's absence or presence) gives way
 // to what the host holds after the change, whether the cache was held throughout or let go and
@@ -57,31 +89,35 @@ TEST_P(ListingCache, SeesWhatChangedBehindIt) {
   Win16EndListingCache();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, ListingCache,
-    testing::Combine(
-        testing::Values(
-            ChangeBehind{"AFileAppears", [](const fs::path& d) { PutFile(d / "APP/new.txt", "new"); }, "D:\\APP\\NEW.TXT",
-                         "new"},
-            ChangeBehind{"AFileGoes", [](const fs::path& d) { fs::remove(d / "APP/OLD.TXT"); }, "D:\\APP\\OLD.TXT",
-                         nullptr},
-            ChangeBehind{"AFileIsRenamed", [](const fs::path& d) { fs::rename(d / "APP/Mixed.txt", d / "APP/other.txt"); },
-                         "D:\\APP\\MIXED.TXT", nullptr},
-            ChangeBehind{"TheDirectoryIsReplaced",
-                         [](const fs::path& d) {
-                           fs::rename(d / "APP", d / "GONE");
-                           PutFile(d / "APP/OLD.TXT", "replaced");
-                         },
-                         "D:\\APP\\OLD.TXT", "replaced"},
-            ChangeBehind{"TheDriveFolderIsReplaced",
-                         [](const fs::path& d) {
-                           fs::rename(d, d.parent_path() / "gone");
-                           PutFile(d / "APP/OLD.TXT", "another drive");
-                         },
-                         "D:\\APP\\OLD.TXT", "another drive"}),
-        testing::Bool()),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "WhileHeld" : "BetweenHolds");
-    });
+INSTANTIATE_TEST_SUITE_P(Changes, ListingCache, testing::Combine(testing::ValuesIn(kChanges), testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "WhileHeld" : "BetweenHolds");
+                         });
+
+// A moment may see the host as its first look did, but a change made behind it is seen by the
+// first path of the next moment, the drive's folder replaced included.
+class ListingMoment : public CachedDrives, public testing::WithParamInterface<ChangeBehind> {};
+
+TEST_P(ListingMoment, GivesWayToWhatChangedDuringIt) {
+  const auto& change = GetParam();
+  PutFile(OnD("APP/OLD.TXT"), "old");
+  PutFile(OnD("APP/Mixed.txt"), "mixed");
+  Win16BeginListingCache();
+  Win16BeginListingMoment();
+  EXPECT_EQ(Read("D:\\APP\\OLD.TXT"), "old");
+  EXPECT_EQ(Read("D:\\APP\\NEW.TXT"), "(none)");
+  EXPECT_EQ(Read("D:\\APP\\MIXED.TXT"), "mixed");
+  change.change(OnD("APP").parent_path());
+  Read(change.file);  // whichever it sees, it must not keep
+  Win16EndListingMoment();
+  Win16BeginListingMoment();
+  EXPECT_EQ(Read(change.file), change.contents ? change.contents : "(none)");
+  Win16EndListingMoment();
+  Win16EndListingCache();
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ListingMoment, testing::ValuesIn(kChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
