@@ -13,10 +13,15 @@
 //     folder for every path, four sharing-lock calls an open, the date given twice and converted
 //     with the time zone read again each time) 0.35-0.39 of cp's speed, 42 system calls a file;
 //     after 0.71-0.73 (the engine 92-95 MiB/s, cp 121-132 MiB/s), 19 system calls a file
-//     against cp's 11: short of the 0.8 target. What is left beside cp's own calls: for each of
-//     the two paths, the drive folder's readiness and the host's word of changes; the find's
-//     look at each file and its DOS attributes; the two sharing calls of each open; the date
-//     given to the copy; and on the program's side the host paths built and copied.
+//     against cp's 11. Then (three alternating runs of each build in one run, a busier machine):
+//     from 0.67-0.73 to 0.75 of cp's speed, with each file's two paths resolved in one moment
+//     (the drive's folder and the host's word of changes looked at once, 17 system calls a
+//     file) and a directory already watched since the last change heard not watched again
+//     (43 watches set up a copy of the tree, from 144): still short of the 0.8 target. What is
+//     left beside cp's own calls: the drive folder's readiness and the host's word of changes
+//     once a file; the find's look at each file and its DOS attributes; the two sharing calls
+//     of each open; the date given to the copy; and on the program's side the host paths built
+//     and copied.
 //   one file of 256 MiB: 1.04-1.15 of cp's speed before and after.
 #include <benchmark/benchmark.h>
 #include <spawn.h>

@@ -39,6 +39,9 @@ struct ListingCache {
   std::unordered_map<int, std::uint64_t> changedAt;        // by watch: what `heard` was at its last change
   std::optional<mode_t> umask;
   std::optional<HostUser> user;
+  // By path: the watches set up since `heard` last moved.
+  std::unordered_map<std::string, int> watchesByPath;
+  std::uint64_t watchesByPathHeard = 0;
   // While a moment is held: whether its first look took in the host's changes, and each drive's
   // folder as the moment first found it.
   int momentHolders = 0;
@@ -109,6 +112,23 @@ int AddWatch(ListingCache& cache, const std::string& path) {
   return ::inotify_add_watch(cache.changes.get(), path.c_str(), kChanges);
 }
 
+// Watching a directory again goes through all its entries again, for the same watch. What a
+// path was watched as holds while nothing is heard: the way to it is watched too, and the drive's
+// folder looked at before each walk.
+std::unordered_map<std::string, int>& WatchesByPath(ListingCache& cache) {
+  if (cache.watchesByPathHeard != cache.heard) {
+    cache.watchesByPath.clear();
+    cache.watchesByPathHeard = cache.heard;
+  }
+  return cache.watchesByPath;
+}
+
+int AddPathWatch(ListingCache& cache, const std::string& path) {
+  const int watch = AddWatch(cache, path);
+  if (watch >= 0) WatchesByPath(cache)[path] = watch;
+  return watch;
+}
+
 }  // namespace
 
 void HostListing::Add(std::string name, bool mayBeLink) {
@@ -125,7 +145,7 @@ std::shared_ptr<const HostListing> KeptOrListed(const HostDirectory& directory,
   int watch = directory.watch;
   if (watch < 0) {
     TakeInChanges(cache);
-    watch = AddWatch(cache, directory.path);
+    watch = AddPathWatch(cache, directory.path);
     if (watch < 0) return std::make_shared<HostListing>(list());
   }
   if (const auto kept = cache.listings.find(watch); kept != cache.listings.end()) return kept->second;
@@ -202,7 +222,10 @@ std::shared_ptr<const KeptDirectory> KeepDirectory(const std::string& way, const
 
 int WatchDirectory(const std::filesystem::path& directory) {
   auto& cache = Cache();
-  return Held(cache) ? AddWatch(cache, directory) : -1;
+  if (!Held(cache)) return -1;
+  const auto& watches = WatchesByPath(cache);
+  const auto known = watches.find(directory);
+  return known != watches.end() ? known->second : AddPathWatch(cache, directory);
 }
 
 mode_t KeptUmask(mode_t (*read)()) {

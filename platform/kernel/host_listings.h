@@ -87,7 +87,8 @@ KeptLookup FindKeptDirectory(const std::string& way, int drive, const struct sta
 std::shared_ptr<const KeptDirectory> KeepDirectory(const std::string& way, const KeptLookup& lookup,
                                                    KeptDirectory directory);
 // Watches a directory before it is looked into, so that no change after goes unheard; -1 when
-// the cache is not held or the host will not watch it.
+// the cache is not held or the host will not watch it. For a walk that has just looked at the
+// drive's folder: a path watched since the last change heard gets its watch again.
 int WatchDirectory(const std::filesystem::path& directory);
 // The process's file mode creation mask and effective user and group, each read once while
 // the cache is held.

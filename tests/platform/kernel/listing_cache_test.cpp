@@ -95,6 +95,21 @@ INSTANTIATE_TEST_SUITE_P(Changes, ListingCache, testing::Combine(testing::Values
                                   (std::get<1>(info.param) ? "WhileHeld" : "BetweenHolds");
                          });
 
+// The directory now in a watched one's place is watched in its turn: what changes in it later
+// is seen too.
+TEST_F(CachedDrives, WatchesADirectoryPutInTheWayOfAWatchedOne) {
+  PutFile(OnD("APP/OLD.TXT"), "old");
+  Win16BeginListingCache();
+  EXPECT_EQ(Read("D:\\APP\\OLD.TXT"), "old");
+  fs::rename(OnD("APP"), OnD("GONE"));
+  PutFile(OnD("APP/OLD.TXT"), "replaced");
+  EXPECT_EQ(Read("D:\\APP\\OLD.TXT"), "replaced");
+  EXPECT_EQ(Read("D:\\APP\\NEW.TXT"), "(none)");
+  PutFile(OnD("APP/new.txt"), "new");
+  EXPECT_EQ(Read("D:\\APP\\NEW.TXT"), "new");
+  Win16EndListingCache();
+}
+
 // A moment may see the host as its first look did, but a change made behind it is seen by the
 // first path of the next moment, the drive's folder replaced included.
 class ListingMoment : public CachedDrives, public testing::WithParamInterface<ChangeBehind> {};
