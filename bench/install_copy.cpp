@@ -13,8 +13,9 @@
 //     folder for every path, four sharing-lock calls an open, the date given twice and converted
 //     with the time zone read again each time) 0.35-0.39 of cp's speed, 42 system calls a file;
 //     after 0.71-0.73 (the engine 92-95 MiB/s, cp 121-132 MiB/s), 19 system calls a file
-//     against cp's 11. Then (three alternating runs of each build in one run, a busier machine):
-//     from 0.67-0.73 to 0.75 of cp's speed, with each file's two paths resolved in one moment
+//     against cp's 11. Then (eleven alternating runs of each build in one session, a busier
+//     machine: medians of the runs' figures) from 0.69 (0.66-0.77, once 0.87) to 0.72 (0.68-0.76)
+//     of cp's speed, with each file's two paths resolved in one moment
 //     (the drive's folder and the host's word of changes looked at once, 17 system calls a
 //     file) and a directory already watched since the last change heard not watched again
 //     (43 watches set up a copy of the tree, from 144): still short of the 0.8 target. What is
