@@ -25,6 +25,17 @@ LONG FreeBytes(BYTE drive) {
   return static_cast<LONG>(static_cast<WORD>(registers.ax * registers.cx)) * registers.bx;
 }
 
+// Function 5701h: gives an open file its date and time; false when DOS refuses.
+bool SetFileDate(HFILE file, WORD date, WORD time) {
+  DosRegisters set;
+  set.ax = 0x5701;
+  set.bx = static_cast<WORD>(file);
+  set.cx = time;
+  set.dx = date;
+  DOS3Call(&set);
+  return !set.carry;
+}
+
 TEST(FreeSpace, FiguresStayInsideWhatDosCanCarry) {
   struct Case {
     kernel::HostVolumeFigures host;
@@ -98,13 +109,7 @@ TEST_F(DosDisk, FileTimeSetSurvivesLaterWritesAndClose) {
   ASSERT_NE(file, HFILE_ERROR);
   const WORD date = ((1993 - 1980) << 9) | (3 << 5) | 10;
   const WORD time = (10 << 11) | (20 << 5) | 15;
-  DosRegisters set;
-  set.ax = 0x5701;
-  set.bx = static_cast<WORD>(file);
-  set.cx = time;
-  set.dx = date;
-  DOS3Call(&set);
-  ASSERT_FALSE(set.carry);
+  ASSERT_TRUE(SetFileDate(file, date, time));
   _lwrite(file, "late", 4);
   _lclose(file);
 
@@ -135,13 +140,7 @@ TEST_F(DosDisk, FileTimeSetSurvivesLaterWritesAndClose) {
 TEST_F(DosDisk, EveryDateGivenIsTheOneTheHostKeeps) {
   const auto giveDate = [&](const char* name, WORD date, WORD time) {
     const HFILE file = _lcreat(name, 0);
-    DosRegisters set;
-    set.ax = 0x5701;
-    set.bx = static_cast<WORD>(file);
-    set.cx = time;
-    set.dx = date;
-    DOS3Call(&set);
-    EXPECT_FALSE(set.carry);
+    EXPECT_TRUE(SetFileDate(file, date, time));
     _lclose(file);
   };
   const auto hostTime = [&](const char* name) {
