@@ -25,8 +25,6 @@
 //     and copied.
 //   one file of 256 MiB: 1.04-1.15 of cp's speed before and after.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "copy_bench_support.h"
 #include "install/copy_engine.h"
 #include "install/installer_globals.h"
 #include "install/setup_script.h"
@@ -81,30 +80,10 @@ class BenchDisk {
   fs::path root_;
 };
 
-void WriteFile(const fs::path& path, std::uint64_t bytes) {
-  std::vector<char> block(1 << 20);
-  for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>(i * 7919 >> 3);
-  std::ofstream file(path, std::ios::binary);
-  for (std::uint64_t written = 0; written < bytes; written += block.size())
-    file.write(block.data(), static_cast<std::streamsize>(std::min<std::uint64_t>(block.size(), bytes - written)));
-}
-
 double SecondsOf(const std::function<void()>& work) {
   auto start = Clock::now();
   work();
   return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-void RunCp(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), "cp");
-  std::vector<char*> argv;
-  for (auto& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  int status = 0;
-  if (posix_spawnp(&child, "cp", nullptr, nullptr, argv.data(), environ) != 0 ||
-      waitpid(child, &status, 0) != child || status != 0)
-    std::abort();
 }
 
 // Times the engine and cp once each, in the order the iteration's number gives.

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "copy_bench_support.h"
 #include "kernel/drives.h"
 #include "process/program_driver.h"
 #include "win16.h"
@@ -26,14 +27,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::uint64_t LargeFileBytes = std::uint64_t{256} << 20;
 constexpr int SmallFiles = 2000;
-
-void WriteFile(const fs::path& path, std::uint64_t bytes) {
-  std::vector<char> block(1 << 20);
-  for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>(i * 7919 >> 3);
-  std::ofstream file(path, std::ios::binary);
-  for (std::uint64_t written = 0; written < bytes; written += block.size())
-    file.write(block.data(), static_cast<std::streamsize>(std::min<std::uint64_t>(block.size(), bytes - written)));
-}
 
 // The distribution in DIST (drive D:), installed into C:\APP; cp copies DIST into CP.
 class Distribution {
@@ -76,8 +69,7 @@ class Distribution {
   double CopyWithCp() const {
     fs::remove_all(Path("CP"));
     const auto start = Clock::now();
-    const std::string command = "cp -r '" + Path("DIST").string() + "' '" + Path("CP").string() + "'";
-    if (std::system(command.c_str()) != 0) std::abort();
+    RunCp({"-r", Path("DIST"), Path("CP")});
     return std::chrono::duration<double>(Clock::now() - start).count();
   }
 
@@ -96,7 +88,15 @@ class Distribution {
   fs::path root_;
 };
 
-void Report(benchmark::State& state, double installSeconds, double cpSeconds, double bytes) {
+// Installs and copies with cp once each an iteration; the counters give both rates and their ratio.
+void MeasureAgainstCp(benchmark::State& state, const Distribution& distribution, double bytesPerCopy) {
+  double installSeconds = 0;
+  double cpSeconds = 0;
+  for (auto _ : state) {
+    installSeconds += distribution.Install();
+    cpSeconds += distribution.CopyWithCp();
+  }
+  const double bytes = bytesPerCopy * static_cast<double>(state.iterations());
   state.counters["install_MiB_per_s"] = bytes / (1 << 20) / installSeconds;
   state.counters["cp_MiB_per_s"] = bytes / (1 << 20) / cpSeconds;
   state.counters["install_time_per_cp_time"] = installSeconds / cpSeconds;
@@ -112,13 +112,7 @@ void BM_InstallSmallFiles(benchmark::State& state) {
     WriteFile(distribution.Path("DIST/F" + std::to_string(f) + ".DAT"), size);
     bytes += size;
   }
-  double installSeconds = 0;
-  double cpSeconds = 0;
-  for (auto _ : state) {
-    installSeconds += distribution.Install();
-    cpSeconds += distribution.CopyWithCp();
-  }
-  Report(state, installSeconds, cpSeconds, static_cast<double>(bytes) * state.iterations());
+  MeasureAgainstCp(state, distribution, static_cast<double>(bytes));
 }
 // One installation is enough to measure: each takes seconds, most of it the DOS view reading
 // the 2,000-file directory for every name it looks up.
@@ -127,13 +121,7 @@ BENCHMARK(BM_InstallSmallFiles)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_InstallLargeFile(benchmark::State& state) {
   Distribution distribution("1:BIG.BIN\n");
   WriteFile(distribution.Path("DIST/BIG.BIN"), LargeFileBytes);
-  double installSeconds = 0;
-  double cpSeconds = 0;
-  for (auto _ : state) {
-    installSeconds += distribution.Install();
-    cpSeconds += distribution.CopyWithCp();
-  }
-  Report(state, installSeconds, cpSeconds, static_cast<double>(LargeFileBytes) * state.iterations());
+  MeasureAgainstCp(state, distribution, static_cast<double>(LargeFileBytes));
 }
 BENCHMARK(BM_InstallLargeFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
