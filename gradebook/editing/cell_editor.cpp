@@ -86,21 +86,32 @@ void OnDown(bool shift) {
 
 void OnPagingKey(WORD code, WPARAM editorCode) { RequestGridScroll(KeyHeld(VK_CONTROL), code, editorCode); }
 
-// A cell holds one value: a pasted text (a column or a row copied from a spreadsheet) gives
-// its first line up to the first tab, and never a line break or a tab to the document. A text
-// whose first value is empty pastes nothing, so that a stray line break costs no score.
+// A cell holds one value: a text put in (a column or a row copied from a spreadsheet) gives its
+// first line up to the first tab, and never a line break or a tab to the document. A text whose
+// first value is empty puts nothing in, so that a stray line break costs no score. The host's
+// middle-click paste arrives here as a replacement too.
+LRESULT ReplaceWithFirstValue(HWND window, WPARAM wParam, LPARAM lParam) {
+  const char* text = reinterpret_cast<const char*>(lParam);
+  if (!text) return 0;
+  const std::size_t length = std::strcspn(text, "\r\n\t");
+  if (text[length] == '\0') return CallWindowProc(PreviousEditProc, window, EM_REPLACESEL, wParam, lParam);
+  if (length == 0) return 0;
+  const std::string value(text, length);
+  return CallWindowProc(PreviousEditProc, window, EM_REPLACESEL, wParam, reinterpret_cast<LPARAM>(value.c_str()));
+}
+
 void PasteFirstValue() {
   // The editor is read-only while the window shows no cell to paste into.
   if (GetWindowLong(CellEditor, GWL_STYLE) & ES_READONLY) return;
   if (!OpenClipboard(CellEditor)) return;
-  std::string value;
+  std::string text;
   const HANDLE data = GetClipboardData(CF_TEXT);
-  if (const char* text = data ? static_cast<const char*>(GlobalLock(data)) : nullptr) {
-    value.assign(text, std::strcspn(text, "\r\n\t"));
+  if (const char* locked = data ? static_cast<const char*>(GlobalLock(data)) : nullptr) {
+    text = locked;
     GlobalUnlock(data);
   }
   CloseClipboard();
-  if (!value.empty()) SendMessage(CellEditor, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(value.c_str()));
+  if (!text.empty()) SendMessage(CellEditor, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 // True when the key was one of the grid's and so consumed.
@@ -151,6 +162,7 @@ bool OnChar(WPARAM character) {
 LRESULT EDITPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_KEYDOWN && OnKeyDown(wParam)) return 0;
   if (message == WM_CHAR && OnChar(wParam)) return 0;
+  if (message == EM_REPLACESEL) return ReplaceWithFirstValue(window, wParam, lParam);
   if (message == WM_PASTE) {
     PasteFirstValue();
     return 0;

@@ -170,3 +170,32 @@ TEST_F(CellEditing, APasteGivesTheCellTheFirstValueOfTheText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A middle click pastes the desktop's selection where it points, and, as every other paste, only
+// the first value of it: a name gets no tab and no line from a copied row of a spreadsheet.
+TEST_F(CellEditing, AMiddleClickPastesOnlyTheFirstValueOfTheDesktopsSelection) {
+  const struct {
+    const char* selection;
+    const char* name;
+  } cases[] = {
+      {"Lee", "AnnLee"},
+      {"Lee\tB\t7", "AnnLee"},
+      {"Lee\r\nBo", "AnnLee"},
+      {"\tB", "Ann"},
+  };
+  for (const auto& c : cases) {
+    PutText(Book->students[0].name, "Ann");
+    ClickCell(1, 4);
+    ClickCell(1, 3);
+    Driver().HostBackend().SetPrimarySelectionText(c.selection);
+    RECT editor;
+    GetClientRect(CellEditor, &editor);
+    Driver().MiddleClick(CellEditor, editor.right - 1, editor.bottom / 2);
+    Key(VK_DOWN);
+    EXPECT_STREQ(Book->students[0].name, c.name) << testing::PrintToString(c.selection);
+  }
+}
+
+}  // namespace

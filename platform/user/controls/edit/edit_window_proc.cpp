@@ -81,7 +81,7 @@ LRESULT OnMiddleButtonDown(HWND window, EditState& state, LPARAM lParam) {
   if (!IsWindow(window)) return 0;
   state.text.MoveCaret(PositionUnder(window, state, lParam), false);
   ShowSelectionChange(window, state);
-  PastePrimarySelection(window, state);
+  PastePrimarySelection(window);
   return 0;
 }
 

@@ -80,12 +80,6 @@ void ForgetUndo(EditState& state) {
   state.typingEnd.reset();
 }
 
-namespace {
-
-std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
-
-}  // namespace
-
 std::string InCaseOfStyle(HWND window, std::string text) {
   const DWORD style = StyleOf(window);
   if (style & (ES_UPPERCASE | ES_LOWERCASE)) {
@@ -94,6 +88,19 @@ std::string InCaseOfStyle(HWND window, std::string text) {
   }
   return text;
 }
+
+namespace {
+
+std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
+
+// What a paste of `text` puts in: a single-line control takes the first line only.
+std::string PastedText(HWND window, std::string text) {
+  std::string pasted = InCaseOfStyle(window, std::move(text));
+  if (!IsMultiline(window)) pasted.resize(FirstLine(pasted).size());
+  return pasted;
+}
+
+}  // namespace
 
 void CopySelection(HWND window, const EditState& state) {
   if (state.passwordChar != '\0' || !state.text.HasSelection()) return;
@@ -111,18 +118,9 @@ void Cut(HWND window, EditState& state) {
   ClearSelection(window, state);
 }
 
-namespace {
-
-void PasteText(HWND window, EditState& state, std::string text) {
-  const std::string pasted = InCaseOfStyle(window, std::move(text));
-  ReplaceAsUser(window, state, IsMultiline(window) ? std::string_view(pasted) : FirstLine(pasted));
-}
-
-}  // namespace
-
 void Paste(HWND window, EditState& state) {
   if (IsReadOnly(window)) return;
-  PasteText(window, state, TextFromClipboard(window));
+  ReplaceAsUser(window, state, PastedText(window, TextFromClipboard(window)));
 }
 
 void OfferSelection(const EditState& state) {
@@ -130,9 +128,12 @@ void OfferSelection(const EditState& state) {
   user::OfferPrimarySelection(state.text.SelectedText());
 }
 
-void PastePrimarySelection(HWND window, EditState& state) {
+// Sent rather than applied, so that a program which subclasses the control sees this paste,
+// which has no message of its own, as the replacement it is.
+void PastePrimarySelection(HWND window) {
   if (IsReadOnly(window)) return;
-  PasteText(window, state, user::PrimarySelectionText());
+  const std::string pasted = PastedText(window, user::PrimarySelectionText());
+  SendMessage(window, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(pasted.c_str()));
 }
 
 }  // namespace controls::edit

@@ -34,6 +34,6 @@ void Paste(HWND window, EditState& state);
 // What the user selected becomes the host's primary selection; a password never does.
 void OfferSelection(const EditState& state);
 // The host's primary selection goes in at the caret, as a paste does.
-void PastePrimarySelection(HWND window, EditState& state);
+void PastePrimarySelection(HWND window);
 
 }  // namespace controls::edit
