@@ -72,7 +72,10 @@ UINT StartProgramManager(LPCSTR arguments, UINT show) {
   return 33;
 }
 
-TEST(Programs, WinExecStartsRegisteredPrograms) {
+// WinExec looks for a program it does not know on the drives, so it needs drives of its own.
+class Programs : public TemporaryDrives {};
+
+TEST_F(Programs, WinExecStartsRegisteredPrograms) {
   kernel::RegisterBuiltinProgram("PROGMAN", StartProgramManager);
   EXPECT_EQ(WinExec("progman", 1), 33u);
   EXPECT_EQ(StartedShow, 1u);
