@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/default_win_ini.h"
 #include "kernel/drive_table.h"
 #include "kernel/kernel_state.h"
 #include "kernel/settings_file.h"
@@ -88,6 +89,7 @@ void MakeWindowsDirectory(const DriveMap& drives) {
   if (!c) return;
   std::error_code ignored;  // a C: that cannot be written shows up when it is used
   std::filesystem::create_directories(*c / "WINDOWS" / "SYSTEM", ignored);
+  PlaceDefaultWinIni(*c / "WINDOWS");
 }
 
 DriveMap ConfiguredDrives() {

@@ -50,6 +50,12 @@ UINT StartInstalledProgram(const std::string& programPath, const std::string& ar
 
 void RegisterBuiltinProgram(std::string_view name, BuiltinProgram program) { Programs()[ProgramKey(name)] = program; }
 
+std::optional<std::string> BuiltinProgramName(std::string_view name) {
+  std::string key = ProgramKey(name);
+  if (!Programs().contains(key)) return std::nullopt;
+  return key;
+}
+
 }  // namespace kernel
 
 UINT WinExec(LPCSTR commandLine, UINT show) {

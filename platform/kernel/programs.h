@@ -4,6 +4,8 @@
 // which is started as a host process with the rest as its command line.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "types.h"
@@ -20,5 +22,9 @@ using BuiltinProgram = UINT (*)(LPCSTR arguments, UINT show);
 
 // `name` is compared without regard to case and without a directory or ".EXE".
 void RegisterBuiltinProgram(std::string_view name, BuiltinProgram program);
+
+// The name a program of the platform's own is registered under, for a name that names one
+// ("C:\WINDOWS\WINHELP.EXE" and "winhelp" both name "WINHELP"); none for any other.
+std::optional<std::string> BuiltinProgramName(std::string_view name);
 
 }  // namespace kernel

@@ -1,12 +1,12 @@
 #include "process/platform.h"
 
-#include "shell/progman.h"
+#include "shell/shell_programs.h"
 
 namespace host {
 
 Platform::Platform(std::unique_ptr<Backend> backend) {
   if (backend) InstallBackend(std::move(backend));
-  shell::RegisterProgramManager();
+  shell::RegisterShellPrograms();
 }
 
 }  // namespace host

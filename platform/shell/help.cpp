@@ -42,14 +42,21 @@ bool ExistsAsFile(const std::string& hostPath) {
   return std::filesystem::is_regular_file(hostPath, error);
 }
 
+// Where a help file was found: its full DOS path, as DOS names it, and the host's.
+struct FoundHelpFile {
+  std::string dosPath;
+  std::string hostPath;
+};
+
 // A path with a directory as given; a bare name where OpenFile looks for one: the current
 // directory, the Windows and system directories, the program's own directory (where a program
 // installs its help file beside itself), then the PATH.
-std::optional<std::string> LocateHelpFile(const std::string& dosPath) {
+std::optional<FoundHelpFile> LocateHelpFile(const std::string& dosPath) {
   OFSTRUCT found{};
   if (OpenFile(dosPath.c_str(), &found, OF_EXIST) == HFILE_ERROR) return std::nullopt;
   std::optional<std::string> host = kernel::HostPathFromDos(found.szPathName);
-  return host && ExistsAsFile(*host) ? host : std::nullopt;
+  if (!host || !ExistsAsFile(*host)) return std::nullopt;
+  return FoundHelpFile{found.szPathName, std::move(*host)};
 }
 
 std::optional<std::string> ReadWhole(const std::string& hostPath) {
@@ -71,14 +78,20 @@ void Complain(HWND window, const std::string& message) {
   MessageBox(window, message.c_str(), "Help", MB_OK | MB_ICONEXCLAMATION);
 }
 
+// A help file read and parsed, with the title of its window: its name as DOS found it.
+struct OpenedHelpFile {
+  shell::HelpFile file;
+  std::string title;
+};
+
 // The help file read and parsed, or nothing after telling the user why.
-std::optional<shell::HelpFile> OpenHelpFile(HWND window, const std::string& dosPath) {
-  const std::optional<std::string> hostPath = LocateHelpFile(dosPath);
-  if (!hostPath) {
+std::optional<OpenedHelpFile> OpenHelpFile(HWND window, const std::string& dosPath) {
+  const std::optional<FoundHelpFile> found = LocateHelpFile(dosPath);
+  if (!found) {
     Complain(window, "Cannot find the help file " + dosPath + ".");
     return std::nullopt;
   }
-  const std::optional<std::string> bytes = ReadWhole(*hostPath);
+  const std::optional<std::string> bytes = ReadWhole(found->hostPath);
   if (!bytes) {
     Complain(window, "The help file " + dosPath + " cannot be read.");
     return std::nullopt;
@@ -89,7 +102,7 @@ std::optional<shell::HelpFile> OpenHelpFile(HWND window, const std::string& dosP
     Complain(window, "The help file " + dosPath + " cannot be shown" + where + ": " + error->message);
     return std::nullopt;
   }
-  return std::get<shell::HelpFile>(std::move(parsed));
+  return OpenedHelpFile{std::get<shell::HelpFile>(std::move(parsed)), FileTitle(found->dosPath)};
 }
 
 // The one topic whose keyword is `key`, ignoring case, if exactly one has it.
@@ -112,18 +125,19 @@ std::string KeyText(std::uintptr_t data) {
 }
 
 BOOL ShowHelp(HWND window, const std::string& dosPath, UINT command, std::uintptr_t data) {
-  std::optional<shell::HelpFile> file = OpenHelpFile(window, dosPath);
-  if (!file) return FALSE;
+  std::optional<OpenedHelpFile> opened = OpenHelpFile(window, dosPath);
+  if (!opened) return FALSE;
+  shell::HelpFile& file = opened->file;
   std::size_t topic = 0;
   bool search = false;
   switch (command) {
     case HELP_CONTEXT:
     case HELP_CONTEXTPOPUP:
-      if (const auto found = file->FindContext(static_cast<long>(data))) topic = *found;
+      if (const auto found = file.FindContext(static_cast<long>(data))) topic = *found;
       else Complain(window, "Help topic does not exist.");
       break;
     case HELP_KEY:
-      if (const auto found = OnlyTopicWithKeyword(*file, KeyText(data))) topic = *found;
+      if (const auto found = OnlyTopicWithKeyword(file, KeyText(data))) topic = *found;
       else search = true;
       break;
     case HELP_PARTIALKEY:
@@ -132,7 +146,7 @@ BOOL ShowHelp(HWND window, const std::string& dosPath, UINT command, std::uintpt
     default:  // HELP_CONTENTS, HELP_FORCEFILE
       break;
   }
-  if (!shell::ShowHelpTopic(window, dosPath, FileTitle(dosPath), std::move(*file), topic)) return FALSE;
+  if (!shell::ShowHelpTopic(window, dosPath, opened->title, std::move(file), topic)) return FALSE;
   if (search) shell::ShowHelpSearch(KeyText(data));
   return TRUE;
 }

@@ -103,7 +103,7 @@ bool RegisterViewerClass() {
   WNDCLASS viewerClass{};
   viewerClass.style = CS_HREDRAW | CS_VREDRAW;
   viewerClass.lpfnWndProc = ViewerProcedure;
-  viewerClass.hIcon = LoadIcon(0, IDI_QUESTION);
+  viewerClass.hIcon = HelpViewerIcon();
   viewerClass.hCursor = LoadCursor(0, IDC_ARROW);
   viewerClass.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
   viewerClass.lpszClassName = kViewerClass;
@@ -133,6 +133,10 @@ HWND OpenFrame() {
 }  // namespace
 
 HelpViewerState& HelpViewer() { return Shell().helpViewer.Get<HelpViewerState>(); }
+
+HWND HelpViewerWindow() { return HelpViewer().frame; }
+
+HICON HelpViewerIcon() { return LoadIcon(0, IDI_QUESTION); }
 
 void GoToTopic(std::size_t topic) {
   HelpViewerState& viewer = HelpViewer();

@@ -17,5 +17,9 @@ bool ShowHelpTopic(HWND client, const std::string& path, const std::string& titl
 void ShowHelpSearch(const std::string& typed);
 // `client` needs help no longer; the viewer closes when no window that asked for it is left.
 void QuitHelp(HWND client);
+// The viewer's window, 0 while it is closed.
+HWND HelpViewerWindow();
+// The icon of the viewer's window.
+HICON HelpViewerIcon();
 
 }  // namespace shell

@@ -7,7 +7,7 @@
 
 namespace shell {
 
-// Makes WinExec know "PROGMAN" on this platform.
+// Makes WinExec know "PROGMAN" on this platform (shell/shell_programs.h).
 void RegisterProgramManager();
 // Program Manager's window, or 0 while it is not running.
 HWND ProgramManagerWindow();

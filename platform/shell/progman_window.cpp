@@ -6,9 +6,11 @@
 #include "gdi/gdi.h"
 #include "kernel/ansi_case.h"
 #include "kernel/kernel.h"
+#include "kernel/platform_programs.h"
 #include "shell/progman.h"
 #include "shell/progman_desktop.h"
 #include "shell/progman_state.h"
+#include "shell/shell.h"
 #include "shell/shell_state.h"
 #include "user/register_class_once.h"
 #include "user/resources.h"
@@ -103,8 +105,11 @@ void Paint(HWND window) {
   EndPaint(window, &paint);
 }
 
+// An item's command is a program with its command line, or a document, which the program
+// associated with it opens.
 void StartItem(std::size_t group, std::size_t item) {
-  WinExec(ProgramManager().groups.groups[group].items[item].command.c_str(), SW_SHOWNORMAL);
+  const kernel::CommandLineParts parts = kernel::SplitCommandLine(ProgramManager().groups.groups[group].items[item].command);
+  ShellExecute(ProgramManager().window, nullptr, parts.program.c_str(), parts.arguments.c_str(), nullptr, SW_SHOWNORMAL);
 }
 
 void OnDoubleClick(HWND window, POINT point) {

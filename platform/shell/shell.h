@@ -1,4 +1,5 @@
-// The shell services a program calls: Help.
+// The shell services a program calls: Help, and opening documents by the programs associated
+// with them.
 #pragma once
 
 #include <cstdint>
@@ -26,3 +27,18 @@ inline constexpr UINT HELP_SETWINPOS = 0x0203;
 // A help file that cannot be found is reported to the user in a message box. TRUE when the
 // command was carried out.
 BOOL WinHelp(HWND window, LPCSTR helpFile, UINT command, std::uintptr_t data);
+
+// What FindExecutable and ShellExecute give when they fail (a result of 32 or more is success).
+inline constexpr UINT SE_ERR_FNF = 2;         // no such file
+inline constexpr UINT SE_ERR_PNF = 3;         // no such directory
+inline constexpr UINT SE_ERR_NOASSOC = 31;    // no program is associated with the document
+
+// The program that opens `file` (a document, or a program itself), looked for in `directory`
+// when it is a relative path and `directory` is not null or empty: a document's by WIN.INI's
+// [extensions] section. `result` (128 bytes) receives the program's name as the association
+// gives it, or the program's own DOS path. 33 when one was found.
+HINSTANCE FindExecutable(LPCSTR file, LPCSTR directory, LPSTR result);
+// Opens `file`: a program is started with `parameters` as its command line, a document with
+// the program associated with it (the parameters are then not used). `operation` is "open" or
+// null; any other has no association. The result is WinExec's, or an SE_ERR_ code.
+HINSTANCE ShellExecute(HWND window, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory, int show);

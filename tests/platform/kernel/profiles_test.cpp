@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "kernel/kernel.h"
 #include "temporary_drives.h"
@@ -62,6 +63,24 @@ TEST_F(Profiles, WinIniThroughTheProfileCalls) {
   EXPECT_EQ(GetProfileString("Windows", "beep", "", value, sizeof value), 3);
   EXPECT_STREQ(value, "yes");
   EXPECT_TRUE(std::filesystem::exists(WindowsFile("win.ini")));
+}
+
+// A fresh Windows directory gets the WIN.INI Setup wrote: the platform's own programs open
+// their documents. One of the user's, in whatever case, stays as it is and is the only one.
+TEST_F(Profiles, AFreshWindowsDirectoryHasTheDefaultWinIni) {
+  char association[64];
+  GetProfileString("extensions", "hlp", "", association, sizeof association);
+  EXPECT_STREQ(association, "winhelp.exe ^.hlp");
+
+  std::filesystem::remove(WindowsFile("win.ini"));
+  WriteHostFile(WindowsFile("WIN.INI"), "[windows]\r\nBeep=no\r\n");
+  kernel::ResetDrives();
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(WindowsFile("")))
+    if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"WIN.INI"});
+  EXPECT_EQ(ReadHostFile(WindowsFile("WIN.INI")), "[windows]\r\nBeep=no\r\n");
+  EXPECT_EQ(GetProfileString("extensions", "hlp", "(none)", association, sizeof association), 6);
 }
 
 UINT StartedShow = 0;

@@ -7,6 +7,7 @@
 #include "help_program.h"
 #include "kernel/dos_task.h"
 #include "kernel/drives.h"
+#include "kernel/kernel.h"
 #include "process/program_driver.h"
 #include "shell/help_viewer_state.h"
 #include "shell/shell.h"
@@ -201,6 +202,63 @@ TEST_F(HelpViewer, TheViewerClosesWhenTheLastWindowThatAskedQuits) {
   host::ProgramDriver driver(TwoClients, "");
   EXPECT_EQ(helpRequest.result, TRUE) << "still open for the second window";
   EXPECT_EQ(FindWindow("HelpViewer", nullptr), nullptr);
+}
+
+struct HelpStart {
+  const char* command = "";
+  UINT result = 0;
+};
+HelpStart helpStart;
+
+int StartHelpByName(HINSTANCE, HINSTANCE, LPSTR, int) {
+  helpStart.result = WinExec(helpStart.command, SW_SHOW);
+  MSG message;
+  while (GetMessage(&message, 0, 0, 0)) {
+    TranslateMessage(&message);
+    DispatchMessage(&message);
+  }
+  return 0;
+}
+
+// The help viewer is a program of the platform's own: started by its name, it shows the
+// contents of the file its command line names, for no window of anyone's, until it is closed.
+TEST_F(HelpViewer, WinHelpStartedByNameShowsTheFilesContentsUntilClosed) {
+  for (const char* command : {"winhelp.exe h:\\guide.hlp", "C:\\WINDOWS\\WINHELP.EXE H:\\GUIDE.HLP"}) {
+    helpStart = HelpStart{command};
+    host::ProgramDriver driver(StartHelpByName, "");
+    EXPECT_EQ(helpStart.result, 33u) << command;
+    const HWND frame = FindWindow("HelpViewer", nullptr);
+    ASSERT_NE(frame, nullptr) << command;
+    EXPECT_TRUE(IsWindowVisible(frame));
+    EXPECT_EQ(TextOf(frame), "GUIDE.HLP") << "named as DOS found it";
+    EXPECT_EQ(TopicTitle(), "Contents");
+    EXPECT_TRUE(shell::HelpViewer().clients.empty());
+    driver.CloseHostWindow(frame);
+    EXPECT_FALSE(IsWindow(frame));
+  }
+}
+
+TEST_F(HelpViewer, WinHelpStartedOnAFileThatIsNotThereSaysSoAndOpensNothing) {
+  Write("EMPTY.HLP", "");
+  for (const char* command : {"winhelp H:\\NONE.HLP", "winhelp H:\\EMPTY.HLP", "winhelp H:\\"}) {
+    helpStart = HelpStart{command};
+    host::ProgramDriver driver(StartHelpByName, "");
+    const HWND box = FindWindow("#32770", "Help");
+    ASSERT_NE(box, nullptr) << command;
+    EXPECT_NE(TextOf(GetDlgItem(box, MESSAGE_BOX_TEXT_ID)).find(command + 8), std::string::npos)
+        << TextOf(GetDlgItem(box, MESSAGE_BOX_TEXT_ID));
+    driver.Key(VK_RETURN);
+    EXPECT_EQ(helpStart.result, 33u) << "the viewer started and told the user";
+    EXPECT_EQ(FindWindow("HelpViewer", nullptr), nullptr) << command;
+  }
+}
+
+TEST_F(HelpViewer, WinHelpStartedWithoutAFileShowsHowToUseHelp) {
+  helpStart = HelpStart{"WINHELP"};
+  host::ProgramDriver driver(StartHelpByName, "");
+  const HWND frame = FindWindow("HelpViewer", nullptr);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(TextOf(frame), "How to Use Help");
 }
 
 }  // namespace

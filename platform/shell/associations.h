@@ -1,0 +1,22 @@
+// Documents and the programs that open them, as WIN.INI's [extensions] section names them
+// ("hlp=winhelp.exe ^.hlp"): the rules FindExecutable, ShellExecute and Program Manager's
+// desktop entries share.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+// Whether `path` names a program rather than a document: a name of the platform's own programs,
+// a file with the extension ".EXE", or one without an extension, to which WinExec adds it.
+bool NamesProgram(std::string_view path);
+
+// The command line that opens the document at the DOS path `document` with the program its
+// extension is associated with: the association with each '^' replaced by the document's path
+// without its extension, or with the path appended after a blank when it has no '^'. None when
+// the extension has no association.
+std::optional<std::string> AssociatedCommandLine(std::string_view document);
+
+}  // namespace shell

@@ -1,0 +1,122 @@
+// Documents opened by the programs WIN.INI associates with them, and programs started as they
+// are, through FindExecutable and ShellExecute.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/kernel/temporary_drives.h"
+#include "process/program_driver.h"
+#include "win16.h"
+
+namespace {
+
+struct Started {
+  std::string arguments;
+  UINT show = 0;
+  int times = 0;
+};
+Started started;
+
+UINT Recorder(LPCSTR arguments, UINT show) {
+  started.arguments = arguments;
+  started.show = show;
+  ++started.times;
+  return 40;
+}
+
+class Associations : public TemporaryDrives {
+ protected:
+  void SetUp() override {
+    TemporaryDrives::SetUp();
+    started = Started{};
+    kernel::RegisterBuiltinProgram("RECORDER", Recorder);
+    const std::filesystem::path app = Root() / "data/win16/c/APP";
+    std::filesystem::create_directories(app);
+    std::filesystem::copy_file(STARTED_PROGRAM, app / "APP.EXE");
+    for (const char* name : {"NOTES.TXT", "DATA.REC", "PLAIN.ZZZ"}) WriteHostFile(app / name, "x");
+    WriteHostFile(app / "GUIDE.HLP", "# Guide\n\nRead on.\n");
+    WriteProfileString("extensions", "rec", "recorder.exe ^.rec");
+    WriteProfileString("extensions", "zzz", "recorder");
+  }
+};
+
+TEST_F(Associations, FindExecutableNamesTheProgramOfADocumentOrTheProgramItself) {
+  struct Case {
+    const char* file;
+    const char* directory;
+    UINT code;
+    const char* program;
+  } const cases[] = {
+      {"C:\\APP\\GUIDE.HLP", nullptr, 33, "winhelp.exe"},  // the platform's own association
+      {"guide.hlp", "C:\\APP", 33, "winhelp.exe"},
+      {"GUIDE.HLP", "C:\\APP\\", 33, "winhelp.exe"},
+      {"C:\\APP\\DATA.REC", "D:\\", 33, "recorder.exe"},  // a full path ignores the directory
+      {"C:\\APP\\NOTES.TXT", nullptr, SE_ERR_NOASSOC, ""},
+      {"C:\\APP\\MISSING.HLP", nullptr, SE_ERR_FNF, ""},
+      {"C:\\NOWHERE\\GUIDE.HLP", nullptr, SE_ERR_PNF, ""},
+      {"C:\\APP\\APP.EXE", nullptr, 33, "C:\\APP\\APP.EXE"},
+      {"app", "C:\\APP", 33, "C:\\APP\\APP.EXE"},  // WinExec's form, without .EXE
+      {"C:\\APP\\GONE.EXE", nullptr, SE_ERR_FNF, ""},
+      {"recorder", nullptr, 33, "recorder"},  // a program of the platform's own
+      {"", nullptr, SE_ERR_FNF, ""},
+  };
+  for (const Case& c : cases) {
+    char result[128] = "(untouched)";
+    EXPECT_EQ(static_cast<UINT>(FindExecutable(c.file, c.directory, result)), c.code) << c.file;
+    EXPECT_STREQ(result, c.program) << c.file;
+  }
+  EXPECT_EQ(started.times, 0);
+}
+
+TEST_F(Associations, ShellExecuteOpensADocumentWithItsProgramAndStartsAProgramAsItIs) {
+  struct Case {
+    const char* operation;
+    const char* file;
+    const char* parameters;
+    const char* directory;
+    UINT code;
+    const char* arguments;  // what the recorder was given; null when it was not started
+  } const cases[] = {
+      {nullptr, "C:\\APP\\DATA.REC", "not for documents", nullptr, 40, "C:\\APP\\DATA.rec"},
+      {"open", "data.rec", nullptr, "C:\\APP", 40, "C:\\APP\\DATA.rec"},
+      {"OPEN", "C:\\APP\\PLAIN.ZZZ", nullptr, nullptr, 40, "C:\\APP\\PLAIN.ZZZ"},  // no '^': appended
+      {nullptr, "recorder", "-x y", nullptr, 40, "-x y"},
+      {nullptr, "C:\\WINDOWS\\RECORDER.EXE", nullptr, "D:\\", 40, ""},
+      {"print", "C:\\APP\\DATA.REC", nullptr, nullptr, SE_ERR_NOASSOC, nullptr},
+      {nullptr, "C:\\APP\\NOTES.TXT", nullptr, nullptr, SE_ERR_NOASSOC, nullptr},
+      {nullptr, "C:\\APP\\GONE.REC", nullptr, nullptr, SE_ERR_FNF, nullptr},
+      {nullptr, "C:\\APP\\GONE.EXE", nullptr, nullptr, SE_ERR_FNF, nullptr},
+      {nullptr, "", nullptr, nullptr, SE_ERR_FNF, nullptr},
+  };
+  for (const Case& c : cases) {
+    started = Started{};
+    EXPECT_EQ(static_cast<UINT>(ShellExecute(0, c.operation, c.file, c.parameters, c.directory, SW_SHOWMINIMIZED)),
+              c.code)
+        << c.file;
+    EXPECT_EQ(started.times, c.arguments ? 1 : 0) << c.file;
+    if (c.arguments == nullptr) continue;
+    EXPECT_EQ(started.arguments, c.arguments) << c.file;
+    EXPECT_EQ(started.show, static_cast<UINT>(SW_SHOWMINIMIZED)) << c.file;
+  }
+}
+
+UINT guideOpened = 0;  // what ShellExecute gave the program below
+
+int OpenGuide(HINSTANCE, HINSTANCE, LPSTR, int) {
+  guideOpened = static_cast<UINT>(ShellExecute(0, nullptr, "C:\\APP\\GUIDE.HLP", nullptr, nullptr, SW_SHOW));
+  MSG message;
+  while (GetMessage(&message, 0, 0, 0)) DispatchMessage(&message);
+  return 0;
+}
+
+// With the platform's own association, a help file opens in the help viewer.
+TEST_F(Associations, AHelpFileOpensInTheHelpViewer) {
+  host::ProgramDriver driver(OpenGuide, "");
+  EXPECT_EQ(guideOpened, 33u);
+  const HWND viewer = FindWindow("HelpViewer", "GUIDE.HLP");
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_TRUE(IsWindowVisible(viewer));
+}
+
+}  // namespace
