@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backend/png_file.h"
+#include "shell/shell_programs.h"
 #include "text/conversion.h"
 #include "user/resources.h"
 #include "user/resources_icons.h"
@@ -22,9 +23,17 @@ bool WriteIcon(const resources::IconImage& icon, const std::filesystem::path& fi
   return WritePngWithAlpha(icon.width, icon.height, pixels, file.string());
 }
 
+// The platform's own program shows the icon of its window; it opens no documents of its own.
+bool ExportPlatformProgram(const std::filesystem::path& folder, const std::string& name) {
+  const resources::IconImage* icon = resources::IconPixels(shell::ShellProgramIcon(name));
+  if (icon != nullptr && !WriteIcon(*icon, folder / "icon-0.png")) return false;
+  return static_cast<bool>(std::ofstream(folder / "types", std::ios::binary | std::ios::trunc));
+}
+
 }  // namespace
 
-bool ExportDesktopFiles(const std::filesystem::path& folder) {
+bool ExportDesktopFiles(const std::filesystem::path& folder, const std::string& platformProgram) {
+  if (!platformProgram.empty()) return ExportPlatformProgram(folder, platformProgram);
   const std::vector<const resources::Icon*> icons = resources::DeclaredIcons();
   for (std::size_t i = 0; i < icons.size(); ++i) {
     if (!WriteIcon(resources::DeclaredIconImage(*icons[i]), folder / ("icon-" + std::to_string(i) + ".png")))

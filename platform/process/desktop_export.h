@@ -4,13 +4,16 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace host {
 
 // Writes into `folder` (which must exist) icon-0.png, icon-1.png, ... for the program's icons
 // in the order declared, with their transparency, and "types": one line for each document
 // type it declares, the MIME type, the file-name pattern and the description (UTF-8),
-// separated by tabs. False when a file cannot be written.
-bool ExportDesktopFiles(const std::filesystem::path& folder);
+// separated by tabs. For one of the platform's own programs (`platformProgram`, its name as
+// registered; empty for this executable's) the icon it shows, if any, and no types. False when
+// a file cannot be written.
+bool ExportDesktopFiles(const std::filesystem::path& folder, const std::string& platformProgram);
 
 }  // namespace host

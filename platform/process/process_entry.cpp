@@ -15,8 +15,10 @@
 #include "backend/sdl_desktop_scale.h"
 #include "gdi/surface_dc.h"
 #include "kernel/platform_programs.h"
+#include "kernel/programs.h"
 #include "process/desktop_export.h"
 #include "process/platform.h"
+#include "process/platform_program.h"
 #include "process/process_options.h"
 #include "process/program_ending.h"
 #include "process/scale_setting.h"
@@ -79,7 +81,9 @@ std::unique_ptr<Backend> SdlFor(const ProcessOptions& options, const char* progr
   std::vector<ScaleHint> hints = ScaleSettingHints();
   for (ScaleHint& hint : SdlDesktopScaleHints()) hints.push_back(std::move(hint));
   backend->SetScaleFactor(ScaleFactorOf(hints, programName));
-  backend->SetWindowClass(kernel::WindowClassOfProgram(programName));
+  // The platform's own program run in this one's place is a program of its own to a task bar.
+  backend->SetWindowClass(kernel::WindowClassOfProgram(options.platformProgram.empty() ? programName
+                                                                                     : options.platformProgram));
   if (options.exitWhenIdle) {
     SdlBackend& sdl = *backend;
     sdl.SetIdleHandler(ExitWhenIdle([&sdl](Event event) { sdl.QueueEvent(std::move(event)); }, programName, {}));
@@ -97,16 +101,26 @@ int RunProcess(const char* programName, std::span<const std::string> arguments, 
   // comes. A normal return ends it here, the backend (and the display) last.
   Platform platform;
   // The options need the drive table, for a host path given as the program's argument.
-  const ProcessOptions options = ReadProcessOptions(arguments, backendVariable);
+  ProcessOptions options = ReadProcessOptions(arguments, backendVariable);
   if (!options.error.empty()) {
     std::fprintf(stderr, "%s: %s\n", programName, options.error.c_str());
     return 1;
+  }
+  if (!options.platformProgram.empty()) {
+    const auto registered = kernel::BuiltinProgramName(options.platformProgram);
+    if (!registered) {
+      std::fprintf(stderr, "%s: --program %s: the platform has no program of that name\n", programName,
+                   options.platformProgram.c_str());
+      return 1;
+    }
+    options.platformProgram = *registered;
   }
   if (options.action == ProcessAction::ShowUsage) {
     std::fputs(ProcessUsage(std::filesystem::path(programName).filename().string()).c_str(), stdout);
     return 0;
   }
-  if (options.action == ProcessAction::ExportDesktop) return ExportDesktopFiles(options.exportFolder) ? 0 : 1;
+  if (options.action == ProcessAction::ExportDesktop)
+    return ExportDesktopFiles(options.exportFolder, options.platformProgram) ? 0 : 1;
   if (options.action == ProcessAction::ShowVersion) {
     std::printf("%s %s\n", std::filesystem::path(programName).filename().c_str(), WIN16_VERSION);
     return 0;
@@ -123,7 +137,9 @@ int RunProcess(const char* programName, std::span<const std::string> arguments, 
   // USER first, so that its services (the critical-error prompt) serve the program's first call.
   user::EnsureInitialised();
   std::string commandLine = options.commandLine;
-  const int exitCode = entry(kProgramInstance, 0, commandLine.data(), SW_SHOWNORMAL);
+  const int exitCode = options.platformProgram.empty()
+                           ? entry(kProgramInstance, 0, commandLine.data(), SW_SHOWNORMAL)
+                           : RunPlatformProgram(options.platformProgram, commandLine, SW_SHOWNORMAL);
   return snapshotFailed ? 1 : exitCode;
 }
 

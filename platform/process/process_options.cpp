@@ -78,6 +78,12 @@ ProcessOptions ReadProcessOptions(std::span<const std::string> arguments, const 
         return options;
       }
       givenCommandLine = text::AnsiFromUtf8Lossy(arguments[++i]);
+    } else if (ownFlags && argument == "--program") {
+      if (i + 1 == arguments.size()) {
+        options.error = "--program needs the name of one of the platform's programs";
+        return options;
+      }
+      options.platformProgram = arguments[++i];
     } else if (ownFlags && argument == "--snapshot") {
       if (i + 1 == arguments.size()) {
         options.error = "--snapshot needs the name of a PNG file";
@@ -111,10 +117,13 @@ std::string ProcessUsage(std::string_view programName) {
          "  --exit-when-idle     end the program the first time it waits for input\n"
          "  --command-line TEXT  TEXT is the program's command line as it is, DOS paths and all\n"
          "                       (how a program started by another is given its command line)\n"
+         "  --program NAME       run the platform's own program NAME in place of " + name + ",\n"
+         "                       until its last window closes: WINHELP (the help viewer, its\n"
+         "                       command line the help file) or PROGMAN (Program Manager)\n"
          "  --help               show this text and run nothing\n"
          "  --version            show the version and run nothing\n"
          "  --export-desktop DIR write the program's icons and document types into DIR, for the\n"
-         "                       desktop, and run nothing\n"
+         "                       desktop (with --program, that program's), and run nothing\n"
          "  --                   what follows is the program's, even when it starts with --\n"
          "\n"
          "The ARGUMENTs are the program's command line; one that names a host file (say the class\n"

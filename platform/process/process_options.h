@@ -19,6 +19,7 @@ struct ProcessOptions {
   std::string snapshotPath;  // a host path; empty for none
   std::string exportFolder;  // ExportDesktop's host folder
   std::string commandLine;   // WinMain's, Windows-1252
+  std::string platformProgram;  // --program: one of the platform's own run in WinMain's place
   std::string error;         // why the arguments cannot be used; empty when they can
 };
 
@@ -29,6 +30,8 @@ struct ProcessOptions {
 //   --snapshot FILE.png  save the screen then (headless only)
 //   --command-line TEXT  the program's command line as it is (UTF-8, given to the program in
 //                        Windows-1252), with no other arguments: how WinExec starts a program
+//   --program NAME       run the platform's own program NAME (WINHELP, PROGMAN) rather than
+//                        this one, until its last window closes (process/platform_program.h)
 //   --help, --version    say how to run the program, or its version, and run nothing
 //   --export-desktop DIR write the program's icons and document types into DIR for the
 //                        desktop (process/desktop_export.h) and run nothing

@@ -132,5 +132,49 @@ TEST(ProcessEntry, UnusableArgumentsOrNoDisplayEndWithOne) {
   EXPECT_EQ(commandLineSeen, "");
 }
 
+// The platform's own program runs in the program's place, which is never started; a name that
+// is none of the platform's runs nothing.
+TEST(ProcessEntry, ThePlatformsOwnProgramRunsInPlaceOfTheProgram) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("entry_help_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "GUIDE.HLP") << "# Guide\n\nRead on.\n";
+  const std::string snapshot = (folder / "screen.png").string();
+  commandLineSeen = "(not run)";
+  const std::vector<std::string> arguments{"--headless",       "--snapshot", snapshot, "--program", "winhelp",
+                                           (folder / "GUIDE.HLP").string()};
+  EXPECT_EQ(RunProcess("test", arguments, nullptr, WindowProgram), 0);
+  EXPECT_EQ(commandLineSeen, "(not run)");
+  // The viewer's window at the screen's corner, where the first window goes; for a file that is
+  // not there, only the viewer's message in the middle.
+  EXPECT_NE(ReadPng(snapshot).At(100, 100), HeadlessBackend::kDesktopColor);
+  std::vector<std::string> missing = arguments;
+  missing.back() = (folder / "NONE.HLP").string();
+  EXPECT_EQ(RunProcess("test", missing, nullptr, WindowProgram), 0);
+  EXPECT_EQ(ReadPng(snapshot).At(100, 100), HeadlessBackend::kDesktopColor);
+  EXPECT_NE(ReadPng(snapshot).At(512, 384), HeadlessBackend::kDesktopColor);
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunProcess("test", std::vector<std::string>{"--headless", "--program", "NOTEPAD"}, nullptr, WindowProgram), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "test: --program NOTEPAD: the platform has no program of that name\n");
+  EXPECT_EQ(commandLineSeen, "(not run)");
+  std::filesystem::remove_all(folder);
+}
+
+// What the desktop shows of the platform's own program is that program's: the help viewer's
+// icon, and no document types.
+TEST(ProcessEntry, ThePlatformsOwnProgramExportsItsIcon) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("entry_export_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  EXPECT_EQ(RunProcess("test", std::vector<std::string>{"--program", "WINHELP", "--export-desktop", folder.string()},
+                       nullptr, WindowProgram),
+            0);
+  const host::Surface icon = ReadPng((folder / "icon-0.png").string());
+  EXPECT_EQ(icon.width, 32);
+  EXPECT_EQ(icon.height, 32);
+  EXPECT_FALSE(std::filesystem::exists(folder / "icon-1.png"));
+  EXPECT_EQ(std::filesystem::file_size(folder / "types"), 0u);
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace host

@@ -92,6 +92,19 @@ TEST(ProcessOptions, ArgumentsThatCannotBeUsedAreReported) {
   }
 }
 
+// --program names one of the platform's own programs, which takes the command line given.
+TEST(ProcessOptions, ProgramNamesThePlatformsProgramToRun) {
+  const std::vector<std::string> arguments{"--program", "winhelp", "--command-line", "C:\\M\\M.HLP"};
+  const ProcessOptions options = ReadProcessOptions(arguments, nullptr);
+  EXPECT_EQ(options.error, "");
+  EXPECT_EQ(options.action, ProcessAction::Run);
+  EXPECT_EQ(options.platformProgram, "winhelp");
+  EXPECT_EQ(options.commandLine, "C:\\M\\M.HLP");
+  EXPECT_EQ(ReadProcessOptions(std::vector<std::string>{"--", "--program", "x"}, nullptr).platformProgram, "");
+  EXPECT_NE(ReadProcessOptions(std::vector<std::string>{"--program"}, nullptr).error.find("--program"), std::string::npos);
+  EXPECT_NE(ProcessUsage("markolet").find("--program NAME"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace host
 
