@@ -42,7 +42,7 @@ void RepaintGrid(benchmark::State& state) {
       MoveTo(dc, (column + 1) * columnWidth, 0);
       LineTo(dc, (column + 1) * columnWidth, height);
     }
-    benchmark::DoNotOptimize(surface.pixels.data());
+    benchmark::DoNotOptimize(surface.Pixels().data());
   }
   state.counters["texts"] = benchmark::Counter(static_cast<double>(texts), benchmark::Counter::kIsRate);
   gdi::CloseSurfaceDC(dc);

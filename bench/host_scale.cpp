@@ -21,10 +21,9 @@ void PresentWholeWindow(benchmark::State& state) {
   const int factor = static_cast<int>(state.range(0));
   backend->SetScaleFactor(factor);
   const int width = 3840 / factor, height = 2160 / factor;
-  backend->ShowWindow(1, RECT{0, 0, width, height}, "Bench", host::HostWindowKind::Framed, 0);
-  host::Surface surface;
-  surface.Resize(width, height);
-  for (std::size_t i = 0; i < surface.pixels.size(); ++i) surface.pixels[i] = static_cast<host::Pixel>(i * 2654435761u);
+  host::Surface surface(width, height);
+  backend->ShowWindow(1, RECT{0, 0, width, height}, "Bench", host::HostWindowKind::Framed, 0, surface);
+  for (std::size_t i = 0; i < surface.Pixels().size(); ++i) surface.Pixels()[i] = static_cast<host::Pixel>(i * 2654435761u);
   for (auto _ : state) backend->Present(1, surface, RECT{0, 0, width, height});
   state.counters["host pixels"] =
       benchmark::Counter(3840.0 * 2160.0, benchmark::Counter::kIsIterationInvariantRate);

@@ -91,9 +91,11 @@ class Backend {
   virtual bool DrawsFrames() const = 0;
 
   // A top-level window became visible at `screenRect` (its surface's size and place), as a
-  // host window of the `kind` given.
+  // host window of the `kind` given. The backend may lend `surface`, the window's pixels, the
+  // host window's own memory to draw in (Surface::Borrow), so that they are held once; what the
+  // surface held is not kept then, since a window that shows is drawn whole.
   virtual void ShowWindow(HostWindowId id, const RECT& screenRect, std::string_view titleAnsi,
-                          HostWindowKind kind, HostWindowId owner) = 0;
+                          HostWindowKind kind, HostWindowId owner, host::Surface& surface) = 0;
   virtual void HideWindow(HostWindowId id) = 0;
   virtual void MoveWindow(HostWindowId id, const RECT& screenRect) = 0;
   // The smallest size the host may give the window when the user sizes it (its surface's
@@ -103,8 +105,9 @@ class Backend {
   // The icon of a shown window that is a host window of its own; ignored for the others.
   virtual void SetIcon(HostWindowId id, const HostIcon& icon) = 0;
   virtual void RaiseWindow(HostWindowId id) = 0;
-  // The surface changed inside `dirty` (surface coordinates); show it.
-  virtual void Present(HostWindowId id, const host::Surface& surface, const RECT& dirty) = 0;
+  // The surface changed inside `dirty` (surface coordinates); show it. As at ShowWindow, the
+  // backend may lend the surface memory to draw in (after a change of size), keeping its pixels.
+  virtual void Present(HostWindowId id, host::Surface& surface, const RECT& dirty) = 0;
 
   // Takes the next input event. Waits up to `timeoutMs` (negative: without limit) when none is
   // queued; nullopt when the time ran out.

@@ -18,8 +18,7 @@ void Blit(host::Surface& target, int x, int y, const host::Surface& source, cons
   bottom = std::min(bottom, target.height - dy);
   if (left >= right || top >= bottom) return;
   for (int row = top; row < bottom; ++row) {
-    const auto sourceRow = source.pixels.begin() + static_cast<std::ptrdiff_t>(row) * source.width;
-    std::copy(sourceRow + left, sourceRow + right, &target.At(left + dx, row + dy));
+    std::copy_n(source.Row(row) + left, right - left, &target.At(left + dx, row + dy));
   }
 }
 

@@ -54,7 +54,7 @@ void HeadlessBackend::BringToTop(HostWindowId id) {
 
 // An owned popup stacks like any owned window, so the kind of window does not matter here.
 void HeadlessBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string_view titleAnsi,
-                                 HostWindowKind kind, HostWindowId owner) {
+                                 HostWindowKind kind, HostWindowId owner, host::Surface&) {
   HostWindow* window = Find(id);
   if (window == nullptr) {
     window = &windows_.emplace_back();
@@ -93,7 +93,7 @@ void HeadlessBackend::SetIcon(HostWindowId id, const HostIcon& icon) {
 
 void HeadlessBackend::RaiseWindow(HostWindowId id) { BringToTop(id); }
 
-void HeadlessBackend::Present(HostWindowId id, const host::Surface& surface, const RECT& dirty) {
+void HeadlessBackend::Present(HostWindowId id, host::Surface& surface, const RECT& dirty) {
   HostWindow* window = Find(id);
   if (window == nullptr) return;
   if (window->pixels.width != surface.width || window->pixels.height != surface.height) {
@@ -151,9 +151,7 @@ std::optional<SIZE> HeadlessBackend::MinimumSize(HostWindowId id) const {
 
 const host::Surface& HeadlessBackend::Screen() const {
   if (screenStale_) {
-    screen_.width = kScreenSize.cx;
-    screen_.height = kScreenSize.cy;
-    screen_.pixels.assign(static_cast<std::size_t>(kScreenSize.cx) * kScreenSize.cy, kDesktopColor);
+    screen_ = host::Surface(kScreenSize.cx, kScreenSize.cy, kDesktopColor);
     for (const HostWindow& window : windows_) Blit(screen_, window.rect.left, window.rect.top, window.pixels);
     if (scale_.factor != 1) screen_ = Enlarged(screen_, scale_.factor);
     screenStale_ = false;

@@ -37,7 +37,7 @@ class HeadlessBackend final : public Backend {
   SIZE ScreenSize() const override { return kScreenSize; }
   bool DrawsFrames() const override { return false; }
   void ShowWindow(HostWindowId id, const RECT& screenRect, std::string_view titleAnsi, HostWindowKind kind,
-                  HostWindowId owner) override;
+                  HostWindowId owner, host::Surface& surface) override;
   void HideWindow(HostWindowId id) override;
   void MoveWindow(HostWindowId id, const RECT& screenRect) override;
   // A resize taken from the scripted input is held at the window's smallest size, as a
@@ -46,7 +46,7 @@ class HeadlessBackend final : public Backend {
   void SetTitle(HostWindowId id, std::string_view titleAnsi) override;
   void SetIcon(HostWindowId id, const HostIcon& icon) override;
   void RaiseWindow(HostWindowId id) override;
-  void Present(HostWindowId id, const host::Surface& surface, const RECT& dirty) override;
+  void Present(HostWindowId id, host::Surface& surface, const RECT& dirty) override;
 
   std::optional<Event> NextEvent(int timeoutMs) override;
   std::uint32_t Milliseconds() const override { return now_; }

@@ -48,13 +48,10 @@ void EnlargeRow(const Pixel* row, int factor, int left, int right, Pixel* out) {
 }
 
 Surface Enlarged(const Surface& source, int factor) {
-  Surface target;
-  target.width = source.width * factor;
-  target.height = source.height * factor;
-  target.pixels.resize(static_cast<std::size_t>(target.width) * target.height);
+  Surface target(source.width * factor, source.height * factor);
   for (int y = 0; y < source.height; ++y) {
     Pixel* first = &target.At(0, y * factor);
-    EnlargeRow(&source.pixels[static_cast<std::size_t>(y) * source.width], factor, 0, target.width, first);
+    EnlargeRow(source.Row(y), factor, 0, target.width, first);
     // The other rows of the block are the same row again.
     for (int copy = 1; copy < factor; ++copy) std::memcpy(first + copy * target.width, first, target.width * sizeof(Pixel));
   }

@@ -1,11 +1,14 @@
 // Host windows of the SDL backend: one per shown top-level window, whose pixels are held in its
-// SDL window surface alone; popups drawn into their owner's, each keeping what it covers.
+// SDL window surface alone, where the platform draws them when it can; popups drawn over their
+// owner's as it shows.
 #include "backend/sdl_backend.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <system_error>
 #include <string_view>
 #include <vector>
@@ -48,7 +51,7 @@ void DrawEnlarged(SDL_Surface* target, const host::Surface& source, RECT hostAre
       continue;
     }
     auto* enlarged = sameFormat ? reinterpret_cast<host::Pixel*>(to) : converted.data();
-    EnlargeRow(&source.pixels[static_cast<std::size_t>(sourceY) * source.width], scale.factor,
+    EnlargeRow(source.Row(sourceY), scale.factor,
                hostArea.left - origin.x, hostArea.right - origin.x, enlarged);
     if (!sameFormat) {
       SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGB888, converted.data(),
@@ -135,6 +138,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(std::string& error) {
 }
 
 SdlBackend::~SdlBackend() {
+  for (ShownWindow& window : windows_) Reclaim(window);
   windows_.clear();
   beep_.reset();
   pointer_.reset();
@@ -173,13 +177,17 @@ SdlBackend::ShownWindow* SdlBackend::FindBySdlId(Uint32 sdlId) {
   return found == windows_.end() ? nullptr : &*found;
 }
 
-const SdlBackend::ShownWindow* SdlBackend::Hosting(const ShownWindow& window) const {
-  const ShownWindow* current = &window;
+SdlBackend::ShownWindow* SdlBackend::Hosting(const ShownWindow& window) {
+  ShownWindow* current = Find(window.id);
   // Bounded by the number of windows, so that an ownership cycle cannot loop.
   for (std::size_t step = 0; current != nullptr && current->popup && step < windows_.size(); ++step) {
     current = Find(current->owner);
   }
   return current != nullptr && current->host ? current : nullptr;
+}
+
+const SdlBackend::ShownWindow* SdlBackend::Hosting(const ShownWindow& window) const {
+  return const_cast<SdlBackend*>(this)->Hosting(window);
 }
 
 SDL_Window* SdlBackend::HostWindowOf(HostWindowId id) const {
@@ -188,118 +196,120 @@ SDL_Window* SdlBackend::HostWindowOf(HostWindowId id) const {
   return host ? host->host.get() : nullptr;
 }
 
-std::vector<SdlBackend::ShownWindow*> SdlBackend::PopupsOver(const ShownWindow& host) {
-  std::vector<ShownWindow*> popups;
+SDL_Surface* SdlBackend::Frame(ShownWindow& host) {
+  // SDL frees a window surface only when asked for the next one after a change of size (or as
+  // the window goes), so one lent is whole until taken back; asking for it could free it.
+  if (host.lentTo != nullptr) return host.lentFrame;
+  return SDL_GetWindowSurface(host.host.get());
+}
+
+namespace {
+
+// The drivers whose window surfaces live until SDL is asked for a new one or the window goes
+// (the desktop's, and the one tests draw in memory with), so that a surface lent stays whole.
+bool FramesLiveUntilReplaced() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return driver == "x11" || driver == "offscreen";
+}
+
+}  // namespace
+
+void SdlBackend::Lend(ShownWindow& host, host::Surface& surface, bool keepPixels) {
+  if (host.lentTo == &surface) return;
+  Reclaim(host);
+  SDL_Surface* frame = Frame(host);
+  if (frame == nullptr || scale_.factor != 1 || frame->format->format != SDL_PIXELFORMAT_RGB888 ||
+      SDL_MUSTLOCK(frame) || frame->w != surface.width || frame->h != surface.height ||
+      frame->pitch != frame->w * static_cast<int>(sizeof(host::Pixel)) || !FramesLiveUntilReplaced()) {
+    return;
+  }
+  if (keepPixels) CopyToHost(frame, surface, RECT{0, 0, surface.width, surface.height}, 0, 0);
+  surface.Borrow(static_cast<host::Pixel*>(frame->pixels), *this);
+  host.lentTo = &surface;
+  host.lentFrame = frame;
+}
+
+void SdlBackend::Reclaim(ShownWindow& host) {
+  if (host.lentTo == nullptr) return;
+  host.lentTo->GiveBack();
+  host.lentTo = nullptr;
+  host.lentFrame = nullptr;
+}
+
+void SdlBackend::Returned(const host::Surface& surface) {
   for (ShownWindow& window : windows_) {
-    if (window.popup && window.under && Hosting(window) == &host) popups.push_back(&window);
+    if (window.lentTo != &surface) continue;
+    window.lentTo = nullptr;
+    window.lentFrame = nullptr;
+  }
+}
+
+std::vector<const SdlBackend::ShownWindow*> SdlBackend::PopupsOver(const ShownWindow& host) const {
+  std::vector<const ShownWindow*> popups;
+  for (const ShownWindow& window : windows_) {
+    if (window.popup && Hosting(window) == &host) popups.push_back(&window);
   }
   return popups;
 }
 
-void SdlBackend::PaintBelow(const ShownWindow& host, std::span<ShownWindow* const> over, RECT area,
-                            const Painter& paint) {
-  if (IsEmpty(area)) return;
-  for (std::size_t i = 0; i < over.size(); ++i) {
-    const RECT place = Offset(over[i]->rect, -host.rect.left, -host.rect.top);
-    const RECT covered = Intersection(area, place);
-    if (IsEmpty(covered)) continue;
-    paint(over[i]->under.get(), covered, POINT{place.left, place.top});
-    // The rest of the area: the bands above and below the covered part, and beside it.
-    const RECT rest[] = {{area.left, area.top, area.right, covered.top},
-                         {area.left, covered.bottom, area.right, area.bottom},
-                         {area.left, covered.top, covered.left, covered.bottom},
-                         {covered.right, covered.top, area.right, covered.bottom}};
-    for (const RECT& part : rest) PaintBelow(host, over.subspan(i + 1), part, paint);
-    return;
-  }
-  if (SDL_Surface* surface = SDL_GetWindowSurface(host.host.get())) paint(surface, area, POINT{0, 0});
-}
-
-void SdlBackend::ShowWindowSurface(const ShownWindow& host, const RECT& area) {
-  const SDL_Rect place = HostRect(host.rect);
-  const RECT shown = Intersection(scale_.ToHost(area), RECT{0, 0, place.w, place.h});
+void SdlBackend::ShowArea(ShownWindow& host, const RECT& area) {
+  SDL_Surface* frame = Frame(host);
+  if (frame == nullptr) return;
+  const RECT shown = Intersection(scale_.ToHost(area), RECT{0, 0, frame->w, frame->h});
   if (IsEmpty(shown)) return;
-  const SDL_Rect changed{shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top};
-  SDL_UpdateWindowSurfaceRects(host.host.get(), &changed, 1);
-}
-
-void SdlBackend::PresentHost(const ShownWindow& host, const host::Surface& surface, const RECT& dirty) {
-  PaintBelow(host, PopupsOver(host), dirty, [this, &surface](SDL_Surface* target, const RECT& area, POINT origin) {
-    CopyToHost(target, surface, area, -origin.x, -origin.y);
-  });
-  ShowWindowSurface(host, dirty);
-}
-
-void SdlBackend::PresentPopup(ShownWindow& popup, const host::Surface& surface, const RECT& dirty) {
-  if (popup.pixels.width != surface.width || popup.pixels.height != surface.height) {
-    popup.pixels = surface;
-  } else {
-    Blit(popup.pixels, dirty.left, dirty.top, surface, dirty);
-  }
-  const ShownWindow* host = Hosting(popup);
-  if (host == nullptr || !popup.under) return;
-  const std::vector<ShownWindow*> popups = PopupsOver(*host);
-  const auto above = std::find(popups.begin(), popups.end(), &popup) + 1;
-  const POINT place{popup.rect.left - host->rect.left, popup.rect.top - host->rect.top};
-  const RECT area = Intersection(Offset(dirty, place.x, place.y), Offset(popup.rect, -host->rect.left, -host->rect.top));
-  PaintBelow(*host, std::span(above, popups.end()), area,
-             [this, &popup, place](SDL_Surface* target, const RECT& part, POINT origin) {
-    CopyToHost(target, popup.pixels, Offset(part, -place.x, -place.y), place.x - origin.x, place.y - origin.y);
-  });
-  ShowWindowSurface(*host, area);
-}
-
-HostWindowId SdlBackend::Lift(const ShownWindow& popup) {
-  const ShownWindow* host = Hosting(popup);
-  if (host == nullptr) return 0;
-  SDL_Surface* surface = SDL_GetWindowSurface(host->host.get());
-  const std::vector<ShownWindow*> popups = PopupsOver(*host);
-  const auto lowest = std::find(popups.begin(), popups.end(), &popup);
-  for (auto it = popups.end(); it != lowest;) {
-    ShownWindow& lifted = **--it;
-    SDL_Rect place{scale_.ToHost(lifted.rect.left - host->rect.left), scale_.ToHost(lifted.rect.top - host->rect.top),
-                   lifted.under->w, lifted.under->h};
-    if (surface != nullptr) SDL_BlitSurface(lifted.under.get(), nullptr, surface, &place);
-    ShowWindowSurface(*host, Offset(lifted.rect, -host->rect.left, -host->rect.top));
-    lifted.under.reset();
-  }
-  return host->id;
-}
-
-void SdlBackend::Settle(HostWindowId hostId) {
-  const ShownWindow* host = Find(hostId);
-  if (host == nullptr || !host->host) return;
-  SDL_Surface* surface = SDL_GetWindowSurface(host->host.get());
-  if (surface == nullptr) return;
-  for (ShownWindow& popup : windows_) {
-    if (!popup.popup || popup.under || Hosting(popup) != host) continue;
-    const RECT place = Offset(popup.rect, -host->rect.left, -host->rect.top);
-    const SDL_Rect from = HostRect(place);
-    popup.under.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, from.w, from.h, surface->format->BitsPerPixel, surface->format->format));
-    if (!popup.under) continue;
-    SDL_SetSurfaceBlendMode(popup.under.get(), SDL_BLENDMODE_NONE);
-    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(surface, &from, popup.under.get(), nullptr);
-    CopyToHost(surface, popup.pixels, RECT{0, 0, popup.pixels.width, popup.pixels.height}, place.left, place.top);
-    ShowWindowSurface(*host, place);
-  }
-}
-
-void SdlBackend::RedrawPopups(const ShownWindow& host) {
-  SDL_Surface* surface = SDL_GetWindowSurface(host.host.get());
-  if (surface == nullptr) return;
+  // The popups are drawn over the window's pixels only while SDL sends them to the display,
+  // which it has done when the update returns (the X11 driver waits for the server), and are
+  // then taken off, so that the window surface keeps the window's own pixels: the platform
+  // reads them back where it draws in them (a scroll, an inverted caret). Each popup is drawn
+  // whole, where the area shown meets it or not: some of SDL's drivers send the whole surface.
+  struct Covered {
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> pixels;
+    SDL_Rect place;
+  };
+  std::vector<Covered> covered;
+  SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
   for (const ShownWindow* popup : PopupsOver(host)) {
     const RECT place = Offset(popup->rect, -host.rect.left, -host.rect.top);
-    CopyToHost(surface, popup->pixels, RECT{0, 0, popup->pixels.width, popup->pixels.height}, place.left, place.top);
+    const RECT part = Intersection(scale_.ToHost(place), RECT{0, 0, frame->w, frame->h});
+    if (IsEmpty(part)) continue;
+    SDL_Rect from{part.left, part.top, part.right - part.left, part.bottom - part.top};
+    Covered& under = covered.emplace_back(Covered{
+        std::unique_ptr<SDL_Surface, SurfaceDeleter>(
+            SDL_CreateRGBSurfaceWithFormat(0, from.w, from.h, frame->format->BitsPerPixel, frame->format->format)),
+        from});
+    if (!under.pixels) {
+      covered.pop_back();
+      continue;
+    }
+    SDL_SetSurfaceBlendMode(under.pixels.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(frame, &from, under.pixels.get(), nullptr);
+    DrawEnlarged(frame, popup->pixels, part, POINT{scale_.ToHost(place.left), scale_.ToHost(place.top)}, scale_);
   }
+  const SDL_Rect changed{shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top};
+  const bool updated = SDL_UpdateWindowSurfaceRects(host.host.get(), &changed, 1) == 0;
+  for (auto it = covered.rbegin(); it != covered.rend(); ++it) SDL_BlitSurface(it->pixels.get(), nullptr, frame, &it->place);
+  if (!updated) {
+    // SDL gave the window a new size since its surface was taken: the platform presents the
+    // window again on the next.
+    Reclaim(host);
+    pending_.push_back(EventOf(EventKind::Expose, host.id));
+  }
+}
+
+void SdlBackend::ShowUnder(const ShownWindow& popup, const RECT& area) {
+  ShownWindow* host = Hosting(popup);
+  if (host != nullptr) ShowArea(*host, Offset(area, -host->rect.left, -host->rect.top));
 }
 
 void SdlBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string_view titleAnsi, HostWindowKind kind,
-                            HostWindowId owner) {
+                            HostWindowId owner, host::Surface& surface) {
   const bool popup = kind == HostWindowKind::InOwner;
   auto found = std::find_if(windows_.begin(), windows_.end(), [id](const ShownWindow& w) { return w.id == id; });
-  const HostWindowId formerHost = found != windows_.end() && found->popup ? Lift(*found) : 0;
+  // Where a popup was, on the host window it was drawn in.
+  std::optional<std::pair<HostWindowId, RECT>> formerPlace;
+  if (found != windows_.end() && found->popup) {
+    if (const ShownWindow* host = Hosting(*found)) formerPlace.emplace(host->id, found->rect);
+  }
   if (found == windows_.end()) {
     windows_.emplace_back().id = id;
   } else {
@@ -310,16 +320,18 @@ void SdlBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string
   window.popup = popup;
   window.rect = screenRect;
   if (popup) {
+    Reclaim(window);
     window.host.reset();
     window.pixels.Resize(KeptWidth(screenRect), KeptHeight(screenRect));
-    const HostWindowId newHost = Hosting(window) != nullptr ? Hosting(window)->id : 0;
-    Settle(formerHost);
-    if (newHost != formerHost) Settle(newHost);
+    if (formerPlace) {
+      if (ShownWindow* former = Find(formerPlace->first)) {
+        ShowArea(*former, Offset(formerPlace->second, -former->rect.left, -former->rect.top));
+      }
+    }
+    ShowUnder(windows_.back(), screenRect);
     return;
   }
   window.pixels = {};
-  window.under.reset();
-  Settle(formerHost);
   const std::string title = text::Utf8FromAnsi(titleAnsi);
   if (!window.host) {
     // Main windows take the host's resizing; owned windows (dialogs, message boxes) keep their
@@ -337,10 +349,10 @@ void SdlBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string
       if (ownerHost != nullptr) SDL_SetWindowModalFor(window.host.get(), ownerHost);
       // Window managers read what a window is as it is first shown.
       DescribeToX11WindowManager(window.host.get(), ownerHost, kind == HostWindowKind::Framed, windowClass_);
-      // Until the platform presents, the window shows white, as a new surface is.
-      if (SDL_Surface* surface = SDL_GetWindowSurface(window.host.get())) {
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0xFF, 0xFF, 0xFF));
-      }
+      // The surface's own pixels go before the window's are first written, so that the two are
+      // never in memory at once; until the platform presents, the window shows white.
+      Lend(window, surface, false);
+      if (SDL_Surface* pixels = Frame(window)) SDL_FillRect(pixels, nullptr, SDL_MapRGB(pixels->format, 0xFF, 0xFF, 0xFF));
       SDL_ShowWindow(window.host.get());
     }
     ApplyMinimumSize(window);
@@ -355,25 +367,23 @@ void SdlBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string
 void SdlBackend::HideWindow(HostWindowId id) {
   auto found = std::find_if(windows_.begin(), windows_.end(), [id](const ShownWindow& w) { return w.id == id; });
   if (found == windows_.end()) return;
-  const HostWindowId host = found->popup ? Lift(*found) : 0;
-  if (!found->popup) {
-    // Its popups lose their host window, and what they kept of it.
-    for (ShownWindow& window : windows_) {
-      if (window.popup && Hosting(window) == &*found) window.under.reset();
-    }
-  }
+  const ShownWindow* host = found->popup ? Hosting(*found) : nullptr;
+  const HostWindowId hostId = host != nullptr ? host->id : 0;
+  const RECT place = found->rect;
+  Reclaim(*found);
   windows_.erase(found);
-  Settle(host);
+  if (ShownWindow* former = Find(hostId)) ShowArea(*former, Offset(place, -former->rect.left, -former->rect.top));
 }
 
 void SdlBackend::MoveWindow(HostWindowId id, const RECT& screenRect) {
   ShownWindow* window = Find(id);
   if (window == nullptr) return;
   if (window->popup) {
-    const HostWindowId host = Lift(*window);
+    const RECT former = window->rect;
     window->rect = screenRect;
     window->pixels.Resize(KeptWidth(screenRect), KeptHeight(screenRect));
-    Settle(host);
+    ShowUnder(*window, RECT{std::min(former.left, screenRect.left), std::min(former.top, screenRect.top),
+                            std::max(former.right, screenRect.right), std::max(former.bottom, screenRect.bottom)});
     return;
   }
   window->rect = screenRect;
@@ -417,24 +427,33 @@ void SdlBackend::SetIcon(HostWindowId id, const HostIcon& icon) {
 void SdlBackend::RaiseWindow(HostWindowId id) {
   auto found = std::find_if(windows_.begin(), windows_.end(), [id](const ShownWindow& w) { return w.id == id; });
   if (found == windows_.end()) return;
-  const HostWindowId host = found->popup ? Lift(*found) : 0;
   std::rotate(found, found + 1, windows_.end());
   ShownWindow& window = windows_.back();
   if (window.host) {
     SDL_RaiseWindow(window.host.get());
   } else {
-    Settle(host);
+    ShowUnder(window, window.rect);
   }
 }
 
-void SdlBackend::Present(HostWindowId id, const host::Surface& surface, const RECT& dirty) {
+void SdlBackend::Present(HostWindowId id, host::Surface& surface, const RECT& dirty) {
   ShownWindow* window = Find(id);
   if (window == nullptr) return;
   if (window->popup) {
-    PresentPopup(*window, surface, dirty);
-  } else {
-    PresentHost(*window, surface, dirty);
+    if (window->pixels.width != surface.width || window->pixels.height != surface.height) {
+      window->pixels = surface;
+    } else {
+      Blit(window->pixels, dirty.left, dirty.top, surface, dirty);
+    }
+    ShowUnder(*window, Intersection(Offset(dirty, window->rect.left, window->rect.top), window->rect));
+    return;
   }
+  if (!window->host) return;
+  Lend(*window, surface, true);
+  if (window->lentTo == nullptr) {
+    if (SDL_Surface* frame = Frame(*window)) CopyToHost(frame, surface, dirty, 0, 0);
+  }
+  ShowArea(*window, dirty);
 }
 
 void SdlBackend::SetPointer(WORD systemCursorId) {

@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,7 @@
 
 namespace host {
 
-class SdlBackend final : public Backend {
+class SdlBackend final : public Backend, public PixelLender {
  public:
   // Null, with the reason in `error`, when no display can be opened.
   static std::unique_ptr<SdlBackend> Open(std::string& error);
@@ -31,14 +30,14 @@ class SdlBackend final : public Backend {
   SIZE ScreenSize() const override;
   bool DrawsFrames() const override { return true; }
   void ShowWindow(HostWindowId id, const RECT& screenRect, std::string_view titleAnsi, HostWindowKind kind,
-                  HostWindowId owner) override;
+                  HostWindowId owner, host::Surface& surface) override;
   void HideWindow(HostWindowId id) override;
   void MoveWindow(HostWindowId id, const RECT& screenRect) override;
   void SetMinimumSize(HostWindowId id, SIZE size) override;
   void SetTitle(HostWindowId id, std::string_view titleAnsi) override;
   void SetIcon(HostWindowId id, const HostIcon& icon) override;
   void RaiseWindow(HostWindowId id) override;
-  void Present(HostWindowId id, const host::Surface& surface, const RECT& dirty) override;
+  void Present(HostWindowId id, host::Surface& surface, const RECT& dirty) override;
 
   std::optional<Event> NextEvent(int timeoutMs) override;
   std::uint32_t Milliseconds() const override { return SDL_GetTicks() - startTicks_; }
@@ -49,6 +48,8 @@ class SdlBackend final : public Backend {
   void SetClipboardText(std::string_view utf8) override;
   std::string PrimarySelectionText() const override;
   void SetPrimarySelectionText(std::string_view utf8) override;
+
+  void Returned(const host::Surface& surface) override;
 
   // Every host window shows the platform's pixels enlarged `factor` times, and the screen the
   // platform sees is the host's divided by it. Set before the first window is shown.
@@ -74,16 +75,14 @@ class SdlBackend final : public Backend {
     HostWindowId owner = 0;
     bool popup = false;
     RECT rect;  // the surface's place on the screen, in the platform's pixels
-    // The pixels of a host window are held once, in its SDL window surface. A popup keeps its
-    // own, which are few, and while it is drawn over its host window, what that showed under it
-    // (in host pixels, as the window surface).
+    // A popup's pixels, which are few, drawn over its host window each time that shows them.
     host::Surface pixels;
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> under;
+    // A host window's pixels are held once, in its SDL window surface: the platform's surface
+    // draws there when it can (`lentTo`, in `lentFrame`), else they are copied there as presented.
+    host::Surface* lentTo = nullptr;
+    SDL_Surface* lentFrame = nullptr;
     std::unique_ptr<SDL_Window, WindowDeleter> host;  // none for popups
   };
-  // Paints `area` (in surface coordinates of the host window, the platform's pixels) into
-  // `target`, in host pixels, whose top left is at `targetOrigin` in those coordinates.
-  using Painter = std::function<void(SDL_Surface* target, const RECT& area, POINT targetOrigin)>;
 
   SdlBackend() = default;
   // Where a surface at `screenRect` shows on the host, in host pixels.
@@ -95,25 +94,23 @@ class SdlBackend final : public Backend {
   const ShownWindow* Find(HostWindowId id) const;
   ShownWindow* FindBySdlId(Uint32 sdlId);
   // The window whose host window shows `window`: itself, or the first owner that is not a popup.
+  ShownWindow* Hosting(const ShownWindow& window);
   const ShownWindow* Hosting(const ShownWindow& window) const;
 
+  // The SDL window surface a host window shows, which holds the host window's own pixels.
+  SDL_Surface* Frame(ShownWindow& host);
+  // Lets `surface` draw straight in the host window's surface where SDL keeps that as the
+  // platform keeps its own; `keepPixels` copies what the surface holds there first.
+  void Lend(ShownWindow& host, host::Surface& surface, bool keepPixels);
+  // Has the surface that draws in the host window's surface draw in memory of its own again,
+  // before SDL frees what it lent.
+  void Reclaim(ShownWindow& host);
   // The popups drawn over `host`, bottom to top.
-  std::vector<ShownWindow*> PopupsOver(const ShownWindow& host);
-  // Paints `area` of `host` where no popup of `over` (bottom to top) covers it, and into what the
-  // lowest of them keeps under it where one does.
-  void PaintBelow(const ShownWindow& host, std::span<ShownWindow* const> over, RECT area, const Painter& paint);
-  // Presents `dirty` (its own coordinates) of a window: a host window's pixels below its popups,
-  // a popup's kept and drawn below the popups over it.
-  void PresentHost(const ShownWindow& host, const host::Surface& surface, const RECT& dirty);
-  void PresentPopup(ShownWindow& popup, const host::Surface& surface, const RECT& dirty);
-  // Takes `popup` and every popup over it off their host window, showing what they covered, for a
-  // change to them, and names that host window; Settle then draws each popup of a host window
-  // that is not drawn, bottom to top.
-  HostWindowId Lift(const ShownWindow& popup);
-  void Settle(HostWindowId hostId);
-  // Draws the popups over `host` again, after SDL gave it a new, blank window surface.
-  void RedrawPopups(const ShownWindow& host);
-  void ShowWindowSurface(const ShownWindow& host, const RECT& area);
+  std::vector<const ShownWindow*> PopupsOver(const ShownWindow& host) const;
+  // Shows `area` of a host window (its surface's coordinates) with its popups over it.
+  void ShowArea(ShownWindow& host, const RECT& area);
+  // Shows `area` of `popup`'s host window, if it has one, where the popup is or was.
+  void ShowUnder(const ShownWindow& popup, const RECT& area);
   // Waits up to `timeoutMs` (negative: without limit) for the host to have input.
   void WaitForInput(int timeoutMs);
   // Gives the host window the smallest size last set for it.

@@ -138,9 +138,13 @@ void SdlBackend::TranslateWindowEvent(const SDL_WindowEvent& windowEvent) {
         window->rect.bottom = window->rect.top + event.height;
         pending_.push_back(std::move(event));
       }
-      // Either way SDL gave the window a new, blank surface: its popups are drawn on it at once,
-      // and the platform presents the window on it again.
-      RedrawPopups(*window);
+      // Either way SDL gives the window a new, blank surface the next time it is asked for one,
+      // freeing the one the platform may draw in, which the platform then no longer does; it
+      // presents the window on the new one. A surface taken since, at this size, is the new one.
+      if (window->lentFrame != nullptr &&
+          (window->lentFrame->w != windowEvent.data1 || window->lentFrame->h != windowEvent.data2)) {
+        Reclaim(*window);
+      }
       pending_.push_back(EventOf(EventKind::Expose, id));
       break;
     }
@@ -165,7 +169,7 @@ void SdlBackend::TranslateWindowEvent(const SDL_WindowEvent& windowEvent) {
       pending_.push_back(EventOf(EventKind::FocusLost, id));
       break;
     case SDL_WINDOWEVENT_EXPOSED:
-      ShowWindowSurface(*window, RECT{0, 0, KeptWidth(window->rect), KeptHeight(window->rect)});
+      ShowArea(*window, RECT{0, 0, KeptWidth(window->rect), KeptHeight(window->rect)});
       pending_.push_back(EventOf(EventKind::Expose, id));
       break;
     default:

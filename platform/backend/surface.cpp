@@ -1,22 +1,79 @@
 #include "backend/surface.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "rect.h"
 
 namespace host {
 
-void Surface::Resize(int newWidth, int newHeight, Pixel fill) {
-  // Windows are placed again and again at the size they have; their pixels stay where they are.
-  if (std::max(newWidth, 0) == width && std::max(newHeight, 0) == height) return;
-  std::vector<Pixel> resized(static_cast<std::size_t>(std::max(newWidth, 0)) * std::max(newHeight, 0), fill);
-  for (int y = 0; y < std::min(height, newHeight); ++y) {
-    std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * width, std::min(width, newWidth),
-                resized.begin() + static_cast<std::ptrdiff_t>(y) * newWidth);
+Surface::Surface(int width, int height, Pixel fill) { Resize(width, height, fill); }
+
+Surface::Surface(const Surface& other) : width(other.width), height(other.height) {
+  Own(std::vector<Pixel>(other.Pixels().begin(), other.Pixels().end()));
+}
+
+Surface& Surface::operator=(const Surface& other) {
+  if (this == &other) return *this;
+  std::vector<Pixel> copy(other.Pixels().begin(), other.Pixels().end());
+  width = other.width;
+  height = other.height;
+  Own(std::move(copy));
+  return *this;
+}
+
+Surface::Surface(Surface&& other) noexcept { *this = std::move(other); }
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+  if (this == &other) return *this;
+  if (other.Borrowed()) return *this = static_cast<const Surface&>(other);
+  width = std::exchange(other.width, 0);
+  height = std::exchange(other.height, 0);
+  Own(std::exchange(other.own_, {}));
+  other.data_ = nullptr;
+  return *this;
+}
+
+Surface::~Surface() {
+  if (lender_ != nullptr) lender_->Returned(*this);
+}
+
+void Surface::Own(std::vector<Pixel> pixels) {
+  if (lender_ != nullptr) {
+    PixelLender* lender = lender_;
+    lender_ = nullptr;
+    lender->Returned(*this);
   }
-  width = std::max(newWidth, 0);
-  height = std::max(newHeight, 0);
-  pixels = std::move(resized);
+  own_ = std::move(pixels);
+  data_ = own_.data();
+}
+
+void Surface::Resize(int newWidth, int newHeight, Pixel fill) {
+  newWidth = std::max(newWidth, 0);
+  newHeight = std::max(newHeight, 0);
+  // Windows are placed again and again at the size they have; their pixels stay where they are.
+  if (newWidth == width && newHeight == height) return;
+  std::vector<Pixel> resized(static_cast<std::size_t>(newWidth) * newHeight, fill);
+  for (int y = 0; y < std::min(height, newHeight); ++y) {
+    std::copy_n(Row(y), std::min(width, newWidth), resized.begin() + static_cast<std::ptrdiff_t>(y) * newWidth);
+  }
+  width = newWidth;
+  height = newHeight;
+  Own(std::move(resized));
+}
+
+void Surface::Borrow(Pixel* memory, PixelLender& lender) {
+  if (lender_ != nullptr) lender_->Returned(*this);
+  own_ = {};
+  data_ = memory;
+  lender_ = &lender;
+}
+
+void Surface::GiveBack() {
+  if (lender_ == nullptr) return;
+  lender_ = nullptr;
+  own_.assign(data_, data_ + Count());
+  data_ = own_.data();
 }
 
 void Surface::MovePixels(std::span<const RECT> destination, int dx, int dy) {

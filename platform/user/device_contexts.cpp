@@ -18,7 +18,7 @@ struct OpenDC {
 struct DeviceContexts {
   std::unordered_map<HDC, OpenDC> open;
   // GetDC(0) measures text more often than it draws: a DC that draws nowhere.
-  host::Surface screenScratch{1, 1, std::vector<host::Pixel>(1, 0xFFFFFF)};
+  host::Surface screenScratch{1, 1};
 };
 
 DeviceContexts& TheDeviceContexts() { return User().deviceContexts.Get<DeviceContexts>(); }

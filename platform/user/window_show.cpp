@@ -57,7 +57,7 @@ void ShowWithoutMessage(HWND handle) {
     const Window* owner = Find(window->owner);
     const auto id = static_cast<host::HostWindowId>(handle);
     Backend().ShowWindow(id, WindowRectOnScreen(*window), window->text, HostKindOf(*window),
-                         owner != nullptr ? static_cast<host::HostWindowId>(owner->handle) : 0);
+                         owner != nullptr ? static_cast<host::HostWindowId>(owner->handle) : 0, *window->surface);
     // The class icon stands for the window on the host, as it did for a minimised window.
     if (const auto icon = resources::HostIconOf(window->windowClass ? window->windowClass->icon : 0)) {
       Backend().SetIcon(id, *icon);

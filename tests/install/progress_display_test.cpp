@@ -83,7 +83,7 @@ class ProgressDisplayTest : public InstallerTest {
     }
     const host::Surface reference = host::ReadPng(path);
     ASSERT_GT(reference.width, 0) << "no reference image " << path;
-    EXPECT_TRUE(drawn.width == reference.width && drawn.height == reference.height && drawn.pixels == reference.pixels)
+    EXPECT_TRUE(drawn.width == reference.width && drawn.height == reference.height && std::ranges::equal(drawn.Pixels(), reference.Pixels()))
         << name << " differs from " << path;
   }
 

@@ -18,8 +18,8 @@ host::Surface Filled(int width, int height, host::Pixel color) {
 // Shows a window of one colour at `rect` and presents all of it.
 void ShowFilled(HeadlessBackend& backend, HostWindowId id, const RECT& rect, host::Pixel color,
                 bool popup = false, HostWindowId owner = 0) {
-  backend.ShowWindow(id, rect, "", popup ? HostWindowKind::InOwner : HostWindowKind::Framed, owner);
-  const host::Surface surface = Filled(rect.right - rect.left, rect.bottom - rect.top, color);
+  host::Surface surface = Filled(rect.right - rect.left, rect.bottom - rect.top, color);
+  backend.ShowWindow(id, rect, "", popup ? HostWindowKind::InOwner : HostWindowKind::Framed, owner, surface);
   backend.Present(id, surface, RECT{0, 0, surface.width, surface.height});
 }
 
@@ -72,7 +72,7 @@ TEST(HeadlessScreen, HiddenWindowLeavesTheScreen) {
 TEST(HeadlessScreen, PresentCopiesOnlyTheDirtyArea) {
   HeadlessBackend backend;
   ShowFilled(backend, 1, RECT{100, 100, 140, 140}, kRed);
-  const host::Surface blue = Filled(40, 40, kBlue);
+  host::Surface blue = Filled(40, 40, kBlue);
   backend.Present(1, blue, RECT{10, 10, 20, 20});
   EXPECT_EQ(backend.Screen().At(110, 110), kBlue);
   EXPECT_EQ(backend.Screen().At(119, 119), kBlue);
@@ -87,7 +87,8 @@ TEST(HeadlessScreen, MovedWindowAndWindowsPartlyOffTheScreen) {
   EXPECT_EQ(backend.Screen().At(0, 0), kRed);
   EXPECT_EQ(backend.Screen().At(1023, 767), kBlue);
   backend.MoveWindow(1, RECT{200, 200, 240, 240});
-  backend.Present(1, Filled(40, 40, kGreen), RECT{0, 0, 40, 40});
+  host::Surface green = Filled(40, 40, kGreen);
+  backend.Present(1, green, RECT{0, 0, 40, 40});
   EXPECT_EQ(backend.Screen().At(0, 0), HeadlessBackend::kDesktopColor);
   EXPECT_EQ(backend.Screen().At(239, 239), kGreen);
 }

@@ -31,7 +31,7 @@ TEST(HostScale, ARowIsEnlargedByBlocksEvenWhereItsEndsCutOne) {
 TEST(HostScale, EverySurfacePixelBecomesABlockOfItself) {
   Surface source;
   source.Resize(3, 2);
-  for (int i = 0; i < 6; ++i) source.pixels[i] = 0x10 * (i + 1);
+  for (int i = 0; i < 6; ++i) source.Pixels()[i] = 0x10 * (i + 1);
   const Surface enlarged = Enlarged(source, 3);
   ASSERT_EQ(enlarged.width, 9);
   ASSERT_EQ(enlarged.height, 6);

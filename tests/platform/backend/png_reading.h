@@ -20,8 +20,8 @@ inline host::Surface ReadPng(const std::string& path) {
   std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return surface;
   surface.Resize(static_cast<int>(image.width), static_cast<int>(image.height));
-  for (std::size_t i = 0; i < surface.pixels.size(); ++i) {
-    surface.pixels[i] = (host::Pixel{rgb[i * 3]} << 16) | (host::Pixel{rgb[i * 3 + 1]} << 8) | rgb[i * 3 + 2];
+  for (std::size_t i = 0; i < surface.Pixels().size(); ++i) {
+    surface.Pixels()[i] = (host::Pixel{rgb[i * 3]} << 16) | (host::Pixel{rgb[i * 3 + 1]} << 8) | rgb[i * 3 + 2];
   }
   return surface;
 }

@@ -3,8 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
 
 #include "backend/keys.h"
 #include "backend/us_keyboard.h"
@@ -17,12 +26,32 @@ class SdlBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // The offscreen driver writes each picture it is given to show into the current folder.
+    setenv("SDL_VIDEO_OFFSCREEN_SAVE_FRAMES", "1", 1);
+    frames_ = std::filesystem::temp_directory_path() / ("sdl_backend_test_" + std::to_string(getpid()));
+    std::filesystem::create_directories(frames_);
+    formerFolder_ = std::filesystem::current_path();
+    std::filesystem::current_path(frames_);
     std::string error;
     backend_ = SdlBackend::Open(error);
     ASSERT_TRUE(backend_) << error;
   }
 
-  void ShowMain(HostWindowId id, const RECT& rect) { backend_->ShowWindow(id, rect, "Main", HostWindowKind::Framed, 0); }
+  void TearDown() override {
+    backend_.reset();
+    std::filesystem::current_path(formerFolder_);
+    std::filesystem::remove_all(frames_);
+  }
+
+  // The pixels the platform keeps of each window it shows, as USER does.
+  host::Surface& SurfaceOf(HostWindowId id) { return surfaces_[id]; }
+
+  void ShowMain(HostWindowId id, const RECT& rect) {
+    backend_->ShowWindow(id, rect, "Main", HostWindowKind::Framed, 0, SurfaceOf(id));
+  }
+  void ShowPopup(HostWindowId id, const RECT& rect, HostWindowId owner) {
+    backend_->ShowWindow(id, rect, "", HostWindowKind::InOwner, owner, SurfaceOf(id));
+  }
 
   void PresentFilled(HostWindowId id, int width, int height, host::Pixel color) {
     host::Surface surface;
@@ -30,14 +59,27 @@ class SdlBackendTest : public ::testing::Test {
     backend_->Present(id, surface, RECT{0, 0, width, height});
   }
 
-  // The pixel a host window shows, as 0x00RRGGBB.
-  host::Pixel HostPixel(HostWindowId id, int x, int y) {
-    SDL_Surface* surface = SDL_GetWindowSurface(backend_->HostWindowOf(id));
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+  // The pixel a host window showed the last time it was shown, as 0x00RRGGBB: the picture SDL
+  // sent to the display, popups included.
+  host::Pixel ShownPixel(HostWindowId id, int x, int y) {
+    const std::string prefix = "SDL_window" + std::to_string(SdlIdOf(id)) + "-";
+    std::string latest;
+    for (const auto& entry : std::filesystem::directory_iterator(frames_)) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with(prefix) && name > latest) latest = name;
+    }
+    EXPECT_FALSE(latest.empty()) << "window " << id << " was never shown";
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> frame(SDL_LoadBMP((frames_ / latest).c_str()),
+                                                                    &SDL_FreeSurface);
+    if (!frame || x >= frame->w || y >= frame->h) {
+      ADD_FAILURE() << "no pixel (" << x << ", " << y << ") in " << latest;
+      return 0;
+    }
+    const auto* row = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch;
     Uint32 value = 0;
-    std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+    std::memcpy(&value, row + x * frame->format->BytesPerPixel, frame->format->BytesPerPixel);
     Uint8 r = 0, g = 0, b = 0;
-    SDL_GetRGB(value, surface->format, &r, &g, &b);
+    SDL_GetRGB(value, frame->format, &r, &g, &b);
     return (host::Pixel{r} << 16) | (host::Pixel{g} << 8) | b;
   }
 
@@ -57,11 +99,14 @@ class SdlBackendTest : public ::testing::Test {
 
   Uint32 SdlIdOf(HostWindowId id) { return SDL_GetWindowID(backend_->HostWindowOf(id)); }
 
+  std::filesystem::path frames_;
+  std::filesystem::path formerFolder_;
+  std::map<HostWindowId, host::Surface> surfaces_;
   std::unique_ptr<SdlBackend> backend_;
 };
 
 TEST_F(SdlBackendTest, AShownWindowIsAHostWindowWithItsTitleAndPixels) {
-  backend_->ShowWindow(1, RECT{100, 100, 200, 180}, "Caf\xE9", HostWindowKind::Framed, 0);
+  backend_->ShowWindow(1, RECT{100, 100, 200, 180}, "Caf\xE9", HostWindowKind::Framed, 0, SurfaceOf(1));
   SDL_Window* host = backend_->HostWindowOf(1);
   ASSERT_NE(host, nullptr);
   EXPECT_EQ(std::string(SDL_GetWindowTitle(host)), text::Utf8FromAnsi("Caf\xE9"));
@@ -70,15 +115,15 @@ TEST_F(SdlBackendTest, AShownWindowIsAHostWindowWithItsTitleAndPixels) {
   EXPECT_EQ(width, 100);
   EXPECT_EQ(height, 80);
   PresentFilled(1, 100, 80, 0xFF0000);
-  EXPECT_EQ(HostPixel(1, 10, 10), 0xFF0000u);
-  EXPECT_EQ(HostPixel(1, 99, 79), 0xFF0000u);
+  EXPECT_EQ(ShownPixel(1, 10, 10), 0xFF0000u);
+  EXPECT_EQ(ShownPixel(1, 99, 79), 0xFF0000u);
   backend_->HideWindow(1);
   EXPECT_EQ(backend_->HostWindowOf(1), nullptr);
 }
 
 TEST_F(SdlBackendTest, TheSmallestSizeReachesTheHostWindowBeforeAndAfterItIsShown) {
   backend_->SetMinimumSize(1, SIZE{150, 120});
-  backend_->ShowWindow(1, RECT{100, 100, 400, 300}, "", HostWindowKind::Framed, 0);
+  ShowMain(1, RECT{100, 100, 400, 300});
   int width = 0, height = 0;
   SDL_GetWindowMinimumSize(backend_->HostWindowOf(1), &width, &height);
   EXPECT_EQ(width, 150);
@@ -92,20 +137,20 @@ TEST_F(SdlBackendTest, TheSmallestSizeReachesTheHostWindowBeforeAndAfterItIsShow
 TEST_F(SdlBackendTest, PopupsDrawInsideTheirOwnersHostWindowAndDialogsHaveTheirOwn) {
   ShowMain(1, RECT{100, 100, 300, 300});
   PresentFilled(1, 200, 200, 0xFFFFFF);
-  backend_->ShowWindow(2, RECT{150, 160, 200, 200}, "", HostWindowKind::InOwner, 1);
+  ShowPopup(2, RECT{150, 160, 200, 200}, 1);
   PresentFilled(2, 50, 40, 0x0000FF);
-  backend_->ShowWindow(3, RECT{120, 120, 220, 200}, "Box", HostWindowKind::Framed, 1);
+  backend_->ShowWindow(3, RECT{120, 120, 220, 200}, "Box", HostWindowKind::Framed, 1, SurfaceOf(3));
   EXPECT_EQ(backend_->HostWindowOf(2), backend_->HostWindowOf(1));
   ASSERT_NE(backend_->HostWindowOf(3), nullptr);
   EXPECT_NE(backend_->HostWindowOf(3), backend_->HostWindowOf(1));
-  EXPECT_EQ(HostPixel(1, 50, 60), 0x0000FFu);
-  EXPECT_EQ(HostPixel(1, 99, 99), 0x0000FFu);
-  EXPECT_EQ(HostPixel(1, 49, 59), 0xFFFFFFu);
+  EXPECT_EQ(ShownPixel(1, 50, 60), 0x0000FFu);
+  EXPECT_EQ(ShownPixel(1, 99, 99), 0x0000FFu);
+  EXPECT_EQ(ShownPixel(1, 49, 59), 0xFFFFFFu);
   // The owner's own drawing stays under the popup.
   PresentFilled(1, 200, 200, 0x00FF00);
-  EXPECT_EQ(HostPixel(1, 60, 70), 0x0000FFu);
+  EXPECT_EQ(ShownPixel(1, 60, 70), 0x0000FFu);
   backend_->HideWindow(2);
-  EXPECT_EQ(HostPixel(1, 60, 70), 0x00FF00u);
+  EXPECT_EQ(ShownPixel(1, 60, 70), 0x00FF00u);
 }
 
 // A menu and a list over it: what each covers is kept through drawing, moving, raising and hiding.
@@ -113,53 +158,151 @@ TEST_F(SdlBackendTest, PopupsOverPopupsShowWhatTheyCoveredWhenTheyGo) {
   constexpr host::Pixel kGreen = 0x00FF00, kBlue = 0x0000FF, kRed = 0xFF0000, kYellow = 0xFFFF00;
   ShowMain(1, RECT{0, 0, 200, 200});
   PresentFilled(1, 200, 200, 0xFFFFFF);
-  backend_->ShowWindow(2, RECT{20, 20, 100, 100}, "", HostWindowKind::InOwner, 1);
+  ShowPopup(2, RECT{20, 20, 100, 100}, 1);
   PresentFilled(2, 80, 80, kBlue);
-  backend_->ShowWindow(3, RECT{60, 60, 140, 140}, "", HostWindowKind::InOwner, 1);
+  ShowPopup(3, RECT{60, 60, 140, 140}, 1);
   PresentFilled(3, 80, 80, kRed);
   PresentFilled(1, 200, 200, kGreen);
   PresentFilled(2, 80, 80, kYellow);
-  EXPECT_EQ(HostPixel(1, 30, 30), kYellow);
-  EXPECT_EQ(HostPixel(1, 70, 70), kRed);
-  EXPECT_EQ(HostPixel(1, 130, 130), kRed);
-  EXPECT_EQ(HostPixel(1, 150, 150), kGreen);
+  EXPECT_EQ(ShownPixel(1, 30, 30), kYellow);
+  EXPECT_EQ(ShownPixel(1, 70, 70), kRed);
+  EXPECT_EQ(ShownPixel(1, 130, 130), kRed);
+  EXPECT_EQ(ShownPixel(1, 150, 150), kGreen);
 
   backend_->MoveWindow(3, RECT{80, 80, 160, 160});
-  EXPECT_EQ(HostPixel(1, 70, 70), kYellow);
-  EXPECT_EQ(HostPixel(1, 90, 90), kRed);
-  EXPECT_EQ(HostPixel(1, 150, 150), kRed);
-  EXPECT_EQ(HostPixel(1, 170, 170), kGreen);
+  EXPECT_EQ(ShownPixel(1, 70, 70), kYellow);
+  EXPECT_EQ(ShownPixel(1, 90, 90), kRed);
+  EXPECT_EQ(ShownPixel(1, 150, 150), kRed);
+  EXPECT_EQ(ShownPixel(1, 170, 170), kGreen);
 
   backend_->RaiseWindow(2);
-  EXPECT_EQ(HostPixel(1, 90, 90), kYellow);
-  EXPECT_EQ(HostPixel(1, 120, 120), kRed);
+  EXPECT_EQ(ShownPixel(1, 90, 90), kYellow);
+  EXPECT_EQ(ShownPixel(1, 120, 120), kRed);
 
   backend_->HideWindow(2);
-  EXPECT_EQ(HostPixel(1, 30, 30), kGreen);
-  EXPECT_EQ(HostPixel(1, 90, 90), kRed);
+  EXPECT_EQ(ShownPixel(1, 30, 30), kGreen);
+  EXPECT_EQ(ShownPixel(1, 90, 90), kRed);
   backend_->HideWindow(3);
-  EXPECT_EQ(HostPixel(1, 90, 90), kGreen);
-  EXPECT_EQ(HostPixel(1, 150, 150), kGreen);
+  EXPECT_EQ(ShownPixel(1, 90, 90), kGreen);
+  EXPECT_EQ(ShownPixel(1, 150, 150), kGreen);
 }
 
 // SDL gives a window a new surface when its size changes; the platform is asked to present it
-// again, and the popups over it show on it at once.
+// again, and the popups over it show on it with it.
 TEST_F(SdlBackendTest, AWindowOfANewSizeIsPresentedAgain) {
   ShowMain(1, RECT{0, 0, 100, 100});
   PresentFilled(1, 100, 100, 0x00FF00);
-  backend_->ShowWindow(2, RECT{10, 10, 30, 30}, "", HostWindowKind::InOwner, 1);
+  ShowPopup(2, RECT{10, 10, 30, 30}, 1);
   PresentFilled(2, 20, 20, 0x0000FF);
   DropPendingEvents();
   backend_->MoveWindow(1, RECT{0, 0, 160, 120});
   bool exposed = false;
   while (auto event = backend_->NextEvent(0)) exposed = exposed || (event->kind == EventKind::Expose && event->window == 1);
   EXPECT_TRUE(exposed);
-  EXPECT_EQ(HostPixel(1, 15, 15), 0x0000FFu);
   PresentFilled(1, 160, 120, 0xFF0000);
-  EXPECT_EQ(HostPixel(1, 150, 110), 0xFF0000u);
-  EXPECT_EQ(HostPixel(1, 15, 15), 0x0000FFu);
+  EXPECT_EQ(ShownPixel(1, 150, 110), 0xFF0000u);
+  EXPECT_EQ(ShownPixel(1, 15, 15), 0x0000FFu);
   backend_->HideWindow(2);
-  EXPECT_EQ(HostPixel(1, 15, 15), 0xFF0000u);
+  EXPECT_EQ(ShownPixel(1, 15, 15), 0xFF0000u);
+}
+
+// Pixels numbered from `first`, so that no two of a surface are alike.
+host::Surface& Numbered(host::Surface& surface, host::Pixel first) {
+  for (std::size_t i = 0; i < surface.Pixels().size(); ++i) surface.Pixels()[i] = (first + static_cast<host::Pixel>(i)) & 0xFFFFFF;
+  return surface;
+}
+
+bool DrawsInHostWindow(const host::Surface& surface, SDL_Window* host) {
+  return surface.Borrowed() && surface.Pixels().data() == SDL_GetWindowSurface(host)->pixels;
+}
+
+// The window's pixels are held once: the platform draws in the host window's own surface, and
+// a popup drawn over it as it shows never becomes part of them, whatever the platform does
+// under it (a scroll reads its own pixels back) and after it goes.
+TEST_F(SdlBackendTest, AWindowDrawsInItsHostWindowAndItsPopupsStayOutOfItsPixels) {
+  constexpr host::Pixel kBlue = 0x0000FF;
+  host::Surface& main = SurfaceOf(1);
+  main.Resize(200, 150);
+  ShowMain(1, RECT{50, 50, 250, 200});
+  ASSERT_TRUE(DrawsInHostWindow(main, backend_->HostWindowOf(1)));
+  backend_->Present(1, Numbered(main, 0x100000), RECT{0, 0, 200, 150});
+  host::Surface expected = main;
+  EXPECT_EQ(ShownPixel(1, 120, 90), expected.At(120, 90));
+
+  ShowPopup(2, RECT{100, 80, 160, 140}, 1);  // (50, 30) to (110, 90) of the window
+  PresentFilled(2, 60, 60, kBlue);
+  EXPECT_EQ(ShownPixel(1, 50, 30), kBlue);
+  EXPECT_EQ(ShownPixel(1, 109, 89), kBlue);
+  EXPECT_EQ(ShownPixel(1, 49, 30), expected.At(49, 30));
+  EXPECT_TRUE(std::ranges::equal(main.Pixels(), expected.Pixels()));
+
+  // A scroll of the whole window up by ten rows under the popup.
+  const RECT all{0, 0, 200, 150};
+  main.MovePixels(std::span(&all, 1), 0, -10);
+  expected.MovePixels(std::span(&all, 1), 0, -10);
+  backend_->Present(1, main, all);
+  EXPECT_TRUE(std::ranges::equal(main.Pixels(), expected.Pixels()));
+  EXPECT_EQ(ShownPixel(1, 80, 60), kBlue);
+  EXPECT_EQ(ShownPixel(1, 120, 60), expected.At(120, 60));
+
+  backend_->HideWindow(2);
+  EXPECT_TRUE(std::ranges::equal(main.Pixels(), expected.Pixels()));
+  for (const POINT point : {POINT{50, 30}, POINT{80, 60}, POINT{109, 89}}) {
+    EXPECT_EQ(ShownPixel(1, point.x, point.y), expected.At(point.x, point.y)) << point.x << ", " << point.y;
+  }
+}
+
+// SDL frees a window surface once asked for the next after a change of size: the surface that
+// draws in it draws in its own pixels again before then, whoever changed the size, keeping them,
+// and in the new window surface once it is presented at the new size.
+TEST_F(SdlBackendTest, ASurfaceDrawingInItsHostWindowFollowsItThroughChangesOfSize) {
+  host::Surface& main = SurfaceOf(1);
+  main.Resize(100, 80);
+  ShowMain(1, RECT{0, 0, 100, 80});
+  backend_->Present(1, Numbered(main, 0x200000), RECT{0, 0, 100, 80});
+  host::Surface expected = main;
+  DropPendingEvents();
+
+  // The program's own change, which USER makes to the surface first.
+  main.Resize(140, 90);
+  expected.Resize(140, 90);
+  EXPECT_FALSE(main.Borrowed());
+  backend_->MoveWindow(1, RECT{0, 0, 140, 90});
+  backend_->Present(1, main, RECT{0, 0, 140, 90});
+  EXPECT_TRUE(DrawsInHostWindow(main, backend_->HostWindowOf(1)));
+  EXPECT_TRUE(std::ranges::equal(main.Pixels(), expected.Pixels()));
+
+  // The host's: the surface has its own pixels again by the time the platform hears of it.
+  SDL_SetWindowSize(backend_->HostWindowOf(1), 120, 100);
+  std::optional<Event> resize;
+  while (auto event = backend_->NextEvent(0)) {
+    if (event->kind == EventKind::Resize) resize = event;
+  }
+  ASSERT_TRUE(resize);
+  EXPECT_FALSE(main.Borrowed());
+  EXPECT_TRUE(std::ranges::equal(main.Pixels(), expected.Pixels()));
+  main.At(139, 89) = 0x123456;  // drawing before USER follows the host
+  main.Resize(resize->width, resize->height);
+  expected.At(139, 89) = 0x123456;
+  expected.Resize(resize->width, resize->height);
+  backend_->Present(1, main, RECT{0, 0, main.width, main.height});
+  EXPECT_TRUE(DrawsInHostWindow(main, backend_->HostWindowOf(1)));
+  EXPECT_TRUE(std::ranges::equal(main.Pixels(), expected.Pixels()));
+  EXPECT_EQ(ShownPixel(1, 119, 99), expected.At(119, 99));
+
+  // A change the backend has not heard of yet when the platform presents.
+  SDL_SetWindowSize(backend_->HostWindowOf(1), 90, 70);
+  backend_->Present(1, main, RECT{0, 0, main.width, main.height});
+  EXPECT_FALSE(main.Borrowed());
+  EXPECT_TRUE(std::ranges::equal(main.Pixels(), expected.Pixels()));
+  bool exposed = false;
+  while (auto event = backend_->NextEvent(0)) exposed = exposed || event->kind == EventKind::Expose;
+  EXPECT_TRUE(exposed);
+
+  // And a window that goes takes nothing of the surface with it.
+  backend_->HideWindow(1);
+  EXPECT_FALSE(main.Borrowed());
+  EXPECT_TRUE(std::ranges::equal(main.Pixels(), expected.Pixels()));
 }
 
 TEST_F(SdlBackendTest, KeysBecomeVirtualKeysWithTheirModifiersAndTypedCharacters) {
@@ -330,25 +473,26 @@ TEST_F(ScaledSdlBackendTest, AWindowAndItsPopupsShowEveryPixelAsABlockWithoutBle
   stripes.Resize(200, 200, 0xFFFFFF);
   for (int y = 0; y < 200; ++y) stripes.At(7, y) = 0x000000;  // one black column between white ones
   backend_->Present(1, stripes, RECT{0, 0, 200, 200});
-  EXPECT_EQ(HostPixel(1, 13, 5), 0xFFFFFFu);
-  EXPECT_EQ(HostPixel(1, 14, 5), 0x000000u);
-  EXPECT_EQ(HostPixel(1, 15, 399), 0x000000u);
-  EXPECT_EQ(HostPixel(1, 16, 5), 0xFFFFFFu);
-  backend_->ShowWindow(2, RECT{150, 160, 200, 200}, "", HostWindowKind::InOwner, 1);
+  EXPECT_FALSE(stripes.Borrowed()) << "an enlarged window keeps a copy of its own";
+  EXPECT_EQ(ShownPixel(1, 13, 5), 0xFFFFFFu);
+  EXPECT_EQ(ShownPixel(1, 14, 5), 0x000000u);
+  EXPECT_EQ(ShownPixel(1, 15, 399), 0x000000u);
+  EXPECT_EQ(ShownPixel(1, 16, 5), 0xFFFFFFu);
+  ShowPopup(2, RECT{150, 160, 200, 200}, 1);
   PresentFilled(2, 50, 40, 0x0000FF);
-  EXPECT_EQ(HostPixel(1, 99, 119), 0xFFFFFFu);
-  EXPECT_EQ(HostPixel(1, 100, 120), 0x0000FFu);
-  EXPECT_EQ(HostPixel(1, 199, 199), 0x0000FFu);
-  EXPECT_EQ(HostPixel(1, 200, 200), 0xFFFFFFu);
+  EXPECT_EQ(ShownPixel(1, 99, 119), 0xFFFFFFu);
+  EXPECT_EQ(ShownPixel(1, 100, 120), 0x0000FFu);
+  EXPECT_EQ(ShownPixel(1, 199, 199), 0x0000FFu);
+  EXPECT_EQ(ShownPixel(1, 200, 200), 0xFFFFFFu);
   // What the popup covered comes back where it was.
   backend_->HideWindow(2);
-  EXPECT_EQ(HostPixel(1, 100, 120), 0xFFFFFFu);
-  EXPECT_EQ(HostPixel(1, 199, 199), 0xFFFFFFu);
+  EXPECT_EQ(ShownPixel(1, 100, 120), 0xFFFFFFu);
+  EXPECT_EQ(ShownPixel(1, 199, 199), 0xFFFFFFu);
 }
 
 TEST_F(ScaledSdlBackendTest, TheSmallestSizeIsEnlargedToo) {
   backend_->SetMinimumSize(1, SIZE{150, 120});
-  backend_->ShowWindow(1, RECT{100, 100, 400, 300}, "", HostWindowKind::Framed, 0);
+  ShowMain(1, RECT{100, 100, 400, 300});
   int width = 0, height = 0;
   SDL_GetWindowMinimumSize(backend_->HostWindowOf(1), &width, &height);
   EXPECT_EQ(width, 300);

@@ -79,8 +79,10 @@ class SdlOnX11Test : public ::testing::Test {
 };
 
 TEST_F(SdlOnX11Test, AWaitEndsWithAKeyPressedInADialogAndOtherwiseWithItsTime) {
-  backend_->ShowWindow(1, RECT{100, 100, 400, 300}, "Main", HostWindowKind::Framed, 0);
-  backend_->ShowWindow(2, RECT{150, 150, 350, 250}, "Dialog", HostWindowKind::Framed, 1);
+  host::Surface main(300, 200);
+  host::Surface dialog(200, 100);
+  backend_->ShowWindow(1, RECT{100, 100, 400, 300}, "Main", HostWindowKind::Framed, 0, main);
+  backend_->ShowWindow(2, RECT{150, 150, 350, 250}, "Dialog", HostWindowKind::Framed, 1, dialog);
   DropEventsUntilQuiet();
 
   // A key sent from another client, as a keyboard would: the wait ends with it, long before its

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 host::Surface Numbered(int width, int height) {
   host::Surface surface;
   surface.Resize(width, height);
-  for (std::size_t i = 0; i < surface.pixels.size(); ++i) surface.pixels[i] = static_cast<host::Pixel>(i);
+  for (std::size_t i = 0; i < surface.Pixels().size(); ++i) surface.Pixels()[i] = static_cast<host::Pixel>(i);
   return surface;
 }
 
@@ -40,7 +41,8 @@ TEST_P(SurfaceMove, GivesEachPixelTheOneItsMoveBringsFromBefore) {
   const host::Surface before = Numbered(40, 30);
   host::Surface surface = before;
   surface.MovePixels(GetParam().destination, GetParam().dx, GetParam().dy);
-  EXPECT_EQ(surface.pixels, MovedOneByOne(before, GetParam().destination, GetParam().dx, GetParam().dy).pixels);
+  EXPECT_TRUE(std::ranges::equal(surface.Pixels(),
+                                 MovedOneByOne(before, GetParam().destination, GetParam().dx, GetParam().dy).Pixels()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

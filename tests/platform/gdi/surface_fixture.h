@@ -51,7 +51,7 @@ class SurfaceTest : public ::testing::Test {
   }
 
   int CountPixels(host::Pixel color) const {
-    return static_cast<int>(std::count(surface.pixels.begin(), surface.pixels.end(), color));
+    return static_cast<int>(std::ranges::count(surface.Pixels(), color));
   }
 
   host::Surface surface;

@@ -60,7 +60,7 @@ TEST_F(TextDrawingTest, OpaqueFillsTheCellTransparentOnlyDrawsTheLetters) {
   const int letters = CountPixels(kBlack);
   EXPECT_GT(letters, 20);
   EXPECT_EQ(CountPixels(kRed) + letters, cell);
-  std::fill(surface.pixels.begin(), surface.pixels.end(), kWhite);
+  std::ranges::fill(surface.Pixels(), kWhite);
   SetBkMode(dc, TRANSPARENT);
   TextOut(dc, 2, 2, "Hello", 5);
   EXPECT_EQ(CountPixels(kRed), 0);
@@ -90,7 +90,7 @@ TEST_F(TextDrawingTest, DrawTextCentresASingleLine) {
   EXPECT_EQ(height, 16);
   const int width = Width("Name");
   EXPECT_EQ(BackgroundBounds(), (RECT{(100 - width) / 2, 12, (100 - width) / 2 + width, 28}));
-  std::fill(surface.pixels.begin(), surface.pixels.end(), kWhite);
+  std::ranges::fill(surface.Pixels(), kWhite);
   DrawText(dc, "Name", -1, &box, DT_RIGHT | DT_BOTTOM | DT_SINGLELINE);
   EXPECT_EQ(BackgroundBounds(), (RECT{100 - width, 24, 100, 40}));
 }

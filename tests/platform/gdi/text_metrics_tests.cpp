@@ -17,12 +17,12 @@ struct CharacterLook {
 class TextMetricsTest : public SurfaceTest {
  protected:
   CharacterLook LookOf(char c) {
-    std::fill(surface.pixels.begin(), surface.pixels.end(), kWhite);
+    std::ranges::fill(surface.Pixels(), kWhite);
     SIZE size;
     GetTextExtentPoint(dc, &c, 1, &size);
     TextOut(dc, 0, 0, &c, 1);
     const CharacterLook look{InkBounds(), size.cx};
-    std::fill(surface.pixels.begin(), surface.pixels.end(), kWhite);
+    std::ranges::fill(surface.Pixels(), kWhite);
     return look;
   }
 };
