@@ -25,6 +25,12 @@ constexpr int kLongestAssociation = 256;
 
 }  // namespace
 
+FoundFile FindDosFile(const std::string& path) {
+  OFSTRUCT found{};
+  if (OpenFile(path.c_str(), &found, OF_EXIST) == HFILE_ERROR) return {{}, found.nErrCode == 3 ? 3u : 2u};
+  return {found.szPathName, 0};
+}
+
 bool NamesProgram(std::string_view path) {
   if (kernel::BuiltinProgramName(path)) return true;
   const std::string_view extension = Extension(path);

@@ -9,6 +9,14 @@
 
 namespace shell {
 
+// An existing file by its full DOS path as DOS finds it (OpenFile's search), or why there is
+// none: DOS's error, 2 for no such file, 3 for no such directory.
+struct FoundFile {
+  std::string path;
+  unsigned error = 0;
+};
+FoundFile FindDosFile(const std::string& path);
+
 // Whether `path` names a program rather than a document: a name of the platform's own programs,
 // a file with the extension ".EXE", or one without an extension, to which WinExec adds it.
 bool NamesProgram(std::string_view path);

@@ -7,6 +7,8 @@
 #include "kernel/ansi_case.h"
 #include "kernel/platform_programs.h"
 #include "kernel/user_folders.h"
+#include "kernel/programs.h"
+#include "shell/associations.h"
 #include "shell/host_tools.h"
 #include "shell/program_export.h"
 #include "text/conversion.h"
@@ -115,15 +117,26 @@ void RefreshDesktop(const DesktopFolders& folders) {
 }
 
 // The item's icon from its icon file when that names a program of the platform, otherwise from
-// the program it starts.
-bool PlaceIcon(const ProgmanItem& item, const ProgramExport& programExport, const fs::path& to) {
+// the program it starts: for one of the platform's own, that one's, or else its carrier's.
+bool PlaceIcon(const ProgmanItem& item, const HostCommand& command, const ProgramExport& programExport,
+               const fs::path& to) {
   const auto iconProgram = item.iconFile.empty() ? std::nullopt : kernel::PlatformProgramFromDos(item.iconFile);
   if (iconProgram) {
-    const ProgramExport iconExport(*iconProgram);
+    const ProgramExport iconExport(*iconProgram, {});
     if (const auto icon = iconExport.Icon(item.iconIndex)) return PlaceFile(*icon, to);
   }
-  const auto icon = programExport.Icon(item.iconIndex);
+  if (const auto icon = programExport.Icon(item.iconIndex)) return PlaceFile(*icon, to);
+  if (command.platformProgram.empty()) return false;
+  const ProgramExport carrierExport(command.program, {});
+  const auto icon = carrierExport.Icon(item.iconIndex);
   return icon && PlaceFile(*icon, to);
+}
+
+// The window class the started program's windows carry: the platform's own program's, when the
+// host file runs one.
+std::string WindowClassOf(const HostCommand& command) {
+  return kernel::WindowClassOfProgram(command.platformProgram.empty() ? command.program
+                                                                      : fs::path(command.platformProgram));
 }
 
 }  // namespace
@@ -147,16 +160,34 @@ std::string DesktopGroupId(const std::string& groupName) {
   return id;
 }
 
-std::optional<HostCommand> ItemHostCommand(const ProgmanItem& item) {
+std::optional<fs::path> GroupPlatformCarrier(const ProgmanGroup& group) {
+  for (const ProgmanItem& item : group.items) {
+    if (auto program = kernel::PlatformProgramFromDos(kernel::SplitCommandLine(item.command).program)) return program;
+  }
+  return std::nullopt;
+}
+
+std::optional<HostCommand> ItemHostCommand(const ProgmanItem& item, const std::optional<fs::path>& carrier) {
   kernel::CommandLineParts parts = kernel::SplitCommandLine(item.command);
+  if (!NamesProgram(parts.program)) {
+    const FoundFile document = FindDosFile(parts.program);
+    const auto associated = document.error == 0 ? AssociatedCommandLine(document.path) : std::nullopt;
+    if (!associated) return std::nullopt;
+    parts = kernel::SplitCommandLine(*associated);
+  }
+  if (auto own = kernel::BuiltinProgramName(parts.program)) {
+    if (!carrier) return std::nullopt;
+    return HostCommand{*carrier, std::move(*own), std::move(parts.arguments)};
+  }
   auto program = kernel::PlatformProgramFromDos(parts.program);
   if (!program) return std::nullopt;
-  return HostCommand{std::move(*program), std::move(parts.arguments)};
+  return HostCommand{std::move(*program), {}, std::move(parts.arguments)};
 }
 
 std::string DesktopEntryText(const ProgmanItem& item, const std::string& groupId, const HostCommand& command,
                              const DesktopEntryExtras& extras) {
   std::string exec = ExecArgument(command.program.string());
+  if (!command.platformProgram.empty()) exec += " " + ExecArgument("--program") + " " + ExecArgument(command.platformProgram);
   for (const std::string& argument : kernel::CommandLineArguments(command.arguments)) exec += " " + ExecArgument(argument);
   std::string mimeTypes;
   for (const std::string& type : extras.mimeTypes) mimeTypes += type + ";";
@@ -168,7 +199,7 @@ std::string DesktopEntryText(const ProgmanItem& item, const std::string& groupId
          "Path=" + EntryValue(command.program.parent_path().string()) + "\n"
          "Icon=" + (extras.icon.empty() ? std::string("application-x-executable") : extras.icon) + "\n"
          "Terminal=false\n"
-         "StartupWMClass=" + EntryValue(kernel::WindowClassOfProgram(command.program)) + "\n"
+         "StartupWMClass=" + EntryValue(WindowClassOf(command)) + "\n"
          "Categories=X-" + groupId + ";\n" +
          (mimeTypes.empty() ? "" : "MimeType=" + mimeTypes + "\n");
 }
@@ -207,14 +238,15 @@ void MirrorGroupOnDesktop(const ProgmanGroup& group) {
   const DesktopFolders folders = UserDesktopFolders();
   const std::string id = DesktopGroupId(group.name);
   RemoveGroupFiles(folders, id);
+  const auto carrier = GroupPlatformCarrier(group);
   for (std::size_t i = 0; i < group.items.size(); ++i) {
     const ProgmanItem& item = group.items[i];
-    const auto command = ItemHostCommand(item);
+    const auto command = ItemHostCommand(item, carrier);
     if (!command) continue;
     const std::string stem = id + "-" + std::to_string(i + 1);
-    const ProgramExport programExport(command->program);
+    const ProgramExport programExport(command->program, command->platformProgram);
     DesktopEntryExtras extras;
-    if (PlaceIcon(item, programExport, folders.icons / (stem + ".png"))) extras.icon = stem;
+    if (PlaceIcon(item, *command, programExport, folders.icons / (stem + ".png"))) extras.icon = stem;
     // An item that opens something of its own is no way to open another file.
     const std::vector<ExportedDocumentType> types =
         command->arguments.empty() ? programExport.DocumentTypes() : std::vector<ExportedDocumentType>();

@@ -57,14 +57,16 @@ std::optional<ExportedDocumentType> ParseDocumentTypeLine(const std::string& lin
   return type;
 }
 
-ProgramExport::ProgramExport(const fs::path& program) {
+ProgramExport::ProgramExport(const fs::path& program, const std::string& platformProgram) {
   std::error_code error;
   const fs::path parent = kernel::UserDataFolder();
   fs::create_directories(parent, error);
   std::string pattern = (parent / "export-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) return;
   folder_ = pattern;
-  if (!RunHostTool(program.string(), {"--export-desktop", folder_.string()}, kExportLimit)) {
+  std::vector<std::string> arguments{"--export-desktop", folder_.string()};
+  if (!platformProgram.empty()) arguments.insert(arguments.end(), {"--program", platformProgram});
+  if (!RunHostTool(program.string(), arguments, kExportLimit)) {
     fs::remove_all(folder_, error);
     fs::create_directory(folder_, error);
   }

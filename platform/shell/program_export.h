@@ -24,8 +24,10 @@ std::optional<ExportedDocumentType> ParseDocumentTypeLine(const std::string& lin
 
 class ProgramExport {
  public:
-  // Runs the program; a program that fails or takes too long exports nothing.
-  explicit ProgramExport(const std::filesystem::path& program);
+  // Runs the program, or has it export one of the platform's own programs (`platformProgram`,
+  // empty for none) that it runs in its place; a program that fails or takes too long exports
+  // nothing.
+  ProgramExport(const std::filesystem::path& program, const std::string& platformProgram);
   ~ProgramExport();
   ProgramExport(const ProgramExport&) = delete;
   ProgramExport& operator=(const ProgramExport&) = delete;

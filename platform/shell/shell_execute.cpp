@@ -30,18 +30,6 @@ std::string InDirectory(LPCSTR file, LPCSTR directory) {
   return path + file;
 }
 
-// The document's full DOS path as DOS finds it, or the error code DOS gives (2, 3).
-struct FoundFile {
-  std::string path;
-  UINT error = 0;
-};
-FoundFile FindFile(const std::string& path) {
-  OFSTRUCT found{};
-  if (OpenFile(path.c_str(), &found, OF_EXIST) == HFILE_ERROR)
-    return {{}, found.nErrCode == SE_ERR_PNF ? SE_ERR_PNF : SE_ERR_FNF};
-  return {found.szPathName, 0};
-}
-
 }  // namespace
 
 HINSTANCE FindExecutable(LPCSTR file, LPCSTR directory, LPSTR result) {
@@ -53,7 +41,7 @@ HINSTANCE FindExecutable(LPCSTR file, LPCSTR directory, LPSTR result) {
   } else {
     const std::string path = InDirectory(file, directory);
     const bool isProgram = shell::NamesProgram(path);
-    const FoundFile found = FindFile(isProgram ? kernel::ProgramFilePath(path) : path);
+    const shell::FoundFile found = shell::FindDosFile(isProgram ? kernel::ProgramFilePath(path) : path);
     if (found.error != 0) return Result(found.error);
     if (isProgram) {
       program = found.path;
@@ -77,7 +65,7 @@ HINSTANCE ShellExecute(HWND, LPCSTR operation, LPCSTR file, LPCSTR parameters, L
     command = kernel::BuiltinProgramName(file) ? std::string(file) : InDirectory(file, directory);
     if (parameters != nullptr && *parameters != '\0') command += std::string(" ") + parameters;
   } else {
-    const FoundFile found = FindFile(InDirectory(file, directory));
+    const shell::FoundFile found = shell::FindDosFile(InDirectory(file, directory));
     if (found.error != 0) return Result(found.error);
     const auto associated = shell::AssociatedCommandLine(found.path);
     if (!associated) return Result(SE_ERR_NOASSOC);

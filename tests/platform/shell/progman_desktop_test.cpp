@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/kernel/temporary_drives.h"
 #include "shell/progman_desktop.h"
+#include "win16.h"
 
 namespace {
 
@@ -142,6 +145,77 @@ TEST_F(DesktopBridge, AnEntryHasItsProgramsIconAndOpensItsDocuments) {
   if (std::system("command -v update-mime-database >/dev/null") == 0) {
     EXPECT_EQ(Read(Root() / "data/mime/globs2").find("application/x-started-test"), std::string::npos);
   }
+}
+
+// The arguments a desktop starts for an entry, read back from its Exec line by the end-to-end
+// tests' reader of the format, with no shell.
+std::vector<std::string> ExecArguments(const fs::path& entry) {
+  const std::string command = "python3 '" WIN16_SOURCE_DIR "/tests/e2e/desktop_exec.py' '" + entry.string() + "' X";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  std::string output;
+  for (int c; pipe != nullptr && (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
+  if (pipe != nullptr) ::pclose(pipe);
+  std::vector<std::string> arguments;
+  for (std::size_t start = 0, end; (end = output.find('\0', start)) != std::string::npos; start = end + 1)
+    arguments.push_back(output.substr(start, end - start));
+  return arguments;
+}
+
+// A document item is opened by the program WIN.INI associates with it. One of the platform's
+// own (the help viewer of a help file, Program Manager) runs in the group's first installed
+// program of the platform, which carries the platform; an installed program is started itself.
+TEST_F(DesktopBridge, ADocumentItemStartsTheProgramAssociatedWithIt) {
+  WriteHostFile(Root() / "data/win16/c/APP/GUIDE.HLP", "# Guide\n");
+  WriteHostFile(Root() / "data/win16/c/APP/A.STT", "");
+  WriteHostFile(Root() / "data/win16/c/APP/ODD.ODD", "");
+  WriteProfileString("extensions", "stt", "C:\\APP\\APP.EXE ^.stt");
+  WriteProfileString("extensions", "odd", "winhelp.exe \"^.odd\" $(touch x) `y` 100% ;");
+  shell::ProgmanGroup group;
+  group.name = "Documents";
+  group.items = {{"App Help", "C:\\APP\\GUIDE.HLP", "", 0},   {"App", "C:\\APP\\APP.EXE", "", 0},
+                 {"Class", "C:\\APP\\A.STT", "", 0},          {"Hostile", "C:\\APP\\ODD.ODD", "", 0},
+                 {"Manager", "PROGMAN", "", 0},                 {"No association", "C:\\APP\\README.TXT", "", 0},
+                 {"Missing help", "C:\\APP\\GONE.HLP", "", 0}};
+  shell::MirrorGroupOnDesktop(group);
+
+  const shell::DesktopFolders folders = shell::UserDesktopFolders();
+  const std::string id = shell::DesktopGroupId(group.name);
+  const auto entry = [&](int n) { return folders.applications / (id + "-" + std::to_string(n) + ".desktop"); };
+  const std::string app = (Root() / "data/win16/c/APP/APP.EXE").string();
+  using Arguments = std::vector<std::string>;
+  EXPECT_EQ(ExecArguments(entry(1)), (Arguments{app, "--program", "WINHELP", "--command-line", "C:\\APP\\GUIDE.hlp"}));
+  EXPECT_EQ(ExecArguments(entry(3)), (Arguments{app, "--command-line", "C:\\APP\\A.stt"}));
+  EXPECT_EQ(ExecArguments(entry(4)), (Arguments{app, "--program", "WINHELP", "--command-line",
+                                                "\"C:\\APP\\ODD.odd\" $(touch x) `y` 100% ;"}));
+  EXPECT_EQ(ExecArguments(entry(5)), (Arguments{app, "--program", "PROGMAN"}));
+  for (const int missing : {6, 7}) EXPECT_FALSE(fs::exists(entry(missing))) << missing;
+
+  const std::string help = Read(entry(1));
+  EXPECT_NE(help.find("Name=App Help\n"), std::string::npos) << help;
+  EXPECT_NE(help.find("StartupWMClass=winhelp\n"), std::string::npos) << help;
+  EXPECT_NE(help.find("Path=" + (Root() / "data/win16/c/APP").string() + "\n"), std::string::npos) << help;
+  EXPECT_EQ(help.find("MimeType="), std::string::npos) << help;
+  EXPECT_NE(Read(entry(5)).find("StartupWMClass=progman\n"), std::string::npos) << Read(entry(5));
+  // The help viewer's own icon; Program Manager has none, so it shows the carrier's.
+  const std::string viewerIcon = Read(folders.icons / (id + "-1.png"));
+  EXPECT_EQ(viewerIcon.substr(1, 3), "PNG");
+  EXPECT_NE(viewerIcon, Read(folders.icons / (id + "-2.png")));
+  EXPECT_EQ(Read(folders.icons / (id + "-5.png")), Read(folders.icons / (id + "-2.png")));
+  if (std::system("command -v desktop-file-validate >/dev/null") == 0) {
+    for (const int n : {1, 3, 4, 5}) EXPECT_TRUE(Valid(entry(n))) << n;
+  }
+}
+
+// Without an installed program of the platform in the group, nothing could run the help viewer.
+TEST_F(DesktopBridge, ADocumentOfThePlatformsOwnProgramNeedsAProgramOfTheGroup) {
+  WriteHostFile(Root() / "data/win16/c/APP/GUIDE.HLP", "# Guide\n");
+  shell::ProgmanGroup group;
+  group.name = "Help only";
+  group.items = {{"App Help", "C:\\APP\\GUIDE.HLP", "", 0}, {"Not ours", "C:\\APP\\SH.EXE", "", 0}};
+  shell::MirrorGroupOnDesktop(group);
+  const shell::DesktopFolders folders = shell::UserDesktopFolders();
+  EXPECT_FALSE(fs::exists(folders.applications / (shell::DesktopGroupId(group.name) + "-1.desktop")));
+  EXPECT_TRUE(fs::exists(folders.directories / (shell::DesktopGroupId(group.name) + ".directory")));
 }
 
 // What a program says of its document types is taken only when it needs no escaping.
