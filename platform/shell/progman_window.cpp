@@ -22,7 +22,8 @@ namespace {
 constexpr char kClassName[] = "Progman";
 constexpr char kService[] = "PROGMAN";
 constexpr int kCellWidth = 80;
-constexpr int kCellHeight = 64;
+// Room under the icon for a title of two lines ("Markolet Help" wraps).
+constexpr int kCellHeight = 74;
 constexpr int kCaptionHeight = 20;
 
 struct ItemCell {

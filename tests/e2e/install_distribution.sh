@@ -4,6 +4,8 @@
 # message. The desktop's menu must then hold the Markolet group with its entry, valid, with the
 # grade book's icon, opening .mkl files, and the entry's Exec line, started as a file manager
 # starts it for the installed sample class, must open that class in the installed grade book.
+# The group's second entry, the grade book's help, must start the help viewer on the installed
+# help file, through the installed grade book, under the viewer's own window class and icon.
 set -euo pipefail
 disks=$1
 work=$2
@@ -65,4 +67,27 @@ class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ "$(xprop -id "$window" WM_CLASS)" = "WM_CLASS(STRING) = \"$class\", \"$class\"" ] ||
   fail "the installed grade book's window class is not the entry's $class: $(xprop -id "$window" WM_CLASS)"
 stop_program
-echo "installed, in the menu as $entry, and started on the installed class"
+
+help_entry="$applications/$group-2.desktop"
+[ -f "$help_entry" ] || fail "no desktop entry for the Markolet Help item: $(ls "$applications")"
+desktop-file-validate "$help_entry" || fail "the help entry does not validate"
+grep -qx 'Name=Markolet Help' "$help_entry" || fail "the help entry is not named Markolet Help: $(cat "$help_entry")"
+grep -qx 'StartupWMClass=winhelp' "$help_entry" || fail "the help entry names no help viewer: $(cat "$help_entry")"
+grep -qx "Icon=$group-2" "$help_entry" || fail "the help entry has no icon of its own: $(cat "$help_entry")"
+help_icon="$XDG_DATA_HOME/icons/hicolor/32x32/apps/$group-2.png"
+[ "$(identify -format '%wx%h' "$help_icon")" = 32x32 ] || fail "no 32 by 32 icon at $help_icon"
+[ "$(colour_count "$help_icon")" -gt 2 ] || fail "the help icon shows nothing"
+cmp -s "$icon" "$help_icon" && fail "the help entry shows the grade book's icon, not the help viewer's"
+! grep -q '^MimeType=' "$help_entry" || fail "the help entry claims to open files: $(cat "$help_entry")"
+mapfile -d '' command < <(python3 "$here/desktop_exec.py" "$help_entry" unused)
+expected=("$installed/MARKOLET.EXE" --program WINHELP --command-line 'C:\MARKOLET\MARKOLET.hlp')
+[ "${command[*]}" = "${expected[*]}" ] || fail "the help entry starts ${command[*]}"
+(cd "$(sed -n 's/^Path=//p' "$help_entry")" && exec "${command[@]}") >>"$work/help.log" 2>&1 &
+PROGRAM_PID=$!
+timeout 30 xdotool search --sync --name '^MARKOLET\.HLP$' >/dev/null ||
+  fail "the help viewer did not open the installed help; log: $(cat "$work/help.log")"
+window=$(xdotool search --name '^MARKOLET\.HLP$' | head -n1)
+[ "$(xprop -id "$window" WM_CLASS)" = 'WM_CLASS(STRING) = "winhelp", "winhelp"' ] ||
+  fail "the help viewer's window class is not winhelp: $(xprop -id "$window" WM_CLASS)"
+stop_program
+echo "installed, in the menu as $entry and $help_entry, started on the installed class and on the help"
