@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "kernel/ansi_case.h"
 #include "kernel/dos_path_resolver.h"
@@ -17,6 +18,9 @@ constexpr UINT kInvalidProgram = 11;
 // What WinExec gives for a program started as a process of its own: any instance handle will
 // do, since the caller cannot reach another process's instance anyway.
 constexpr UINT kStartedProcess = 33;
+// The show states, SW_HIDE to SW_RESTORE; a program is started normally for any other value.
+constexpr UINT kLastShowState = 9;
+constexpr UINT kShowNormal = 1;
 
 using ProgramTable = std::map<std::string, BuiltinProgram>;
 
@@ -31,8 +35,9 @@ std::string ProgramKey(std::string_view name) {
   return key;
 }
 
-// The started program's DOS current directory is the caller's, as DOS has one for everyone.
-UINT StartInstalledProgram(const std::string& programPath, const std::string& arguments) {
+// The started program's DOS current directory is the caller's, as DOS has one for everyone; its
+// show state is the one asked for (the process option --show).
+UINT StartInstalledProgram(const std::string& programPath, const std::string& arguments, UINT show) {
   const std::string dosPath = ProgramFilePath(programPath);
   const auto program = PlatformProgramFromDos(dosPath);
   if (!program) {
@@ -42,8 +47,9 @@ UINT StartInstalledProgram(const std::string& programPath, const std::string& ar
   }
   const auto workingDirectory = HostPathFromDos(".");
   if (!workingDirectory) return kFileNotFound;
-  return StartHostProgram(*program, CommandLineArguments(arguments), *workingDirectory) ? kStartedProcess
-                                                                                        : kInvalidProgram;
+  std::vector<std::string> options{"--show", std::to_string(show <= kLastShowState ? show : kShowNormal)};
+  for (std::string& argument : CommandLineArguments(arguments)) options.push_back(std::move(argument));
+  return StartHostProgram(*program, options, *workingDirectory) ? kStartedProcess : kInvalidProgram;
 }
 
 }  // namespace
@@ -63,6 +69,6 @@ UINT WinExec(LPCSTR commandLine, UINT show) {
   const kernel::CommandLineParts parts = kernel::SplitCommandLine(commandLine);
   if (parts.program.empty()) return kernel::kFileNotFound;
   const auto program = kernel::Programs().find(kernel::ProgramKey(parts.program));
-  if (program == kernel::Programs().end()) return kernel::StartInstalledProgram(parts.program, parts.arguments);
+  if (program == kernel::Programs().end()) return kernel::StartInstalledProgram(parts.program, parts.arguments, show);
   return program->second(parts.arguments.c_str(), show);
 }

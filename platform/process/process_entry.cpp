@@ -138,8 +138,8 @@ int RunProcess(const char* programName, std::span<const std::string> arguments, 
   user::EnsureInitialised();
   std::string commandLine = options.commandLine;
   const int exitCode = options.platformProgram.empty()
-                           ? entry(kProgramInstance, 0, commandLine.data(), SW_SHOWNORMAL)
-                           : RunPlatformProgram(options.platformProgram, commandLine, SW_SHOWNORMAL);
+                           ? entry(kProgramInstance, 0, commandLine.data(), options.show)
+                           : RunPlatformProgram(options.platformProgram, commandLine, options.show);
   return snapshotFailed ? 1 : exitCode;
 }
 

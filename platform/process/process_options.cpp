@@ -78,6 +78,13 @@ ProcessOptions ReadProcessOptions(std::span<const std::string> arguments, const 
         return options;
       }
       givenCommandLine = text::AnsiFromUtf8Lossy(arguments[++i]);
+    } else if (ownFlags && argument == "--show") {
+      const std::string state = i + 1 < arguments.size() ? arguments[++i] : "";
+      if (state.size() != 1 || state[0] < '0' || state[0] > '9') {
+        options.error = "--show needs a show state, a number from 0 to 9";
+        return options;
+      }
+      options.show = state[0] - '0';
     } else if (ownFlags && argument == "--program") {
       if (i + 1 == arguments.size()) {
         options.error = "--program needs the name of one of the platform's programs";
@@ -117,6 +124,8 @@ std::string ProcessUsage(std::string_view programName) {
          "  --exit-when-idle     end the program the first time it waits for input\n"
          "  --command-line TEXT  TEXT is the program's command line as it is, DOS paths and all\n"
          "                       (how a program started by another is given its command line)\n"
+         "  --show N             the show state the program is given (nCmdShow), 0 to 9: 1 shows\n"
+         "                       its window as usual, 2 minimised, 3 maximised\n"
          "  --program NAME       run the platform's own program NAME in place of " + name + ",\n"
          "                       until its last window closes: WINHELP (the help viewer, its\n"
          "                       command line the help file) or PROGMAN (Program Manager)\n"

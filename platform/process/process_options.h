@@ -20,6 +20,7 @@ struct ProcessOptions {
   std::string exportFolder;  // ExportDesktop's host folder
   std::string commandLine;   // WinMain's, Windows-1252
   std::string platformProgram;  // --program: one of the platform's own run in WinMain's place
+  int show = 1;                 // WinMain's nCmdShow, SW_SHOWNORMAL unless --show says
   std::string error;         // why the arguments cannot be used; empty when they can
 };
 
@@ -30,6 +31,7 @@ struct ProcessOptions {
 //   --snapshot FILE.png  save the screen then (headless only)
 //   --command-line TEXT  the program's command line as it is (UTF-8, given to the program in
 //                        Windows-1252), with no other arguments: how WinExec starts a program
+//   --show N             WinMain's show state (nCmdShow), 0 to 9: how WinExec gives its own
 //   --program NAME       run the platform's own program NAME (WINHELP, PROGMAN) rather than
 //                        this one, until its last window closes (process/platform_program.h)
 //   --help, --version    say how to run the program, or its version, and run nothing

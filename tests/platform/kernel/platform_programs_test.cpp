@@ -113,6 +113,28 @@ TEST_F(PlatformPrograms, WinExecStartsAnInstalledOneWithItsCommandLine) {
   EXPECT_EQ(ReadHostFile(told), arguments);
 }
 
+// The show state WinExec is given reaches the started program's WinMain; one that is no show
+// state starts it as usual.
+TEST_F(PlatformPrograms, WinExecGivesAnInstalledOneItsShowState) {
+  const fs::path installed = Root() / "data/win16/c/APP/STARTED.EXE";
+  fs::create_directories(installed.parent_path());
+  fs::copy_file(STARTED_PROGRAM, installed);
+  ::setenv("WIN16_BACKEND", "headless", 1);
+  ASSERT_EQ(DosResultOf(CallDos(0x3B00, "C:\\APP")), 0);
+  DosRegisters drive;
+  drive.ax = 0x0E00;
+  drive.dx = 'C' - 'A';
+  DOS3Call(&drive);
+  for (const auto& [show, given] : {std::pair{7u, "7"}, {3u, "3"}, {0u, "0"}, {40u, "1"}}) {
+    fs::remove(Root() / "data/win16/c/APP/STARTED.TXT");
+    EXPECT_GE(WinExec("C:\\APP\\STARTED", show), 32u);
+    const fs::path told = Root() / "data/win16/c/APP/STARTED.TXT";
+    for (int waited = 0; waited < 200 && !fs::exists(told); ++waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(ReadHostFile(Root() / "data/win16/c/APP/SHOWN.TXT"), given) << show;
+  }
+}
+
 TEST_F(PlatformPrograms, WinExecStartsNoOtherHostFile) {
   Executable("S.EXE", "#!/bin/sh\ntouch STARTED.TXT\n");
   EXPECT_EQ(WinExec("C:\\APP\\S.EXE", 1), 11u);

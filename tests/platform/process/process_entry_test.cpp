@@ -125,6 +125,19 @@ TEST(ProcessEntry, ExitWhenIdleEndsAProgramOnTheDesktopBackend) {
   EXPECT_EQ(RunProcess("test", arguments, "sdl", WindowProgram), 40);
 }
 
+int showSeen = -1;
+int RecordShow(HINSTANCE, HINSTANCE, LPSTR, int show) {
+  showSeen = show;
+  return 0;
+}
+
+TEST(ProcessEntry, TheShowStateGivenIsWinMainsNCmdShow) {
+  EXPECT_EQ(RunProcess("test", std::vector<std::string>{"--headless"}, nullptr, RecordShow), 0);
+  EXPECT_EQ(showSeen, SW_SHOWNORMAL);
+  EXPECT_EQ(RunProcess("test", std::vector<std::string>{"--headless", "--show", "3"}, nullptr, RecordShow), 0);
+  EXPECT_EQ(showSeen, SW_SHOWMAXIMIZED);
+}
+
 TEST(ProcessEntry, UnusableArgumentsOrNoDisplayEndWithOne) {
   EXPECT_EQ(RunProcess("test", std::vector<std::string>{}, "bogus", WindowProgram), 1);
   setenv("SDL_VIDEODRIVER", "no-such-driver", 1);

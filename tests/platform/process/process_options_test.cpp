@@ -92,6 +92,17 @@ TEST(ProcessOptions, ArgumentsThatCannotBeUsedAreReported) {
   }
 }
 
+TEST(ProcessOptions, ShowGivesTheShowState) {
+  EXPECT_EQ(ReadProcessOptions(std::vector<std::string>{}, nullptr).show, 1);
+  const ProcessOptions minimised = ReadProcessOptions(std::vector<std::string>{"--show", "2", "A.MKL"}, nullptr);
+  EXPECT_EQ(minimised.show, 2);
+  EXPECT_EQ(minimised.commandLine, "A.MKL");
+  for (const char* bad : {"10", "-1", "x", ""})
+    EXPECT_NE(ReadProcessOptions(std::vector<std::string>{"--show", bad}, nullptr).error.find("--show"), std::string::npos)
+        << bad;
+  EXPECT_NE(ReadProcessOptions(std::vector<std::string>{"--show"}, nullptr).error.find("--show"), std::string::npos);
+}
+
 // --program names one of the platform's own programs, which takes the command line given.
 TEST(ProcessOptions, ProgramNamesThePlatformsProgramToRun) {
   const std::vector<std::string> arguments{"--program", "winhelp", "--command-line", "C:\\M\\M.HLP"};
