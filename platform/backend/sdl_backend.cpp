@@ -138,7 +138,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(std::string& error) {
 }
 
 SdlBackend::~SdlBackend() {
-  for (ShownWindow& window : windows_) Reclaim(window);
+  for (ShownWindow& window : windows_) Reclaim(window, false);
   windows_.clear();
   beep_.reset();
   pointer_.reset();
@@ -229,9 +229,9 @@ void SdlBackend::Lend(ShownWindow& host, host::Surface& surface, bool keepPixels
   host.lentFrame = frame;
 }
 
-void SdlBackend::Reclaim(ShownWindow& host) {
+void SdlBackend::Reclaim(ShownWindow& host, bool keepPixels) {
   if (host.lentTo == nullptr) return;
-  host.lentTo->GiveBack();
+  host.lentTo->GiveBack(keepPixels);
   host.lentTo = nullptr;
   host.lentFrame = nullptr;
 }
@@ -370,7 +370,7 @@ void SdlBackend::HideWindow(HostWindowId id) {
   const ShownWindow* host = found->popup ? Hosting(*found) : nullptr;
   const HostWindowId hostId = host != nullptr ? host->id : 0;
   const RECT place = found->rect;
-  Reclaim(*found);
+  Reclaim(*found, false);
   windows_.erase(found);
   if (ShownWindow* former = Find(hostId)) ShowArea(*former, Offset(place, -former->rect.left, -former->rect.top));
 }

@@ -103,8 +103,8 @@ class SdlBackend final : public Backend, public PixelLender {
   // platform keeps its own; `keepPixels` copies what the surface holds there first.
   void Lend(ShownWindow& host, host::Surface& surface, bool keepPixels);
   // Has the surface that draws in the host window's surface draw in memory of its own again,
-  // before SDL frees what it lent.
-  void Reclaim(ShownWindow& host);
+  // before SDL frees what it lent; its pixels are kept unless the window leaves the screen.
+  void Reclaim(ShownWindow& host, bool keepPixels = true);
   // The popups drawn over `host`, bottom to top.
   std::vector<const ShownWindow*> PopupsOver(const ShownWindow& host) const;
   // Shows `area` of a host window (its surface's coordinates) with its popups over it.

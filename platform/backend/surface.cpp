@@ -7,15 +7,23 @@
 
 namespace host {
 
+namespace {
+
+PixelMemory CopyOf(std::span<const Pixel> pixels) {
+  PixelMemory copy(pixels.size());
+  std::copy(pixels.begin(), pixels.end(), copy.Data());
+  return copy;
+}
+
+}  // namespace
+
 Surface::Surface(int width, int height, Pixel fill) { Resize(width, height, fill); }
 
-Surface::Surface(const Surface& other) : width(other.width), height(other.height) {
-  Own(std::vector<Pixel>(other.Pixels().begin(), other.Pixels().end()));
-}
+Surface::Surface(const Surface& other) : width(other.width), height(other.height) { Own(CopyOf(other.Pixels())); }
 
 Surface& Surface::operator=(const Surface& other) {
   if (this == &other) return *this;
-  std::vector<Pixel> copy(other.Pixels().begin(), other.Pixels().end());
+  PixelMemory copy = CopyOf(other.Pixels());
   width = other.width;
   height = other.height;
   Own(std::move(copy));
@@ -29,7 +37,7 @@ Surface& Surface::operator=(Surface&& other) noexcept {
   if (other.Borrowed()) return *this = static_cast<const Surface&>(other);
   width = std::exchange(other.width, 0);
   height = std::exchange(other.height, 0);
-  Own(std::exchange(other.own_, {}));
+  Own(std::move(other.own_));
   other.data_ = nullptr;
   return *this;
 }
@@ -38,14 +46,14 @@ Surface::~Surface() {
   if (lender_ != nullptr) lender_->Returned(*this);
 }
 
-void Surface::Own(std::vector<Pixel> pixels) {
+void Surface::Own(PixelMemory pixels) {
   if (lender_ != nullptr) {
     PixelLender* lender = lender_;
     lender_ = nullptr;
     lender->Returned(*this);
   }
   own_ = std::move(pixels);
-  data_ = own_.data();
+  data_ = own_.Data();
 }
 
 void Surface::Resize(int newWidth, int newHeight, Pixel fill) {
@@ -53,9 +61,10 @@ void Surface::Resize(int newWidth, int newHeight, Pixel fill) {
   newHeight = std::max(newHeight, 0);
   // Windows are placed again and again at the size they have; their pixels stay where they are.
   if (newWidth == width && newHeight == height) return;
-  std::vector<Pixel> resized(static_cast<std::size_t>(newWidth) * newHeight, fill);
+  PixelMemory resized(static_cast<std::size_t>(newWidth) * newHeight);
+  std::fill_n(resized.Data(), static_cast<std::size_t>(newWidth) * newHeight, fill);
   for (int y = 0; y < std::min(height, newHeight); ++y) {
-    std::copy_n(Row(y), std::min(width, newWidth), resized.begin() + static_cast<std::ptrdiff_t>(y) * newWidth);
+    std::copy_n(Row(y), std::min(width, newWidth), resized.Data() + static_cast<std::ptrdiff_t>(y) * newWidth);
   }
   width = newWidth;
   height = newHeight;
@@ -64,16 +73,16 @@ void Surface::Resize(int newWidth, int newHeight, Pixel fill) {
 
 void Surface::Borrow(Pixel* memory, PixelLender& lender) {
   if (lender_ != nullptr) lender_->Returned(*this);
-  own_ = {};
+  own_ = PixelMemory();
   data_ = memory;
   lender_ = &lender;
 }
 
-void Surface::GiveBack() {
+void Surface::GiveBack(bool keepPixels) {
   if (lender_ == nullptr) return;
   lender_ = nullptr;
-  own_.assign(data_, data_ + Count());
-  data_ = own_.data();
+  own_ = keepPixels ? CopyOf(Pixels()) : PixelMemory(Count());
+  data_ = own_.Data();
 }
 
 void Surface::MovePixels(std::span<const RECT> destination, int dx, int dy) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "backend/pixel_memory.h"
 #include "types.h"
 
 namespace host {
@@ -70,17 +71,19 @@ class Surface {
   // Draws in `memory` from now on: width x height pixels, rows without a gap, which `lender`
   // owns and which already hold what the surface shows; its own pixels are freed.
   void Borrow(Pixel* memory, PixelLender& lender);
-  // The lender's side: copies the pixels into memory of the surface's own and ends the loan,
-  // before the lender frees what it lent. The lender is not told.
-  void GiveBack();
+  // The lender's side, before it frees what it lent: ends the loan, the pixels copied into
+  // memory of the surface's own, or, with `keepPixels` false (a window that goes from the
+  // screen, which is drawn whole as it shows again), that memory left black and untouched.
+  // The lender is not told.
+  void GiveBack(bool keepPixels = true);
   bool Borrowed() const { return lender_ != nullptr; }
 
  private:
   std::size_t Count() const { return static_cast<std::size_t>(width) * height; }
-  // Owns `pixels` from now on, a loan ended.
-  void Own(std::vector<Pixel> pixels);
+  // Owns `pixels` (as many as the size says) from now on, a loan ended.
+  void Own(PixelMemory pixels);
 
-  std::vector<Pixel> own_;
+  PixelMemory own_;
   Pixel* data_ = nullptr;  // own_'s, or the lender's
   PixelLender* lender_ = nullptr;
 };
