@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "backend/keys.h"
@@ -12,6 +13,7 @@
 #include "shell/progman_state.h"
 #include "shell/shell.h"
 #include "shell/shell_state.h"
+#include "user/message_box.h"
 #include "user/register_class_once.h"
 #include "user/resources.h"
 #include "user/user.h"
@@ -106,11 +108,27 @@ void Paint(HWND window) {
   EndPaint(window, &paint);
 }
 
+// Why an item's command did not start, for the user.
+std::string StartProblem(UINT result, const std::string& program) {
+  switch (result) {
+    case SE_ERR_FNF: return "There is no file " + program + ".";
+    case SE_ERR_PNF: return "There is no directory for " + program + ".";
+    case SE_ERR_NOASSOC: return "No program opens " + program + ": none is associated with its extension.";
+    default: return program + " is no program that can be started here.";
+  }
+}
+
 // An item's command is a program with its command line, or a document, which the program
-// associated with it opens.
+// associated with it opens. What cannot start is said.
 void StartItem(std::size_t group, std::size_t item) {
-  const kernel::CommandLineParts parts = kernel::SplitCommandLine(ProgramManager().groups.groups[group].items[item].command);
-  ShellExecute(ProgramManager().window, nullptr, parts.program.c_str(), parts.arguments.c_str(), nullptr, SW_SHOWNORMAL);
+  const ProgmanItem& started = ProgramManager().groups.groups[group].items[item];
+  const kernel::CommandLineParts parts = kernel::SplitCommandLine(started.command);
+  const UINT result = static_cast<UINT>(ShellExecute(ProgramManager().window, nullptr, parts.program.c_str(),
+                                                     parts.arguments.c_str(), nullptr, SW_SHOWNORMAL));
+  if (result >= 32) return;
+  const std::string title = started.title;  // a copy: a command may change the groups meanwhile
+  MessageBox(ProgramManager().window, StartProblem(result, parts.program).c_str(), title.c_str(),
+             MB_OK | MB_ICONEXCLAMATION);
 }
 
 void OnDoubleClick(HWND window, POINT point) {

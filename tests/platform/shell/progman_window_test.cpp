@@ -40,4 +40,35 @@ TEST_F(ProgmanWindow, EnterOnADocumentItemOpensItWithItsProgram) {
   EXPECT_TRUE(IsWindowVisible(viewer));
 }
 
+// An item that cannot start says why, under its title, and Program Manager goes on.
+TEST_F(ProgmanWindow, AnItemThatCannotStartSaysWhy) {
+  WriteHostFile(Root() / "data/win16/c/APP/NOTES.TXT", "x");
+  WriteHostFile(Root() / "data/win16/c/APP/SH.EXE", "#!/bin/sh\n");
+  std::filesystem::permissions(Root() / "data/win16/c/APP/SH.EXE", std::filesystem::perms::owner_exec,
+                               std::filesystem::perm_options::add);
+  WriteHostFile(Root() / "data/win16/c/WINDOWS/PROGMAN.GRP",
+                "active\tApp\n"
+                "group\tApp\topen\n"
+                "item\tGone\tC:\\APP\\GONE.HLP\t\t0\n"
+                "item\tNotes\tC:\\APP\\NOTES.TXT\t\t0\n"
+                "item\tShell\tC:\\APP\\SH.EXE -c true\t\t0\n");
+  host::ProgramDriver driver(RunProgramManager, "");
+  SetFocus(shell::ProgramManagerWindow());
+  for (const auto& [title, said] :
+       {std::pair{"Gone", "There is no file C:\\APP\\GONE.HLP."},
+        {"Notes", "No program opens C:\\APP\\NOTES.TXT: none is associated with its extension."},
+        {"Shell", "C:\\APP\\SH.EXE is no program that can be started here."}}) {
+    driver.Key(VK_RETURN);
+    const HWND box = FindWindow("#32770", title);
+    ASSERT_NE(box, HWND(0)) << title;
+    char text[128] = "";
+    GetWindowText(GetDlgItem(box, MESSAGE_BOX_TEXT_ID), text, sizeof text);
+    EXPECT_STREQ(text, said);
+    driver.Key(VK_RETURN);
+    EXPECT_FALSE(IsWindow(box));
+    driver.Key(VK_RIGHT);
+  }
+  EXPECT_NE(shell::ProgramManagerWindow(), HWND(0));
+}
+
 }  // namespace
