@@ -1,5 +1,6 @@
 #include "dos/file_search.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "kernel/dos_names.h"
 #include "kernel/dos_path_resolver.h"
 #include "kernel/file_attributes.h"
+#include "kernel/unique_fd.h"
 
 namespace dos {
 namespace {
@@ -46,12 +48,14 @@ struct SearchTable {
 
 SearchTable& Searches() { return Dos().fileSearches.Get<SearchTable>(); }
 
-std::optional<Found> Describe(const std::filesystem::path& host, std::string dosName) {
+// An entry of the directory open as `directoryFd`, or, with AT_FDCWD, the file at `host`.
+std::optional<Found> Describe(int directoryFd, const std::filesystem::path& host, std::string dosName) {
   struct stat info;
-  if (::stat(host.c_str(), &info) != 0) return std::nullopt;
+  const std::filesystem::path name = directoryFd == AT_FDCWD ? host : host.filename();
+  if (::fstatat(directoryFd, name.c_str(), &info, 0) != 0) return std::nullopt;
   Found found;
   found.dosName = std::move(dosName);
-  found.attributes = static_cast<BYTE>(kernel::DosAttributesOf(host, info));
+  found.attributes = static_cast<BYTE>(kernel::DosAttributesOfEntry(directoryFd, host, info));
   found.written = PackDateTime(info.st_mtime);
   found.size = S_ISDIR(info.st_mode) ? 0 : static_cast<DWORD>(std::min<off_t>(info.st_size, UINT32_MAX));
   return found;
@@ -63,19 +67,23 @@ bool Wanted(const Found& found, WORD attributes) {
   return (found.attributes & kSelectiveBits & ~attributes) == 0;
 }
 
+// The directory's entries are looked at from the directory itself, held open for the search,
+// which spares the host a walk from its root for each of them.
 std::vector<Found> Collect(const kernel::HostTarget& directory, std::string_view pattern, WORD attributes) {
   std::vector<Found> results;
-  const auto consider = [&](const std::filesystem::path& host, std::string dosName) {
+  const auto consider = [&](int directoryFd, const std::filesystem::path& host, std::string dosName) {
     if (!kernel::MatchesDosPattern(pattern, dosName)) return;
-    auto found = Describe(host, std::move(dosName));
+    auto found = Describe(directoryFd, host, std::move(dosName));
     if (found && Wanted(*found, attributes)) results.push_back(std::move(*found));
   };
   if (!directory.IsRoot() && (attributes & DOS_ATTR_DIRECTORY)) {
-    consider(directory.host, ".");
-    consider(directory.host.parent_path(), "..");
+    consider(AT_FDCWD, directory.host, ".");
+    consider(AT_FDCWD, directory.host.parent_path(), "..");
   }
+  const kernel::UniqueFd held(::open(directory.host.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  const int entriesFd = held ? held.get() : AT_FDCWD;
   for (const auto& entry : kernel::ListDosDirectory(directory.host, directory.confinement)) {
-    consider(directory.host / entry.hostName, entry.dosName);
+    consider(entriesFd, directory.host / entry.hostName, entry.dosName);
   }
   return results;
 }

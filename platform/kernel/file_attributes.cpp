@@ -4,6 +4,8 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <string>
 
 #include "kernel/ansi_case.h"
@@ -25,9 +27,30 @@ mode_t ReadUmask() {
 
 mode_t CurrentUmask() { return KeptUmask(ReadUmask); }
 
-WORD StoredBits(const std::filesystem::path& host, bool directory) {
+// getxattrat(2), which Linux has from 6.13 on, under the number every architecture gives it.
+constexpr long kGetXattrAt = 464;
+struct XattrArguments {
+  std::uint64_t value;
+  std::uint32_t size;
+  std::uint32_t flags;
+};
+
+// The stored byte of an entry of the directory open as `directoryFd` (AT_FDCWD: `host` is
+// looked up by its path); -1 when there is none. A host without getxattrat, or one that
+// refuses it, is asked by the path.
+ssize_t ReadStoredByte(int directoryFd, const std::filesystem::path& host, unsigned char& stored) {
+  if (directoryFd != AT_FDCWD) {
+    XattrArguments arguments{reinterpret_cast<std::uintptr_t>(&stored), 1, 0};
+    const long length = ::syscall(kGetXattrAt, directoryFd, host.filename().c_str(), 0, kAttributeName,
+                                  &arguments, sizeof arguments);
+    if (length >= 0 || (errno != ENOSYS && errno != EPERM)) return length;
+  }
+  return ::getxattr(host.c_str(), kAttributeName, &stored, 1);
+}
+
+WORD StoredBits(int directoryFd, const std::filesystem::path& host, bool directory) {
   unsigned char stored = 0;
-  if (::getxattr(host.c_str(), kAttributeName, &stored, 1) == 1) return stored & kKeptBits;
+  if (ReadStoredByte(directoryFd, host, stored) == 1) return stored & kKeptBits;
   return directory ? 0 : DOS_ATTR_ARCHIVE;
 }
 
@@ -53,8 +76,12 @@ bool IsHostReadOnly(const struct stat& info) {
 }
 
 WORD DosAttributesOf(const std::filesystem::path& host, const struct stat& info) {
+  return DosAttributesOfEntry(AT_FDCWD, host, info);
+}
+
+WORD DosAttributesOfEntry(int directoryFd, const std::filesystem::path& host, const struct stat& info) {
   const bool directory = S_ISDIR(info.st_mode);
-  WORD attributes = StoredBits(host, directory);
+  WORD attributes = StoredBits(directoryFd, host, directory);
   if (directory) attributes |= DOS_ATTR_DIRECTORY;
   if (IsHostReadOnly(info)) attributes |= DOS_ATTR_READONLY;
   if (host.filename().string().starts_with('.')) attributes |= DOS_ATTR_HIDDEN;
