@@ -76,14 +76,11 @@ UINT CopyOneFile(LPCSTR sourceFile, LPCSTR destinationFile, LPSTR faultPath) {
   // error the user hears of: passing over it would leave the installation short of a file.
   // Denying writes while it is read keeps the file whole should the destination be the same
   // file under another name: its create is refused then.
-  // The two paths are resolved in one moment, the drive and the host's changes looked at once.
-  Win16BeginListingMoment();
   HFILE source = _lopen(sourceFile, OF_READ | OF_SHARE_DENY_WRITE);
   WORD date = 0;
   WORD time = 0;
   const bool dated = source != HFILE_ERROR && FileTimeGet(source, &date, &time) == 0;
   HFILE destination = dated ? _lcreat(destinationFile, FILE_NORMAL) : HFILE_ERROR;
-  Win16EndListingMoment();
   if (source == HFILE_ERROR) return DosExtendedError();
   if (!dated) {
     _lclose(source);
@@ -102,18 +99,10 @@ UINT CopyOneFile(LPCSTR sourceFile, LPCSTR destinationFile, LPSTR faultPath) {
   return code;
 }
 
-}  // namespace
-
-UINT CopyMatchingFiles(LPCSTR sourcePath, LPCSTR destinationDirectory, LPSTR faultPath) {
-  char unused[PATH_SIZE];
-  if (faultPath == nullptr) faultPath = unused;
-  if (!AcquireCopyBuffer()) return COPY_NO_BUFFER;
+UINT CopyFoundFiles(LPCSTR sourcePath, LPCSTR destinationDirectory, LPSTR faultPath) {
   FindData found{};
   bool alternate = FindAlternate(sourcePath, &found);
-  if (!alternate && !DosFindFirst(&found, sourcePath, COPY_SEARCH_ATTRIBUTES)) {
-    ReleaseCopyBuffer();
-    return COPY_FILE_NOT_FOUND;
-  }
+  if (!alternate && !DosFindFirst(&found, sourcePath, COPY_SEARCH_ATTRIBUTES)) return COPY_FILE_NOT_FOUND;
 
   UINT result = COPY_OK;
   do {
@@ -129,7 +118,21 @@ UINT CopyMatchingFiles(LPCSTR sourcePath, LPCSTR destinationDirectory, LPSTR fau
 
     result = CopyOneFile(sourceFile, destinationFile, faultPath);
   } while (result == COPY_OK && DosFindNext(&found));
+  return result;
+}
 
+}  // namespace
+
+// The item's paths are resolved in one listing moment, which looks at the drive and takes in
+// the host's changes once for all its files: no event comes between two of them, and what
+// changes behind the copy meanwhile is seen by the next item, or at once by a file it fails.
+UINT CopyMatchingFiles(LPCSTR sourcePath, LPCSTR destinationDirectory, LPSTR faultPath) {
+  char unused[PATH_SIZE];
+  if (faultPath == nullptr) faultPath = unused;
+  if (!AcquireCopyBuffer()) return COPY_NO_BUFFER;
+  Win16BeginListingMoment();
+  const UINT result = CopyFoundFiles(sourcePath, destinationDirectory, faultPath);
+  Win16EndListingMoment();
   ReleaseCopyBuffer();
   return result;
 }

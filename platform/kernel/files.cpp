@@ -11,6 +11,7 @@
 #include "kernel/dos_task.h"
 #include "kernel/file_opening.h"
 #include "kernel/host_errors.h"
+#include "kernel/host_listings.h"
 #include "kernel/open_files.h"
 
 namespace {
@@ -18,11 +19,20 @@ namespace {
 using kernel::FailWith;
 
 template <typename Open>
+kernel::DosResult<HFILE> ResolveAndOpen(LPCSTR path, Open open) {
+  const auto target = kernel::ResolveDosPath(path);
+  if (!target) return kernel::DosError{target.error()};
+  return open(*target);
+}
+
+// A listing moment may resolve a path as the host was at its first look; should the host have
+// changed behind it since, a failure is taken as what it holds now only once the path has been
+// resolved again, with the moment looking anew.
+template <typename Open>
 HFILE OpenThrough(LPCSTR path, Open open) {
   if (!path) return FailWith(ERROR_PATH_NOT_FOUND);
-  const auto target = kernel::ResolveDosPath(path);
-  if (!target) return FailWith(target.error());
-  const auto handle = open(*target);
+  auto handle = ResolveAndOpen(path, open);
+  if (!handle && kernel::RenewMomentIfHostChanged()) handle = ResolveAndOpen(path, open);
   return handle ? *handle : FailWith(handle.error());
 }
 

@@ -46,6 +46,7 @@ struct ListingCache {
   // folder as the moment first found it.
   int momentHolders = 0;
   bool momentHeard = false;
+  std::uint64_t momentHeardAt = 0;  // what `heard` was at the moment's first look
   std::array<std::optional<struct stat>, kDriveCount> momentRoots;
 };
 
@@ -185,10 +186,23 @@ bool RootSeenThisMoment(int drive, struct stat& root) {
   return true;
 }
 
+bool RenewMomentIfHostChanged() {
+  auto& cache = Cache();
+  if (!Held(cache) || cache.momentHolders == 0 || !cache.momentHeard) return false;
+  TakeInChanges(cache);
+  if (cache.heard == cache.momentHeardAt) return false;
+  cache.momentHeard = false;
+  cache.momentRoots = {};
+  return true;
+}
+
 KeptLookup FindKeptDirectory(const std::string& way, int drive, const struct stat& root) {
   auto& cache = Cache();
   if (!Held(cache)) return {};
-  if (cache.momentHolders == 0 || !cache.momentHeard) TakeInChanges(cache);
+  if (cache.momentHolders == 0 || !cache.momentHeard) {
+    TakeInChanges(cache);
+    cache.momentHeardAt = cache.heard;
+  }
   if (cache.momentHolders > 0) {
     cache.momentHeard = true;
     cache.momentRoots[static_cast<std::size_t>(drive)] = root;

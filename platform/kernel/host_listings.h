@@ -82,6 +82,10 @@ struct KeptLookup {
 // found it ready; false when it has not looked yet, or no moment or cache is held.
 bool RootSeenThisMoment(int drive, struct stat& root);
 KeptLookup FindKeptDirectory(const std::string& way, int drive, const struct stat& root);
+// For a path that failed while a moment is held: takes in the host's word of changes and, when
+// any came since the moment's first look, lets the moment look anew (the drive's folder and the
+// host's changes) and says so, the path being worth resolving again.
+bool RenewMomentIfHostChanged();
 // Keeps the directory for the way, unless the host changed a directory on it since the lookup;
 // the directory, kept or not.
 std::shared_ptr<const KeptDirectory> KeepDirectory(const std::string& way, const KeptLookup& lookup,

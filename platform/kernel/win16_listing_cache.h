@@ -21,9 +21,11 @@ void Win16EndListingCache();
 
 // While the cache is held, a moment makes the paths resolved in it see the host as the first of
 // them did: the drive's folder is found ready and the host's word of changes is taken in once,
-// not for each path. A program holds one for a few paths that belong together, with no wait
-// between them, such as the source and destination of one file's copy: a change made behind it
-// meanwhile is seen by the next path after the moment, as it would be had it come a moment
-// later. The calls nest as the cache's do; without the cache held a moment changes nothing.
+// not for each path. A program holds one for paths that belong together, with no wait for
+// anyone between them, such as the files of one copy item: a change made behind it meanwhile is
+// seen by the next path after the moment, as it would be had it come a moment later; but an
+// open or create that fails once the host has changed since the moment's first look is tried
+// again with the moment looking anew, so that no failure comes of what the moment did not see.
+// The calls nest as the cache's do; without the cache held a moment changes nothing.
 void Win16BeginListingMoment();
 void Win16EndListingMoment();

@@ -135,4 +135,42 @@ TEST_P(ListingMoment, GivesWayToWhatChangedDuringIt) {
 INSTANTIATE_TEST_SUITE_P(Changes, ListingMoment, testing::ValuesIn(kChanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A create the host refuses because it changed behind the moment (a name the moment saw free is
+// taken, a file it saw is gone) is made again once the moment has looked anew, as it would be
+// had the moment seen the change: a copy's item holds one moment for all its files.
+struct CreateAfterChange {
+  const char* name;
+  void (*change)(const fs::path& app);
+  const char* file;
+};
+void PrintTo(const CreateAfterChange& change, std::ostream* out) { *out << change.name; }
+
+const CreateAfterChange kCreatesAfterChanges[] = {
+    {"AFileAppearsUnderTheName", [](const fs::path& app) { PutFile(app / "NEW.TXT", "new"); }, "D:\\APP\\NEW.TXT"},
+    {"AFileGoes", [](const fs::path& app) { fs::remove(app / "OLD.TXT"); }, "D:\\APP\\OLD.TXT"},
+};
+
+class CreateInAMoment : public CachedDrives, public testing::WithParamInterface<CreateAfterChange> {};
+
+TEST_P(CreateInAMoment, IsMadeAsTheHostHoldsItNow) {
+  const auto& change = GetParam();
+  PutFile(OnD("APP/OLD.TXT"), "old");
+  Win16BeginListingCache();
+  Win16BeginListingMoment();
+  EXPECT_EQ(Read("D:\\APP\\OLD.TXT"), "old");
+  EXPECT_EQ(Read("D:\\APP\\NEW.TXT"), "(none)");
+  change.change(OnD("APP"));
+  const HFILE made = _lcreat(change.file, 0);
+  ASSERT_NE(made, HFILE_ERROR);
+  EXPECT_EQ(_lwrite(made, "made", 4), 4u);
+  _lclose(made);
+  EXPECT_EQ(Read(change.file), "made");
+  Win16EndListingMoment();
+  Win16EndListingCache();
+  EXPECT_EQ(Read(change.file), "made");
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, CreateInAMoment, testing::ValuesIn(kCreatesAfterChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
