@@ -33,12 +33,14 @@ inline constexpr UINT SE_ERR_FNF = 2;         // no such file
 inline constexpr UINT SE_ERR_PNF = 3;         // no such directory
 inline constexpr UINT SE_ERR_NOASSOC = 31;    // no program is associated with the document
 
-// The program that opens `file` (a document, or a program itself), looked for in `directory`
-// when it is a relative path and `directory` is not null or empty: a document's by WIN.INI's
-// [extensions] section. `result` (128 bytes) receives the program's name as the association
+// The program that opens `file` (a document, or a program itself), a relative path looked for
+// in `directory` when that is not null or empty (3 when it is no directory): a document's by
+// WIN.INI's [extensions] section. `result` (128 bytes) receives the program's name as the association
 // gives it, or the program's own DOS path. 33 when one was found.
 HINSTANCE FindExecutable(LPCSTR file, LPCSTR directory, LPSTR result);
 // Opens `file`: a program is started with `parameters` as its command line, a document with
 // the program associated with it (the parameters are then not used). `operation` is "open" or
-// null; any other has no association. The result is WinExec's, or an SE_ERR_ code.
+// null; any other has no association. A `directory` that is not null or empty is where a
+// relative file is looked for and the program's current directory (3 when it is no directory).
+// The result is WinExec's, or an SE_ERR_ code.
 HINSTANCE ShellExecute(HWND window, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory, int show);

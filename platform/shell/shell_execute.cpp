@@ -1,9 +1,14 @@
 // FindExecutable and ShellExecute: a document is opened by the program WIN.INI associates with
 // its extension (shell/associations.h), a program is started as it is.
+#include <sys/stat.h>
+
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "kernel/ansi_case.h"
+#include "kernel/dos_path_resolver.h"
+#include "kernel/dos_task.h"
 #include "kernel/kernel.h"
 #include "kernel/platform_programs.h"
 #include "shell/associations.h"
@@ -18,30 +23,59 @@ constexpr std::size_t kLongestResult = 127;
 
 HINSTANCE Result(UINT code) { return HINSTANCE(code); }
 
-bool IsRelative(std::string_view path) {
-  return !(path.size() >= 2 && path[1] == ':') && !path.starts_with('\\') && !path.starts_with('/');
-}
+// The task's current drive and directory moved to the directory a program is started in, and
+// put back after: a relative file is found there, and the started program has it as its own.
+class DefaultDirectory {
+ public:
+  // Nothing is moved for no directory (null or empty). `Found` is false for one that is no
+  // directory.
+  explicit DefaultDirectory(LPCSTR directory)
+      : drive_(kernel::Task().currentDrive), directories_(kernel::Task().directories) {
+    if (directory == nullptr || *directory == '\0') return;
+    const auto target = kernel::ResolveDosPath(directory);
+    struct stat info {};
+    std::string path;
+    for (const std::string& component : target ? target->dosComponents : std::vector<std::string>()) {
+      path += path.empty() ? "" : "\\";
+      path += component;
+    }
+    found_ = target && target->exists && target->Stat(info) && S_ISDIR(info.st_mode) &&
+             path.size() <= kernel::kLongestCurrentDirectory;
+    if (!found_) return;
+    kernel::Task().currentDrive = target->drive;
+    kernel::Task().directories[static_cast<std::size_t>(target->drive)] = path;
+    moved_ = true;
+  }
+  ~DefaultDirectory() {
+    if (!moved_) return;
+    kernel::Task().currentDrive = drive_;
+    kernel::Task().directories = directories_;
+  }
+  DefaultDirectory(const DefaultDirectory&) = delete;
+  DefaultDirectory& operator=(const DefaultDirectory&) = delete;
 
-// `file` looked for in `directory` when it is relative and a directory is given.
-std::string InDirectory(LPCSTR file, LPCSTR directory) {
-  if (directory == nullptr || *directory == '\0' || !IsRelative(file)) return file;
-  std::string path = directory;
-  if (!path.ends_with('\\') && !path.ends_with('/')) path += '\\';
-  return path + file;
-}
+  bool Found() const { return found_; }
+
+ private:
+  int drive_;
+  decltype(kernel::DosTask::directories) directories_;
+  bool found_ = true;
+  bool moved_ = false;
+};
 
 }  // namespace
 
 HINSTANCE FindExecutable(LPCSTR file, LPCSTR directory, LPSTR result) {
   if (result != nullptr) *result = '\0';
   if (file == nullptr || *file == '\0' || result == nullptr) return Result(SE_ERR_FNF);
+  const DefaultDirectory inDirectory(directory);
+  if (!inDirectory.Found()) return Result(SE_ERR_PNF);
   std::string program;
   if (kernel::BuiltinProgramName(file)) {
     program = file;
   } else {
-    const std::string path = InDirectory(file, directory);
-    const bool isProgram = shell::NamesProgram(path);
-    const shell::FoundFile found = shell::FindDosFile(isProgram ? kernel::ProgramFilePath(path) : path);
+    const bool isProgram = shell::NamesProgram(file);
+    const shell::FoundFile found = shell::FindDosFile(isProgram ? kernel::ProgramFilePath(file) : file);
     if (found.error != 0) return Result(found.error);
     if (isProgram) {
       program = found.path;
@@ -60,12 +94,14 @@ HINSTANCE ShellExecute(HWND, LPCSTR operation, LPCSTR file, LPCSTR parameters, L
   if (operation != nullptr && *operation != '\0' && kernel::AnsiUpperCopy(operation) != "OPEN")
     return Result(SE_ERR_NOASSOC);
   if (file == nullptr || *file == '\0') return Result(SE_ERR_FNF);
+  const DefaultDirectory inDirectory(directory);
+  if (!inDirectory.Found()) return Result(SE_ERR_PNF);
   std::string command;
   if (shell::NamesProgram(file)) {
-    command = kernel::BuiltinProgramName(file) ? std::string(file) : InDirectory(file, directory);
+    command = file;
     if (parameters != nullptr && *parameters != '\0') command += std::string(" ") + parameters;
   } else {
-    const shell::FoundFile found = shell::FindDosFile(InDirectory(file, directory));
+    const shell::FoundFile found = shell::FindDosFile(file);
     if (found.error != 0) return Result(found.error);
     const auto associated = shell::AssociatedCommandLine(found.path);
     if (!associated) return Result(SE_ERR_NOASSOC);

@@ -15,12 +15,20 @@ struct Started {
   std::string arguments;
   UINT show = 0;
   int times = 0;
+  std::string directory;  // the current drive and directory it started in
 };
 Started started;
+
+std::string CurrentDirectory() {
+  const kernel::DosTask& task = kernel::Task();
+  return std::string(1, static_cast<char>('A' + task.currentDrive)) + ":\\" +
+         task.directories[static_cast<std::size_t>(task.currentDrive)];
+}
 
 UINT Recorder(LPCSTR arguments, UINT show) {
   started.arguments = arguments;
   started.show = show;
+  started.directory = CurrentDirectory();
   ++started.times;
   return 40;
 }
@@ -60,6 +68,8 @@ TEST_F(Associations, FindExecutableNamesTheProgramOfADocumentOrTheProgramItself)
       {"C:\\APP\\GONE.EXE", nullptr, SE_ERR_FNF, ""},
       {"recorder", nullptr, 33, "recorder"},  // a program of the platform's own
       {"", nullptr, SE_ERR_FNF, ""},
+      {"GUIDE.HLP", "C:\\NOWHERE", SE_ERR_PNF, ""},
+      {"GUIDE.HLP", "C:\\APP\\NOTES.TXT", SE_ERR_PNF, ""},
   };
   for (const Case& c : cases) {
     char result[128] = "(untouched)";
@@ -77,18 +87,22 @@ TEST_F(Associations, ShellExecuteOpensADocumentWithItsProgramAndStartsAProgramAs
     const char* directory;
     UINT code;
     const char* arguments;  // what the recorder was given; null when it was not started
+    const char* startedIn;  // its current directory then; null: the caller's
   } const cases[] = {
-      {nullptr, "C:\\APP\\DATA.REC", "not for documents", nullptr, 40, "C:\\APP\\DATA.rec"},
-      {"open", "data.rec", nullptr, "C:\\APP", 40, "C:\\APP\\DATA.rec"},
-      {"OPEN", "C:\\APP\\PLAIN.ZZZ", nullptr, nullptr, 40, "C:\\APP\\PLAIN.ZZZ"},  // no '^': appended
-      {nullptr, "recorder", "-x y", nullptr, 40, "-x y"},
-      {nullptr, "C:\\WINDOWS\\RECORDER.EXE", nullptr, "D:\\", 40, ""},
-      {"print", "C:\\APP\\DATA.REC", nullptr, nullptr, SE_ERR_NOASSOC, nullptr},
-      {nullptr, "C:\\APP\\NOTES.TXT", nullptr, nullptr, SE_ERR_NOASSOC, nullptr},
-      {nullptr, "C:\\APP\\GONE.REC", nullptr, nullptr, SE_ERR_FNF, nullptr},
-      {nullptr, "C:\\APP\\GONE.EXE", nullptr, nullptr, SE_ERR_FNF, nullptr},
-      {nullptr, "", nullptr, nullptr, SE_ERR_FNF, nullptr},
+      {nullptr, "C:\\APP\\DATA.REC", "not for documents", nullptr, 40, "C:\\APP\\DATA.rec", nullptr},
+      {"open", "data.rec", nullptr, "C:\\APP", 40, "C:\\APP\\DATA.rec", "C:\\APP"},
+      {"OPEN", "C:\\APP\\PLAIN.ZZZ", nullptr, "", 40, "C:\\APP\\PLAIN.ZZZ", nullptr},  // no '^': appended
+      {nullptr, "recorder", "-x y", nullptr, 40, "-x y", nullptr},
+      {nullptr, "C:\\WINDOWS\\RECORDER.EXE", nullptr, "D:\\", 40, "", "D:\\"},
+      {nullptr, "recorder", nullptr, "c:\\app\\", 40, "", "C:\\APP"},
+      {"print", "C:\\APP\\DATA.REC", nullptr, nullptr, SE_ERR_NOASSOC, nullptr, nullptr},
+      {nullptr, "C:\\APP\\NOTES.TXT", nullptr, nullptr, SE_ERR_NOASSOC, nullptr, nullptr},
+      {nullptr, "C:\\APP\\GONE.REC", nullptr, nullptr, SE_ERR_FNF, nullptr, nullptr},
+      {nullptr, "C:\\APP\\GONE.EXE", nullptr, nullptr, SE_ERR_FNF, nullptr, nullptr},
+      {nullptr, "", nullptr, nullptr, SE_ERR_FNF, nullptr, nullptr},
+      {nullptr, "recorder", nullptr, "C:\\NOWHERE", SE_ERR_PNF, nullptr, nullptr},
   };
+  const std::string before = CurrentDirectory();
   for (const Case& c : cases) {
     started = Started{};
     EXPECT_EQ(static_cast<UINT>(ShellExecute(0, c.operation, c.file, c.parameters, c.directory, SW_SHOWMINIMIZED)),
@@ -98,6 +112,9 @@ TEST_F(Associations, ShellExecuteOpensADocumentWithItsProgramAndStartsAProgramAs
     if (c.arguments == nullptr) continue;
     EXPECT_EQ(started.arguments, c.arguments) << c.file;
     EXPECT_EQ(started.show, static_cast<UINT>(SW_SHOWMINIMIZED)) << c.file;
+    // A program starts in the directory given, and the caller's stays as it was.
+    EXPECT_EQ(started.directory, c.startedIn ? c.startedIn : before) << c.file;
+    EXPECT_EQ(CurrentDirectory(), before) << c.file;
   }
 }
 
