@@ -1,6 +1,8 @@
 // A whole window presented to its host window, filling a 4K screen (3840 x 2160 host pixels) at
-// each scale factor: unscaled, and enlarged two and three times from a window that much smaller,
-// as the grade book maximised repaints. SDL's offscreen driver stands in for the display.
+// each scale factor: unscaled, where the window draws in its host window's own pixels and a
+// present copies nothing (what is left is the update of the display), and enlarged two and
+// three times from a window that much smaller, as the grade book maximised repaints. SDL's
+// offscreen driver stands in for the display.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

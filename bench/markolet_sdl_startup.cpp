@@ -25,6 +25,14 @@
 //     10.3 MiB of code and data mapped from files (the program's own 1.7 MiB, the rest mostly
 //     SDL's and the libraries it brings): still 0.2 MiB over the budget, which holding the
 //     window's pixels once would more than meet.
+//   with the window's pixels held once (the platform draws in SDL's window surface; the
+//     platform's own pixels, mapped from the system, unmapped before SDL's are first written),
+//     six alternating calls of each build, the medians of their medians and their ranges:
+//     1024 x 768: 14.7 (14.7-14.8) -> 12.9 (12.8-13.0) MiB, 16.6 (11.3-20.2) -> 16.0 (11.5-19.9) ms;
+//     1920 x 1080: 20.2 (20.1-20.2) -> 15.6 (15.6-15.7) MiB, 15.9 (13.5-17.8) -> 14.7 (11.0-15.8) ms;
+//     3840 x 2160: 46.8 (46.8-46.9) -> 29.0 (29.0-29.1) MiB, 16.5 (15.6-20.3) -> 16.9 (11.9-20.3) ms.
+//     Both memory budgets are met (20 MiB; 37.8 MiB at 4K); the times do not move beyond the
+//     noise of a machine loaded about 12 processes deep.
 #include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

@@ -320,7 +320,7 @@ void SdlBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string
   window.popup = popup;
   window.rect = screenRect;
   if (popup) {
-    Reclaim(window);
+    Reclaim(window, false);
     window.host.reset();
     window.pixels.Resize(KeptWidth(screenRect), KeptHeight(screenRect));
     if (formerPlace) {
