@@ -6,8 +6,8 @@
 
 #include "kernel/ansi_case.h"
 #include "kernel/platform_programs.h"
-#include "kernel/user_folders.h"
 #include "kernel/programs.h"
+#include "kernel/user_folders.h"
 #include "shell/associations.h"
 #include "shell/host_tools.h"
 #include "shell/program_export.h"

@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "kernel/ansi_case.h"
 #include "kernel/dos_path_resolver.h"
@@ -34,13 +33,10 @@ class DefaultDirectory {
     if (directory == nullptr || *directory == '\0') return;
     const auto target = kernel::ResolveDosPath(directory);
     struct stat info {};
-    std::string path;
-    for (const std::string& component : target ? target->dosComponents : std::vector<std::string>()) {
-      path += path.empty() ? "" : "\\";
-      path += component;
-    }
-    found_ = target && target->exists && target->Stat(info) && S_ISDIR(info.st_mode) &&
-             path.size() <= kernel::kLongestCurrentDirectory;
+    found_ = target && target->exists && target->Stat(info) && S_ISDIR(info.st_mode);
+    if (!found_) return;
+    const std::string path = target->DosPath().substr(3);  // the part after the root's "C:\"
+    found_ = path.size() <= kernel::kLongestCurrentDirectory;
     if (!found_) return;
     kernel::Task().currentDrive = target->drive;
     kernel::Task().directories[static_cast<std::size_t>(target->drive)] = path;
