@@ -20,8 +20,9 @@ std::string_view Extension(std::string_view path) {
   return dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
 }
 
-// A WIN.INI line holds far less than this.
-constexpr int kLongestAssociation = 256;
+// A WIN.INI line holds far less than this; a value that fills it may have been cut, and a cut
+// command line could name another program or file, so it is no association.
+constexpr int kAssociationBuffer = 1024;
 
 }  // namespace
 
@@ -40,9 +41,9 @@ bool NamesProgram(std::string_view path) {
 std::optional<std::string> AssociatedCommandLine(std::string_view document) {
   const std::string extension(Extension(document));
   if (extension.empty()) return std::nullopt;
-  char association[kLongestAssociation];
-  GetProfileString("extensions", extension.c_str(), "", association, sizeof association);
-  if (kernel::SplitCommandLine(association).program.empty()) return std::nullopt;
+  char association[kAssociationBuffer];
+  const int length = GetProfileString("extensions", extension.c_str(), "", association, sizeof association);
+  if (length >= kAssociationBuffer - 1 || kernel::SplitCommandLine(association).program.empty()) return std::nullopt;
   const std::string_view withoutExtension = document.substr(0, document.size() - extension.size() - 1);
   std::string command;
   bool replaced = false;
@@ -56,6 +57,14 @@ std::optional<std::string> AssociatedCommandLine(std::string_view document) {
   }
   if (!replaced) command += " " + std::string(document);
   return command;
+}
+
+std::optional<std::string> OpeningCommandLine(std::string_view commandLine) {
+  const std::string document = kernel::SplitCommandLine(commandLine).program;
+  if (NamesProgram(document)) return std::string(commandLine);
+  const FoundFile found = FindDosFile(document);
+  if (found.error != 0) return std::nullopt;
+  return AssociatedCommandLine(found.path);
 }
 
 }  // namespace shell

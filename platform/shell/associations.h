@@ -27,4 +27,10 @@ bool NamesProgram(std::string_view path);
 // the extension has no association.
 std::optional<std::string> AssociatedCommandLine(std::string_view document);
 
+// What a command line opens, as Program Manager opens its items: the command line itself when
+// its first word names a program, the associated command line of the document it names
+// otherwise (the rest of it unused). None for a document that is not there or has no
+// association.
+std::optional<std::string> OpeningCommandLine(std::string_view commandLine);
+
 }  // namespace shell

@@ -168,13 +168,9 @@ std::optional<fs::path> GroupPlatformCarrier(const ProgmanGroup& group) {
 }
 
 std::optional<HostCommand> ItemHostCommand(const ProgmanItem& item, const std::optional<fs::path>& carrier) {
-  kernel::CommandLineParts parts = kernel::SplitCommandLine(item.command);
-  if (!NamesProgram(parts.program)) {
-    const FoundFile document = FindDosFile(parts.program);
-    const auto associated = document.error == 0 ? AssociatedCommandLine(document.path) : std::nullopt;
-    if (!associated) return std::nullopt;
-    parts = kernel::SplitCommandLine(*associated);
-  }
+  const auto opening = OpeningCommandLine(item.command);
+  if (!opening) return std::nullopt;
+  kernel::CommandLineParts parts = kernel::SplitCommandLine(*opening);
   if (auto own = kernel::BuiltinProgramName(parts.program)) {
     if (!carrier) return std::nullopt;
     return HostCommand{*carrier, std::move(*own), std::move(parts.arguments)};

@@ -8,10 +8,12 @@
 #include "kernel/ansi_case.h"
 #include "kernel/kernel.h"
 #include "kernel/platform_programs.h"
+#include "shell/associations.h"
 #include "shell/progman.h"
 #include "shell/progman_desktop.h"
 #include "shell/progman_state.h"
 #include "shell/shell.h"
+#include "shell/shell_programs.h"
 #include "shell/shell_state.h"
 #include "user/message_box.h"
 #include "user/register_class_once.h"
@@ -77,8 +79,17 @@ bool IsActive(std::size_t group) {
   return FindProgmanGroup(groups, groups.active) == &groups.groups[group];
 }
 
-void DrawLabelledIcon(HDC dc, const RECT& cell, const std::string& label, bool selected) {
-  DrawIcon(dc, cell.left + (kCellWidth - 32) / 2, cell.top + 4, LoadIcon(0, IDI_APPLICATION));
+// An item shows the icon of the program it opens when that is one of the platform's own (the
+// help viewer's for a help file); another program's icons are in its own file, out of reach.
+HICON ItemIcon(const ProgmanItem& item) {
+  const auto opening = OpeningCommandLine(item.command);
+  const auto own = opening ? kernel::BuiltinProgramName(kernel::SplitCommandLine(*opening).program) : std::nullopt;
+  const HICON icon = own ? ShellProgramIcon(*own) : HICON(0);
+  return icon ? icon : LoadIcon(0, IDI_APPLICATION);
+}
+
+void DrawLabelledIcon(HDC dc, const RECT& cell, HICON icon, const std::string& label, bool selected) {
+  DrawIcon(dc, cell.left + (kCellWidth - 32) / 2, cell.top + 4, icon);
   RECT text{cell.left + 2, cell.top + 38, cell.right - 2, cell.bottom};
   SetBkMode(dc, selected ? OPAQUE : TRANSPARENT);
   SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
@@ -101,10 +112,13 @@ void Paint(HWND window) {
     SetTextColor(dc, GetSysColor(IsActive(g) ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
     DrawText(dc, groups.groups[g].name.c_str(), -1, &caption, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
-  for (const ItemCell& cell : layout.items)
-    DrawLabelledIcon(dc, cell.rect, groups.groups[cell.group].items[cell.item].title,
+  for (const ItemCell& cell : layout.items) {
+    const ProgmanItem& item = groups.groups[cell.group].items[cell.item];
+    DrawLabelledIcon(dc, cell.rect, ItemIcon(item), item.title,
                      IsActive(cell.group) && cell.item == ProgramManager().selected);
-  for (const ItemCell& cell : layout.minimised) DrawLabelledIcon(dc, cell.rect, groups.groups[cell.group].name, false);
+  }
+  for (const ItemCell& cell : layout.minimised)
+    DrawLabelledIcon(dc, cell.rect, LoadIcon(0, IDI_APPLICATION), groups.groups[cell.group].name, false);
   EndPaint(window, &paint);
 }
 

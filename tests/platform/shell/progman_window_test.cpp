@@ -1,7 +1,9 @@
 // Program Manager's window starting its items.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "platform/kernel/temporary_drives.h"
 #include "process/program_driver.h"
@@ -38,6 +40,34 @@ TEST_F(ProgmanWindow, EnterOnADocumentItemOpensItWithItsProgram) {
   const HWND viewer = FindWindow("HelpViewer", "GUIDE.HLP");
   ASSERT_NE(viewer, HWND(0));
   EXPECT_TRUE(IsWindowVisible(viewer));
+}
+
+// The 32 by 32 pixels of the icon of the first group's item `index` on the screen.
+std::vector<std::uint32_t> ItemIconPixels(const host::ProgramDriver& driver, int index) {
+  POINT corner{index * 80 + 24, 20 + 4};  // the cells and the icon's place in one
+  ClientToScreen(shell::ProgramManagerWindow(), &corner);
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) pixels.push_back(driver.Screen().At(corner.x + x, corner.y + y));
+  return pixels;
+}
+
+// An item whose program is one of the platform's own shows that program's icon, the help file
+// the help viewer's; another program the icon of every program.
+TEST_F(ProgmanWindow, AnItemOfThePlatformsOwnProgramShowsItsIcon) {
+  WriteHostFile(Root() / "data/win16/c/APP/GUIDE.HLP", "# Guide\n");
+  WriteHostFile(Root() / "data/win16/c/WINDOWS/PROGMAN.GRP",
+                "active\tApp\n"
+                "group\tApp\topen\n"
+                "item\tApp\tC:\\APP\\APP.EXE\t\t0\n"
+                "item\tApp Help\tC:\\APP\\GUIDE.HLP\t\t0\n"
+                "item\tHelp\tWINHELP\t\t0\n"
+                "item\tNotes\tC:\\APP\\NOTES.TXT\t\t0\n");
+  host::ProgramDriver driver(RunProgramManager, "");
+  const auto program = ItemIconPixels(driver, 0);
+  EXPECT_NE(ItemIconPixels(driver, 1), program);
+  EXPECT_EQ(ItemIconPixels(driver, 2), ItemIconPixels(driver, 1));
+  EXPECT_EQ(ItemIconPixels(driver, 3), program);
 }
 
 // An item that cannot start says why, under its title, and Program Manager goes on.

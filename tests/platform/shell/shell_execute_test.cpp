@@ -46,6 +46,8 @@ class Associations : public TemporaryDrives {
     WriteHostFile(app / "GUIDE.HLP", "# Guide\n\nRead on.\n");
     WriteProfileString("extensions", "rec", "recorder.exe ^.rec");
     WriteProfileString("extensions", "zzz", "recorder");
+    WriteProfileString("extensions", "cut", ("recorder " + std::string(2000, 'x')).c_str());
+    WriteHostFile(app / "LONG.CUT", "x");
   }
 };
 
@@ -97,6 +99,7 @@ TEST_F(Associations, ShellExecuteOpensADocumentWithItsProgramAndStartsAProgramAs
       {nullptr, "recorder", nullptr, "c:\\app\\", 40, "", "C:\\APP"},
       {"print", "C:\\APP\\DATA.REC", nullptr, nullptr, SE_ERR_NOASSOC, nullptr, nullptr},
       {nullptr, "C:\\APP\\NOTES.TXT", nullptr, nullptr, SE_ERR_NOASSOC, nullptr, nullptr},
+      {nullptr, "C:\\APP\\LONG.CUT", nullptr, nullptr, SE_ERR_NOASSOC, nullptr, nullptr},  // not cut
       {nullptr, "C:\\APP\\GONE.REC", nullptr, nullptr, SE_ERR_FNF, nullptr, nullptr},
       {nullptr, "C:\\APP\\GONE.EXE", nullptr, nullptr, SE_ERR_FNF, nullptr, nullptr},
       {nullptr, "", nullptr, nullptr, SE_ERR_FNF, nullptr, nullptr},
