@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "backend/pixel_memory.h"
 #include "types.h"

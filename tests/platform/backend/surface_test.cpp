@@ -56,4 +56,54 @@ INSTANTIATE_TEST_SUITE_P(
                     Move{"SourceOffTheSurface", {{0, 0, 40, 30}}, -10, 12}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A lender that counts the surfaces it hears back from.
+struct CountingLender : host::PixelLender {
+  void Returned(const host::Surface&) override { ++returned; }
+  int returned = 0;
+};
+
+// Memory lent to a surface holds what it shows until the lender takes it back; a copy, a
+// resize or the surface's end never leaves anything pointing into it, and the lender hears of
+// the last two.
+TEST(SurfaceLoan, DrawsInLentMemoryUntilTakenBackOrTheSurfaceNoLongerFitsIt) {
+  CountingLender lender;
+  std::vector<host::Pixel> lent(6 * 4, 0);
+  host::Surface surface = Numbered(6, 4);
+  std::copy(surface.Pixels().begin(), surface.Pixels().end(), lent.begin());
+  surface.Borrow(lent.data(), lender);
+  surface.At(5, 3) = 0xABCDEF;
+  EXPECT_EQ(lent.back(), 0xABCDEFu);
+
+  const host::Surface copy = surface;
+  EXPECT_FALSE(copy.Borrowed());
+  EXPECT_NE(copy.Pixels().data(), lent.data());
+  EXPECT_TRUE(std::ranges::equal(copy.Pixels(), lent));
+  EXPECT_EQ(lender.returned, 0);
+
+  surface.GiveBack();
+  EXPECT_FALSE(surface.Borrowed());
+  EXPECT_TRUE(std::ranges::equal(surface.Pixels(), lent));
+  std::ranges::fill(lent, 0);
+  EXPECT_EQ(surface.At(5, 3), 0xABCDEFu) << "the pixels were copied out of the lent memory";
+  EXPECT_EQ(lender.returned, 0);
+
+  surface.Borrow(lent.data(), lender);
+  surface.Resize(7, 4);
+  EXPECT_EQ(lender.returned, 1);
+  EXPECT_FALSE(surface.Borrowed());
+  EXPECT_NE(surface.Pixels().data(), lent.data());
+  {
+    host::Surface ending(6, 4);
+    ending.Borrow(lent.data(), lender);
+  }
+  EXPECT_EQ(lender.returned, 2);
+
+  surface = Numbered(6, 4);
+  surface.Borrow(lent.data(), lender);
+  surface.GiveBack(false);
+  EXPECT_EQ(surface.width, 6);
+  EXPECT_EQ(surface.height, 4);
+  EXPECT_NE(surface.Pixels().data(), lent.data());
+}
+
 }  // namespace
