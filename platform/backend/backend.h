@@ -68,9 +68,10 @@ inline Event EventOf(EventKind kind, HostWindowId window = 0) {
 }
 
 // How a top-level window is shown on the host: a host window whose frame and caption the host
-// draws; a host window without them (the platform draws its frame: a dialog without a
-// caption); or drawn inside its owner's host window (a menu, a dropped-down list).
-enum class HostWindowKind { Framed, Unframed, InOwner };
+// draws, which the user sizes (a window with a sizing border) or which keeps its size (a
+// dialog, a message box); a host window without them (the platform draws its frame: a dialog
+// without a caption); or drawn inside its owner's host window (a menu, a dropped-down list).
+enum class HostWindowKind { Sizable, Framed, Unframed, InOwner };
 
 // The picture the host shows for a window of its own (in a task bar, a window list): rows top
 // to bottom, each pixel 0xAARRGGBB, alpha 0 where it is transparent.

@@ -334,21 +334,22 @@ void SdlBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string
   window.pixels = {};
   const std::string title = text::Utf8FromAnsi(titleAnsi);
   if (!window.host) {
-    // Main windows take the host's resizing; owned windows (dialogs, message boxes) keep their
-    // size, stay over their owner and have no task-bar entry of their own, unless their owner
-    // is not on the screen (a message box during start-up): then the box is all the program
-    // shows, and the task bar is where the user finds it. A window whose frame the platform
-    // draws has none from the host.
+    // Windows with a sizing border take the host's resizing; the others (dialogs, message
+    // boxes) keep their size. Owned windows stay over their owner and have no task-bar entry of
+    // their own, unless their owner is not on the screen (a message box during start-up): then
+    // the box is all the program shows, and the task bar is where the user finds it. A window
+    // whose frame the platform draws has none from the host.
     SDL_Window* ownerHost = owner != 0 ? HostWindowOf(owner) : nullptr;
-    const Uint32 role = owner == 0 ? SDL_WINDOW_RESIZABLE : ownerHost != nullptr ? SDL_WINDOW_SKIP_TASKBAR : 0;
+    const Uint32 sizing = kind == HostWindowKind::Sizable ? SDL_WINDOW_RESIZABLE : 0;
+    const Uint32 taskBar = ownerHost != nullptr ? SDL_WINDOW_SKIP_TASKBAR : 0;
     const Uint32 frame = kind == HostWindowKind::Unframed ? SDL_WINDOW_BORDERLESS : 0;
     const SDL_Rect place = HostRect(screenRect);
     window.host.reset(
-        SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, SDL_WINDOW_HIDDEN | role | frame));
+        SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, SDL_WINDOW_HIDDEN | sizing | taskBar | frame));
     if (window.host) {
       if (ownerHost != nullptr) SDL_SetWindowModalFor(window.host.get(), ownerHost);
       // Window managers read what a window is as it is first shown.
-      DescribeToX11WindowManager(window.host.get(), ownerHost, kind == HostWindowKind::Framed, windowClass_);
+      DescribeToX11WindowManager(window.host.get(), ownerHost, kind, windowClass_);
       // The surface's own pixels go before the window's are first written, so that the two are
       // never in memory at once; until the platform presents, the window shows white.
       Lend(window, surface, false);

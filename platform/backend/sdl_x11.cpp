@@ -44,9 +44,11 @@ struct MotifHints {
 };
 constexpr unsigned long kMotifFunctionsGiven = 1;
 constexpr unsigned long kMotifDecorationsGiven = 2;
+constexpr unsigned long kMotifResize = 2;
 constexpr unsigned long kMotifMove = 4;
 constexpr unsigned long kMotifClose = 32;
 constexpr unsigned long kMotifBorder = 2;
+constexpr unsigned long kMotifResizeHandle = 4;
 constexpr unsigned long kMotifTitle = 8;
 constexpr unsigned long kMotifMenu = 16;
 
@@ -54,7 +56,8 @@ constexpr unsigned long kMotifMenu = 16;
 
 void KeepRunningOnX11Errors() { XSetErrorHandler(ReportX11Error); }
 
-void DescribeToX11WindowManager(SDL_Window* window, SDL_Window* owner, bool framed, const std::string& className) {
+void DescribeToX11WindowManager(SDL_Window* window, SDL_Window* owner, HostWindowKind kind,
+                                const std::string& className) {
   const X11Window target = X11WindowOf(window);
   if (target.display == nullptr) return;
   if (!className.empty()) {
@@ -74,8 +77,11 @@ void DescribeToX11WindowManager(SDL_Window* window, SDL_Window* owner, bool fram
   XChangeProperty(target.display, target.window, XInternAtom(target.display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM,
                   32, PropModeReplace, reinterpret_cast<const unsigned char*>(&dialogType), 1);
   const Atom motif = XInternAtom(target.display, "_MOTIF_WM_HINTS", False);
-  const MotifHints hints{kMotifFunctionsGiven | kMotifDecorationsGiven, kMotifMove | kMotifClose,
-                         framed ? kMotifBorder | kMotifTitle | kMotifMenu : 0, 0, 0};
+  const bool sizable = kind == HostWindowKind::Sizable;
+  const unsigned long functions = kMotifMove | kMotifClose | (sizable ? kMotifResize : 0);
+  const unsigned long decorations =
+      kind == HostWindowKind::Unframed ? 0 : kMotifBorder | kMotifTitle | kMotifMenu | (sizable ? kMotifResizeHandle : 0);
+  const MotifHints hints{kMotifFunctionsGiven | kMotifDecorationsGiven, functions, decorations, 0, 0};
   XChangeProperty(target.display, target.window, motif, motif, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&hints), sizeof hints / sizeof(long));
 }

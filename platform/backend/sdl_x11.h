@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "backend/backend.h"
+
 namespace host {
 
 // Xlib's own handler ends the process on any X error, and an error is reported long after the
@@ -15,11 +17,13 @@ namespace host {
 // handler hands errors on to this one.
 void KeepRunningOnX11Errors();
 
-// Tells the window manager what `window`, not yet shown, is: with an `owner` a dialog of it
-// (transient for it, of the dialog type, with no minimise or maximise button), else a main
-// window (transient for no window); either of the window class `className` (the program's
-// name; SDL's own when empty). Nothing off X11.
-void DescribeToX11WindowManager(SDL_Window* window, SDL_Window* owner, bool framed, const std::string& className);
+// Tells the window manager what `window`, not yet shown, of the `kind` given, is: with an
+// `owner` a dialog of it (transient for it, of the dialog type, with no minimise or maximise
+// button, sized by the user only when Sizable), else a main window (transient for no window);
+// either of the window class `className` (the program's name; SDL's own when empty). Nothing
+// off X11.
+void DescribeToX11WindowManager(SDL_Window* window, SDL_Window* owner, HostWindowKind kind,
+                                const std::string& className);
 
 // Waits until the X display that `window` is on has input, or `timeoutMs` ran out (negative:
 // without limit). False, having waited for nothing, when `window` is not on X11.

@@ -20,7 +20,7 @@ bool Activates(int command) {
 // A popup without a caption is drawn in its owner's host window, unless it has the frame of a
 // dialog: a dialog is a window of its own, whatever its frame.
 host::HostWindowKind HostKindOf(const Window& window) {
-  if (window.hostFramed) return host::HostWindowKind::Framed;
+  if (window.hostFramed) return (window.style & WS_THICKFRAME) ? host::HostWindowKind::Sizable : host::HostWindowKind::Framed;
   const bool dialogFrame = (window.exStyle & WS_EX_DLGMODALFRAME) || (window.style & WS_CAPTION) == WS_DLGFRAME;
   const bool popupWithoutCaption = (window.style & WS_POPUP) && (window.style & WS_CAPTION) != WS_CAPTION;
   return popupWithoutCaption && !dialogFrame ? host::HostWindowKind::InOwner : host::HostWindowKind::Unframed;

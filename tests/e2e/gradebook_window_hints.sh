@@ -3,7 +3,7 @@
 # window class, with the program's icon and transient for no window; the About box and a message
 # box dialogs of the main window, without minimise or maximise buttons or task-bar entries; a
 # warning shown before the main window is on the screen keeps the task-bar entry it needs to be
-# found.
+# found. The main window is sized by the user; the message boxes keep their size.
 set -euo pipefail
 markolet=$1
 work=$2
@@ -53,6 +53,7 @@ xprop -id "$window" WM_TRANSIENT_FOR | grep -q 'not found' ||
   fail "the main window is transient: $(xprop -id "$window" WM_TRANSIENT_FOR)"
 xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -qx '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL' ||
   fail "the main window is no normal window: $(xprop -id "$window" _NET_WM_WINDOW_TYPE)"
+has_fixed_size "$window" && fail "the main window cannot be sized: $(xprop -id "$window" WM_NORMAL_HINTS)"
 expect_program_icon
 
 wait_for_about_box
@@ -65,6 +66,7 @@ keys alt+f x
 question=$(timeout 10 xdotool search --sync --onlyvisible --name '^Markolet$' | head -n1) ||
   fail "no question at Exit"
 expect_dialog_of_main_window "$question" "the question at Exit"
+has_fixed_size "$question" || fail "the question at Exit can be sized: $(xprop -id "$question" WM_NORMAL_HINTS)"
 stop_program
 
 "$markolet" "$work/MISSING.MKL" >>"$work/markolet.log" 2>&1 &
@@ -75,5 +77,6 @@ xprop -id "$warning" _NET_WM_STATE | grep -q '_NET_WM_STATE_SKIP_TASKBAR' &&
   fail "the warning at start-up has no task-bar entry: $(xprop -id "$warning" _NET_WM_STATE)"
 xprop -id "$warning" WM_TRANSIENT_FOR | grep -q 'not found' ||
   fail "the warning at start-up is transient: $(xprop -id "$warning" WM_TRANSIENT_FOR)"
+has_fixed_size "$warning" || fail "the warning at start-up can be sized: $(xprop -id "$warning" WM_NORMAL_HINTS)"
 stop_program
 echo "the main window $(printf '0x%x' "$window") has its class and icon; its dialogs are transient for it"

@@ -6,10 +6,12 @@ wait_for_window() {
   timeout 30 xdotool search --sync --name "^$1\$" | head -n1 || fail "no window '$1'; log: $(cat "$log")"
 }
 
-# Enter closes the completion message; the installer must then end with exit code 1.
+# Enter closes the completion message, which keeps its size; the installer must then end with
+# exit code 1.
 close_completion_message() {
   local done_box status=0
   done_box=$(wait_for_window 'Setup Application')
+  has_fixed_size "$done_box" || fail "the completion message can be sized: $(xprop -id "$done_box" WM_NORMAL_HINTS)"
   xdotool windowfocus --sync "$done_box"
   sleep 0.2
   xdotool key --delay 80 Return

@@ -56,3 +56,12 @@ fail() {
 colour_count() {
   convert "$1" -format '%k' info:
 }
+
+# True when window $1 tells the window manager it has one size only.
+has_fixed_size() {
+  local hints minimum maximum
+  hints=$(xprop -id "$1" WM_NORMAL_HINTS)
+  minimum=$(sed -n 's/^.*program specified minimum size: //p' <<<"$hints")
+  maximum=$(sed -n 's/^.*program specified maximum size: //p' <<<"$hints")
+  [ -n "$minimum" ] && [ "$minimum" = "$maximum" ]
+}
