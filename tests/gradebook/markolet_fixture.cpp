@@ -90,6 +90,7 @@ std::string MarkoletTest::SaveBytes(const char* name, std::size_t size) const {
 
 void MarkoletTest::Start(const std::string& commandLine, int clientWidth, int clientHeight) {
   gdi::EnableTextTrace(true);
+  driver_.reset();  // one program at a time: the one before ends with its backend
   driver_ = std::make_unique<host::ProgramDriver>(WinMain, commandLine);
   aboutShownAtStart_ = AboutBox() != 0;
   CloseAboutBox();

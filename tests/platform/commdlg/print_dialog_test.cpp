@@ -49,6 +49,7 @@ class PrintDialogTest : public testing::Test {
     Request() = PrintRequest{};
     Request().pd.Flags = flags;
     Request().pd.nCopies = copies;
+    driver_.reset();  // one program at a time: the one before ends with its backend
     driver_ = std::make_unique<host::ProgramDriver>(AskForAPrinter, "");
   }
   HWND Dialog(const char* caption = "Print") const { return FindWindow("#32770", caption); }
