@@ -267,11 +267,14 @@ void Win16BeginListingCache() {
   kernel::TakeInChanges(cache);
 }
 
-// What is kept stays between holds, its watches hearing on: the next hold takes in what they
-// heard before it answers from what was kept.
+// The listings kept stay between holds, their watches hearing on: the next hold takes in what
+// they heard before it answers from what was kept. The directories held open are let go: the
+// host frees a removed directory only once no one holds it, which the next hold, coming after
+// its removal, would pay for; walking a way again costs a line a few looks.
 void Win16EndListingCache() {
   auto& cache = kernel::Cache();
   if (cache.holders == 0 || --cache.holders > 0) return;
+  cache.directories.clear();
   cache.umask.reset();
   cache.user.reset();
 }

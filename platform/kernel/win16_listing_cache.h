@@ -12,8 +12,10 @@
 // its directory and every kept directory whose way it changes, so the next look reads and
 // walks again; another directory in the place of the drive's folder drops them all. What a
 // program sees is the same as without the cache. The calls nest: the cache is let go at the
-// last Win16EndListingCache; what it kept waits for the next hold, which first takes in every
-// change heard meanwhile (all of it, should the host have lost count).
+// last Win16EndListingCache; the listings it kept wait for the next hold, which first takes in
+// every change heard meanwhile (all of it, should the host have lost count), but the
+// directories it held open are closed, so that one removed after the work is freed by its
+// removal and not by the next hold.
 #pragma once
 
 void Win16BeginListingCache();

@@ -110,6 +110,26 @@ TEST_F(CachedDrives, WatchesADirectoryPutInTheWayOfAWatchedOne) {
   Win16EndListingCache();
 }
 
+// The directories a hold opened are closed at its end, so that one removed after the work is
+// freed by its removal: no descriptor of the process still leads into it.
+TEST_F(CachedDrives, HoldsNoDirectoryOpenOnceLetGo) {
+  PutFile(OnD("APP/OLD.TXT"), "old");
+  const auto descriptorsInApp = [&] {
+    int count = 0;
+    for (const auto& descriptor : fs::directory_iterator("/proc/self/fd")) {
+      std::error_code unreadable;
+      const fs::path target = fs::read_symlink(descriptor.path(), unreadable);
+      if (!unreadable && target == fs::canonical(OnD("APP"))) ++count;
+    }
+    return count;
+  };
+  Win16BeginListingCache();
+  EXPECT_EQ(Read("D:\\APP\\OLD.TXT"), "old");
+  EXPECT_GT(descriptorsInApp(), 0) << "the hold keeps the directory open";
+  Win16EndListingCache();
+  EXPECT_EQ(descriptorsInApp(), 0);
+}
+
 // A moment may see the host as its first look did, but a change made behind it is seen by the
 // first path of the next moment, the drive's folder replaced included.
 class ListingMoment : public CachedDrives, public testing::WithParamInterface<ChangeBehind> {};
