@@ -46,11 +46,15 @@ constexpr unsigned long kMotifFunctionsGiven = 1;
 constexpr unsigned long kMotifDecorationsGiven = 2;
 constexpr unsigned long kMotifResize = 2;
 constexpr unsigned long kMotifMove = 4;
+constexpr unsigned long kMotifMinimize = 8;
+constexpr unsigned long kMotifMaximize = 16;
 constexpr unsigned long kMotifClose = 32;
 constexpr unsigned long kMotifBorder = 2;
 constexpr unsigned long kMotifResizeHandle = 4;
 constexpr unsigned long kMotifTitle = 8;
 constexpr unsigned long kMotifMenu = 16;
+constexpr unsigned long kMotifMinimizeButton = 32;
+constexpr unsigned long kMotifMaximizeButton = 64;
 
 }  // namespace
 
@@ -66,21 +70,32 @@ void DescribeToX11WindowManager(SDL_Window* window, SDL_Window* owner, HostWindo
     XSetClassHint(target.display, target.window, &classHint);
   }
   const X11Window ownerWindow = X11WindowOf(owner);
-  if (ownerWindow.display == nullptr) {
+  const bool mainWindow = ownerWindow.display == nullptr;
+  if (mainWindow) {
     // SDL makes every window transient for the root window, which window managers take for a
     // dialog of the whole program: no task-bar entry, no maximise button.
     XDeleteProperty(target.display, target.window, XInternAtom(target.display, "WM_TRANSIENT_FOR", False));
-    return;
+  } else {
+    XSetTransientForHint(target.display, target.window, ownerWindow.window);
+    const Atom dialogType = XInternAtom(target.display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    XChangeProperty(target.display, target.window, XInternAtom(target.display, "_NET_WM_WINDOW_TYPE", False),
+                    XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&dialogType), 1);
   }
-  XSetTransientForHint(target.display, target.window, ownerWindow.window);
-  const Atom dialogType = XInternAtom(target.display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
-  XChangeProperty(target.display, target.window, XInternAtom(target.display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM,
-                  32, PropModeReplace, reinterpret_cast<const unsigned char*>(&dialogType), 1);
-  const Atom motif = XInternAtom(target.display, "_MOTIF_WM_HINTS", False);
+  // A window of its own may be minimised, a dialog of another's not; only a window with a
+  // sizing border is sized, and maximised when it is a window of its own.
   const bool sizable = kind == HostWindowKind::Sizable;
-  const unsigned long functions = kMotifMove | kMotifClose | (sizable ? kMotifResize : 0);
-  const unsigned long decorations =
-      kind == HostWindowKind::Unframed ? 0 : kMotifBorder | kMotifTitle | kMotifMenu | (sizable ? kMotifResizeHandle : 0);
+  unsigned long functions = kMotifMove | kMotifClose;
+  unsigned long decorations = kMotifBorder | kMotifTitle | kMotifMenu;
+  if (mainWindow) {
+    functions |= kMotifMinimize;
+    decorations |= kMotifMinimizeButton;
+  }
+  if (sizable) {
+    functions |= kMotifResize | (mainWindow ? kMotifMaximize : 0);
+    decorations |= kMotifResizeHandle | (mainWindow ? kMotifMaximizeButton : 0);
+  }
+  if (kind == HostWindowKind::Unframed) decorations = 0;
+  const Atom motif = XInternAtom(target.display, "_MOTIF_WM_HINTS", False);
   const MotifHints hints{kMotifFunctionsGiven | kMotifDecorationsGiven, functions, decorations, 0, 0};
   XChangeProperty(target.display, target.window, motif, motif, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&hints), sizeof hints / sizeof(long));

@@ -19,9 +19,9 @@ void KeepRunningOnX11Errors();
 
 // Tells the window manager what `window`, not yet shown, of the `kind` given, is: with an
 // `owner` a dialog of it (transient for it, of the dialog type, with no minimise or maximise
-// button, sized by the user only when Sizable), else a main window (transient for no window);
-// either of the window class `className` (the program's name; SDL's own when empty). Nothing
-// off X11.
+// button), else a main window (transient for no window, with a minimise button); either sized
+// (and a main window maximised) by the user only when Sizable, and of the window class
+// `className` (the program's name; SDL's own when empty). Nothing off X11.
 void DescribeToX11WindowManager(SDL_Window* window, SDL_Window* owner, HostWindowKind kind,
                                 const std::string& className);
 

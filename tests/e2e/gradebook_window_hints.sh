@@ -11,7 +11,7 @@ source "$(dirname "$0")/gradebook_session.sh"
 
 # Fails unless window $1 ($2 names it) is a dialog of the main window.
 expect_dialog_of_main_window() {
-  local transient functions
+  local transient
   transient=$(xprop -id "$1" WM_TRANSIENT_FOR)
   [ "$transient" = "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$window")" ] ||
     fail "$2 is not transient for the main window $(printf '0x%x' "$window"): $transient"
@@ -20,8 +20,7 @@ expect_dialog_of_main_window() {
   xprop -id "$1" _NET_WM_STATE | grep -q '_NET_WM_STATE_SKIP_TASKBAR' ||
     fail "$2 has a task-bar entry of its own: $(xprop -id "$1" _NET_WM_STATE)"
   # Of the Motif functions only moving (4) and closing (32): no minimising (8) or maximising (16).
-  functions=$(xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/^.* = 0x[0-9a-f]*, \(0x[0-9a-f]*\),.*/\1/p')
-  [ "$functions" = 0x24 ] || fail "$2 can be minimised or maximised: $(xprop -id "$1" _MOTIF_WM_HINTS)"
+  [ "$(motif_functions "$1")" = 0x24 ] || fail "$2 can be minimised or maximised: $(xprop -id "$1" _MOTIF_WM_HINTS)"
 }
 
 # Fails unless the main window's _NET_WM_ICON holds the picture of the program's icon, as the
@@ -54,6 +53,9 @@ xprop -id "$window" WM_TRANSIENT_FOR | grep -q 'not found' ||
 xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -qx '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL' ||
   fail "the main window is no normal window: $(xprop -id "$window" _NET_WM_WINDOW_TYPE)"
 has_fixed_size "$window" && fail "the main window cannot be sized: $(xprop -id "$window" WM_NORMAL_HINTS)"
+# Moved, sized, minimised, maximised and closed (2 + 4 + 8 + 16 + 32).
+[ "$(motif_functions "$window")" = 0x3e ] ||
+  fail "the main window lacks a function: $(xprop -id "$window" _MOTIF_WM_HINTS)"
 expect_program_icon
 
 wait_for_about_box

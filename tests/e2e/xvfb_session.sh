@@ -65,3 +65,8 @@ has_fixed_size() {
   maximum=$(sed -n 's/^.*program specified maximum size: //p' <<<"$hints")
   [ -n "$minimum" ] && [ "$minimum" = "$maximum" ]
 }
+
+# The functions window $1 offers by the Motif hints window managers read, as 0x hex.
+motif_functions() {
+  xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/^.* = 0x[0-9a-f]*, \(0x[0-9a-f]*\),.*/\1/p'
+}
