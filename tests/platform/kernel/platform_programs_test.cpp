@@ -50,6 +50,28 @@ class PlatformPrograms : public TemporaryDrives {
     fs::permissions(file, fs::perms::owner_all);
     return file;
   }
+
+  // The test program that writes down how it was started, installed as C:\APP\STARTED.EXE, with
+  // `dosDirectory` the current directory of drive C:, which is the current drive.
+  void InstallStartedProgram(const char* dosDirectory) {
+    const fs::path installed = Root() / "data/win16/c/APP/STARTED.EXE";
+    fs::create_directories(installed.parent_path());
+    fs::copy_file(STARTED_PROGRAM, installed);
+    ::setenv("WIN16_BACKEND", "headless", 1);
+    ASSERT_EQ(DosResultOf(CallDos(0x3B00, dosDirectory)), 0);
+    DosRegisters drive;
+    drive.ax = 0x0E00;
+    drive.dx = 'C' - 'A';
+    DOS3Call(&drive);
+  }
+
+  // What the started program wrote into `file`, once it has written `expected` or ten seconds
+  // have passed (the program runs as a process of its own).
+  static std::string WaitForHostFile(const fs::path& file, const std::string& expected) {
+    for (int waited = 0; waited < 200 && ReadHostFile(file) != expected; ++waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return ReadHostFile(file);
+  }
 };
 
 TEST_F(PlatformPrograms, OnlyAnExecutableWithTheNoteIsOne) {
@@ -95,43 +117,21 @@ TEST_F(PlatformPrograms, AreNamedByTheirDosPathWithOrWithoutTheExtension) {
 // caller's current directory.
 TEST_F(PlatformPrograms, WinExecStartsAnInstalledOneWithItsCommandLine) {
   fs::create_directories(Root() / "data/win16/c/WORK");
-  const fs::path installed = Root() / "data/win16/c/APP/STARTED.EXE";
-  fs::create_directories(installed.parent_path());
-  fs::copy_file(STARTED_PROGRAM, installed);
-  ::setenv("WIN16_BACKEND", "headless", 1);
-  ASSERT_EQ(DosResultOf(CallDos(0x3B00, "C:\\WORK")), 0);
-  DosRegisters drive;
-  drive.ax = 0x0E00;
-  drive.dx = 'C' - 'A';
-  DOS3Call(&drive);
+  InstallStartedProgram("C:\\WORK");
 
   const std::string arguments = "CLASS.MKL \"two  words\" C:\\WORK\\\xE9L\xC8VE.MKL $(true) %1";
   EXPECT_GE(WinExec(("C:\\APP\\STARTED " + arguments).c_str(), 1 /* SW_SHOWNORMAL */), 32u);
-  const fs::path told = Root() / "data/win16/c/WORK/STARTED.TXT";
-  for (int waited = 0; waited < 200 && ReadHostFile(told) != arguments; ++waited)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(ReadHostFile(told), arguments);
+  EXPECT_EQ(WaitForHostFile(Root() / "data/win16/c/WORK/STARTED.TXT", arguments), arguments);
 }
 
 // The show state WinExec is given reaches the started program's WinMain; one that is no show
 // state starts it as usual.
 TEST_F(PlatformPrograms, WinExecGivesAnInstalledOneItsShowState) {
-  const fs::path installed = Root() / "data/win16/c/APP/STARTED.EXE";
-  fs::create_directories(installed.parent_path());
-  fs::copy_file(STARTED_PROGRAM, installed);
-  ::setenv("WIN16_BACKEND", "headless", 1);
-  ASSERT_EQ(DosResultOf(CallDos(0x3B00, "C:\\APP")), 0);
-  DosRegisters drive;
-  drive.ax = 0x0E00;
-  drive.dx = 'C' - 'A';
-  DOS3Call(&drive);
+  InstallStartedProgram("C:\\APP");
+  // Each case's value differs from the one before, so the wait sees each start's own.
   for (const auto& [show, given] : {std::pair{7u, "7"}, {3u, "3"}, {0u, "0"}, {40u, "1"}}) {
-    fs::remove(Root() / "data/win16/c/APP/STARTED.TXT");
     EXPECT_GE(WinExec("C:\\APP\\STARTED", show), 32u);
-    const fs::path told = Root() / "data/win16/c/APP/STARTED.TXT";
-    for (int waited = 0; waited < 200 && !fs::exists(told); ++waited)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(ReadHostFile(Root() / "data/win16/c/APP/SHOWN.TXT"), given) << show;
+    EXPECT_EQ(WaitForHostFile(Root() / "data/win16/c/APP/SHOWN.TXT", given), given) << show;
   }
 }
 
