@@ -58,6 +58,14 @@ int LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int bufferSize);
 
 // Loading the same icon or cursor twice gives the same handle.
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
+// An icon of the caller's own from a monochrome AND mask and XOR colour bits (planes *
+// bitsPerPixel 1, black and white, or 24, blue, green, red), rows top to bottom, each padded
+// to a whole number of 16-bit words. Where the mask bit is 0 the colour is drawn; where it is 1
+// the screen stays as it is (inverting the screen where the colour bits are set as well is not
+// drawn). 0 for another format, no bits, or a size beyond 256 by 256.
+HICON CreateIcon(HINSTANCE instance, int width, int height, BYTE planes, BYTE bitsPerPixel, const void* andBits,
+                 const void* xorBits);
+// Frees an icon made by CreateIcon; a loaded icon is shared by everyone who loaded it, and stays.
 BOOL DestroyIcon(HICON icon);
 // Draws the icon's pixels with its upper left corner at (x, y), leaving its transparent
 // pixels as they were.

@@ -190,8 +190,42 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
   return resources::LoadOnce(declared, [declared] { return std::optional(resources::DeclaredIconImage(*declared)); });
 }
 
+HICON CreateIcon(HINSTANCE, int width, int height, BYTE planes, BYTE bitsPerPixel, const void* andBits,
+                 const void* xorBits) {
+  constexpr int kLargestIcon = 256;
+  const int depth = planes * bitsPerPixel;
+  if ((depth != 1 && depth != 24) || andBits == nullptr || xorBits == nullptr || width <= 0 || height <= 0 ||
+      width > kLargestIcon || height > kLargestIcon)
+    return 0;
+  const auto rowBytes = [width](int bits) { return static_cast<std::size_t>((width * bits + 15) / 16 * 2); };
+  const auto* mask = static_cast<const BYTE*>(andBits);
+  const auto* colors = static_cast<const BYTE*>(xorBits);
+  resources::IconImage image{width, height, {}};
+  image.pixels.reserve(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    const BYTE* maskRow = mask + y * rowBytes(1);
+    const BYTE* colorRow = colors + y * rowBytes(depth);
+    for (int x = 0; x < width; ++x) {
+      if ((maskRow[x / 8] >> (7 - x % 8)) & 1) {
+        image.pixels.emplace_back();
+      } else if (depth == 1) {
+        image.pixels.emplace_back((colorRow[x / 8] >> (7 - x % 8)) & 1 ? resources::kWhite : resources::kBlack);
+      } else {
+        const BYTE* p = colorRow + static_cast<std::size_t>(x) * 3;
+        image.pixels.emplace_back(RGB(p[2], p[1], p[0]));
+      }
+    }
+  }
+  return resources::Icons().Add(std::move(image));
+}
+
 // Loaded icons are shared by everyone who loads them, as in Windows, so they stay.
-BOOL DestroyIcon(HICON icon) { return resources::IconPixels(icon) != nullptr ? TRUE : FALSE; }
+BOOL DestroyIcon(HICON icon) {
+  if (resources::IconPixels(icon) == nullptr) return FALSE;
+  const bool loaded = std::ranges::any_of(resources::LoadedIcons(), [icon](const auto& entry) { return entry.second == icon; });
+  if (!loaded) resources::Icons().Remove(icon);
+  return TRUE;
+}
 
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
   if (instance != 0 || name == nullptr || !IS_INTRESOURCE(name)) return 0;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "gdi/gdi.h"
 #include "user/resources.h"
@@ -187,6 +189,41 @@ TEST(ServicesResources, DrawIconPaintsItsPixelsAndLeavesTransparentOnesAlone) {
   EXPECT_FALSE(DrawIcon(dc, 0, 0, HICON{0x1234}));
   DeleteDC(dc);
   DeleteObject(bitmap);
+}
+
+// A made icon of 3 by 2: rows of 16-bit words, colour where the mask is 0, transparent where
+// it is 1 whatever the colour bits say.
+TEST(ServicesResources, CreatedIconHasItsBitsAndIsFreedByItsMaker) {
+  const BYTE mask[] = {0b01000000, 0, 0b10100000, 0};
+  const BYTE colors[] = {0, 0, 255, 9, 9, 9, 255, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0};
+  const BYTE white[] = {0b10000000, 0, 0, 0};
+  struct Case {
+    const char* what;
+    BYTE bitsPerPixel;
+    const BYTE* colorBits;
+    std::vector<std::optional<COLORREF>> pixels;
+  };
+  for (const Case& c : {Case{"in colour", 24, colors, {RGB(255, 0, 0), std::nullopt, RGB(0, 0, 255), std::nullopt,
+                                                        RGB(0, 255, 0), std::nullopt}},
+                        Case{"black and white", 1, white, {RGB(255, 255, 255), std::nullopt, RGB(0, 0, 0), std::nullopt,
+                                                           RGB(0, 0, 0), std::nullopt}}}) {
+    const HICON icon = CreateIcon(kProgram, 3, 2, 1, c.bitsPerPixel, mask, c.colorBits);
+    const resources::IconImage* image = resources::IconPixels(icon);
+    ASSERT_NE(image, nullptr) << c.what;
+    EXPECT_EQ(image->width, 3);
+    EXPECT_EQ(image->height, 2);
+    EXPECT_EQ(image->pixels, c.pixels) << c.what;
+    EXPECT_TRUE(DestroyIcon(icon));
+    EXPECT_EQ(resources::IconPixels(icon), nullptr) << c.what;
+    EXPECT_FALSE(DestroyIcon(icon));
+  }
+  EXPECT_EQ(CreateIcon(kProgram, 3, 2, 1, 8, mask, colors), nullptr);
+  EXPECT_EQ(CreateIcon(kProgram, 3, 2, 1, 24, mask, nullptr), nullptr);
+  EXPECT_EQ(CreateIcon(kProgram, 0, 2, 1, 24, mask, colors), nullptr);
+  EXPECT_EQ(CreateIcon(kProgram, 257, 2, 1, 24, mask, colors), nullptr);
+  const HICON loaded = LoadIcon(kProgram, "SMILE");
+  EXPECT_TRUE(DestroyIcon(loaded));
+  EXPECT_NE(resources::IconPixels(loaded), nullptr) << "a loaded icon is shared and stays";
 }
 
 TEST(ServicesResources, SystemIconsAndCursorsComeFromInstanceZero) {
