@@ -79,12 +79,19 @@ bool IsActive(std::size_t group) {
   return FindProgmanGroup(groups, groups.active) == &groups.groups[group];
 }
 
-// An item shows the icon of the program it opens when that is one of the platform's own (the
-// help viewer's for a help file); another program's icons are in its own file, out of reach.
+// The icon the item's icon file names, when that is an installed program of the platform;
+// else the icon of the program it opens: one of the platform's own (the help viewer's for a
+// help file), or an installed program's own. Anything else shows the icon of every program.
 HICON ItemIcon(const ProgmanItem& item) {
-  const auto opening = OpeningCommandLine(item.command);
-  const auto own = opening ? kernel::BuiltinProgramName(kernel::SplitCommandLine(*opening).program) : std::nullopt;
-  const HICON icon = own ? ShellProgramIcon(*own) : HICON(0);
+  ProgmanIcons& icons = ProgramManager().icons;
+  if (!item.iconFile.empty())
+    if (const HICON icon = icons.Icon(item.iconFile, item.iconIndex)) return icon;
+  HICON icon = 0;
+  if (const auto opening = OpeningCommandLine(item.command)) {
+    const std::string program = kernel::SplitCommandLine(*opening).program;
+    const auto own = kernel::BuiltinProgramName(program);
+    icon = own ? ShellProgramIcon(*own) : icons.Icon(program, item.iconIndex);
+  }
   return icon ? icon : LoadIcon(0, IDI_APPLICATION);
 }
 
@@ -237,7 +244,10 @@ LRESULT ProgmanProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: Paint(window); return 0;
     case WM_LBUTTONDBLCLK: OnDoubleClick(window, POINT{LOWORD(lParam), HIWORD(lParam)}); return 0;
     case WM_KEYDOWN: OnKey(window, wParam); return 0;
-    case WM_DESTROY: ProgramManager().window = 0; return 0;
+    case WM_DESTROY:
+      ProgramManager().window = 0;
+      ProgramManager().icons.Clear();
+      return 0;
     default: return DefWindowProc(window, message, wParam, lParam);
   }
 }

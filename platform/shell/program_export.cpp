@@ -77,14 +77,19 @@ ProgramExport::~ProgramExport() {
   if (!folder_.empty()) fs::remove_all(folder_, error);
 }
 
-std::optional<fs::path> ProgramExport::Icon(int index) const {
-  if (folder_.empty()) return std::nullopt;
+std::vector<fs::path> ProgramExport::Icons() const {
+  std::vector<fs::path> icons;
+  if (folder_.empty()) return icons;
   std::error_code error;
-  for (const int candidate : {index, 0}) {
-    const fs::path icon = folder_ / ("icon-" + std::to_string(candidate) + ".png");
-    if (candidate >= 0 && fs::is_regular_file(icon, error)) return icon;
-  }
-  return std::nullopt;
+  for (fs::path icon; fs::is_regular_file(icon = folder_ / ("icon-" + std::to_string(icons.size()) + ".png"), error);)
+    icons.push_back(icon);
+  return icons;
+}
+
+std::optional<fs::path> ProgramExport::Icon(int index) const {
+  const std::vector<fs::path> icons = Icons();
+  if (icons.empty()) return std::nullopt;
+  return index >= 0 && static_cast<std::size_t>(index) < icons.size() ? icons[index] : icons.front();
 }
 
 std::vector<ExportedDocumentType> ProgramExport::DocumentTypes() const {

@@ -32,6 +32,8 @@ class ProgramExport {
   ProgramExport(const ProgramExport&) = delete;
   ProgramExport& operator=(const ProgramExport&) = delete;
 
+  // The PNG files of the program's icons, in their order.
+  std::vector<std::filesystem::path> Icons() const;
   // The PNG file of the program's icon `index`, or of its first when it has no such one.
   std::optional<std::filesystem::path> Icon(int index) const;
   std::vector<ExportedDocumentType> DocumentTypes() const;

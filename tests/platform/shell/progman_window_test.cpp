@@ -70,6 +70,40 @@ TEST_F(ProgmanWindow, AnItemOfThePlatformsOwnProgramShowsItsIcon) {
   EXPECT_EQ(ItemIconPixels(driver, 3), program);
 }
 
+// An item whose program, or whose icon file, is an installed program of the platform shows
+// that program's own icon: the test program's two red pixels on a diagonal, the rest of it
+// transparent; the first for an index it has no icon for. Each program is asked once while
+// the window lasts: its icon stays when its file is gone.
+TEST_F(ProgmanWindow, AnItemOfAnInstalledProgramShowsThatProgramsIcon) {
+  std::filesystem::create_directories(Root() / "data/win16/c/APP");
+  std::filesystem::copy_file(STARTED_PROGRAM, Root() / "data/win16/c/APP/APP.EXE");
+  WriteHostFile(Root() / "data/win16/c/WINDOWS/PROGMAN.GRP",
+                "active\tApp\n"
+                "group\tApp\topen\n"
+                "item\tApp\tC:\\APP\\APP.EXE\t\t0\n"
+                "item\tFar\tC:\\APP\\APP.EXE\t\t7\n"
+                "item\tNamed\tC:\\APP\\NOTES.TXT\tC:\\APP\\APP.EXE\t0\n"
+                "item\tOther\tC:\\APP\\OTHER.EXE\t\t0\n");
+  host::ProgramDriver driver(RunProgramManager, "");
+  const std::vector<std::uint32_t> app = ItemIconPixels(driver, 0);
+  const std::uint32_t background = app.back();
+  constexpr std::uint32_t kRed = 0xFF0000;
+  ASSERT_NE(background, kRed);
+  std::vector<std::uint32_t> expected(32 * 32, background);
+  expected[0] = kRed;
+  expected[32 + 1] = kRed;
+  EXPECT_EQ(app, expected);
+  EXPECT_EQ(ItemIconPixels(driver, 1), expected);
+  EXPECT_EQ(ItemIconPixels(driver, 2), expected);
+  EXPECT_NE(ItemIconPixels(driver, 3), expected);
+  EXPECT_NE(ItemIconPixels(driver, 3)[16 * 32 + 16], background) << "the icon of every program";
+
+  std::filesystem::remove(Root() / "data/win16/c/APP/APP.EXE");
+  InvalidateRect(shell::ProgramManagerWindow(), nullptr, TRUE);
+  driver.RunFor(0);
+  EXPECT_EQ(ItemIconPixels(driver, 0), expected);
+}
+
 // An item that cannot start says why, under its title, and Program Manager goes on.
 TEST_F(ProgmanWindow, AnItemThatCannotStartSaysWhy) {
   WriteHostFile(Root() / "data/win16/c/APP/NOTES.TXT", "x");
