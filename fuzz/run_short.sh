@@ -13,7 +13,7 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   -DWIN16_BUILD_FUZZERS=ON -DWIN16_SANITIZE=ON \
   -DWIN16_BUILD_TESTS=OFF -DWIN16_BUILD_BENCHMARKS=OFF
 cmake --build "$build_dir" --target setup_script_fuzz copy_engine_fuzz gradebook_file_fuzz save_fuzz dos_path_fuzz help_file_fuzz \
-  progman_command_fuzz
+  progman_command_fuzz png_file_fuzz
 
 # Runs one target on a working copy of its seeds, to which it adds what it learns; the seeds
 # in the tree stay as they are.
@@ -31,3 +31,4 @@ run gradebook_file_fuzz gradebook_file 12400
 run save_fuzz save 12600
 run help_file_fuzz help_file 65535
 run progman_command_fuzz progman_command 4200
+run png_file_fuzz png_file 4096
