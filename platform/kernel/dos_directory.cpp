@@ -213,8 +213,10 @@ std::optional<FoundDosEntry> FindDosEntry(const HostDirectory& directory, std::s
     struct stat info;
     const std::string hostName = text::Utf8FromAnsi(wanted);
     if (StatEntry(directory, hostName, info, false) == 0) {
-      if (!confinement.Admits(directory.path / hostName, info)) return std::nullopt;
-      FoundDosEntry found{{wanted, hostName}, std::nullopt, S_ISLNK(info.st_mode)};
+      // Only a link may lead out of the drive, so only a link's path is made to follow it.
+      const bool link = S_ISLNK(info.st_mode);
+      if (link && !confinement.Admits(directory.path / hostName, info)) return std::nullopt;
+      FoundDosEntry found{{wanted, hostName}, std::nullopt, link};
       if (!found.mayBeLink || StatEntry(directory, hostName, info, true) == 0) found.info = info;
       return found;
     }
