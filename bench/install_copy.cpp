@@ -18,12 +18,26 @@
 //     of cp's speed, with each file's two paths resolved in one moment
 //     (the drive's folder and the host's word of changes looked at once, 17 system calls a
 //     file) and a directory already watched since the last change heard not watched again
-//     (43 watches set up a copy of the tree, from 144): still short of the 0.8 target. What is
-//     left beside cp's own calls: the drive folder's readiness and the host's word of changes
-//     once a file; the find's look at each file and its DOS attributes; the two sharing calls
-//     of each open; the date given to the copy; and on the program's side the host paths built
-//     and copied.
-//   one file of 256 MiB: 1.04-1.15 of cp's speed before and after.
+//     (43 watches set up a copy of the tree, from 144): still short of the 0.8 target. Then
+//     (33 runs of each build taking turns over half an hour, the machine from idle to busy:
+//     medians of the runs' figures) from 0.73 (0.59-0.89, middle half 0.70-0.75) to 0.78
+//     (0.70-0.98, middle half 0.74-0.84; 0.84 in the quietest eleven, 0.75 in the busiest),
+//     with the find looking at its entries and their DOS attributes from the directory held
+//     open (getxattrat), one moment for each item's files (the drive's folder and the host's
+//     word of changes looked at once an item, an open or create that fails after a change
+//     behind it tried again) and a hold's directories closed at its end (a removed copy's
+//     directories freed by their removal, not by the next copy): 15.7 system calls a file
+//     against cp's 11. Still short of the 0.8 target on a busy machine. What is left beside
+//     cp's own calls: the find's look at each file and at its DOS attributes, which the search
+//     needs to pass over hidden files and to report sizes and dates; the two sharing-lock calls
+//     of each open (a hold then a look: no one call can both claim and test, since opens of the
+//     same mode must share while some pairs of modes exclude each other) and the removal of
+//     those locks at each close; the date given to the copy; the host's word of each file made
+//     and dated in a watched directory (inotify); and on the program's side the host paths
+//     built and copied. How many recently freed inodes ext4 steps over to make a file moves
+//     both sides' times by more than the engine's own calls do.
+//   one file of 256 MiB: 1.04-1.15 of cp's speed before and after; 1.07 after the small-file
+//     changes (1.08 before them, in the same run).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
