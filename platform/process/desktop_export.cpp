@@ -1,6 +1,5 @@
 #include "process/desktop_export.h"
 
-#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,12 +14,8 @@ namespace host {
 namespace {
 
 bool WriteIcon(const resources::IconImage& icon, const std::filesystem::path& file) {
-  std::vector<std::uint32_t> pixels;
-  pixels.reserve(icon.pixels.size());
-  for (const auto& pixel : icon.pixels) {
-    pixels.push_back(pixel ? 0xFF000000u | (GetRValue(*pixel) << 16) | (GetGValue(*pixel) << 8) | GetBValue(*pixel) : 0);
-  }
-  return WritePngWithAlpha(icon.width, icon.height, pixels, file.string());
+  const HostIcon pixels = resources::HostIconOf(icon);
+  return WritePngWithAlpha(pixels.width, pixels.height, pixels.pixels, file.string());
 }
 
 // The platform's own program shows the icon of its window; it opens no documents of its own.

@@ -157,17 +157,21 @@ constexpr WORD kFirstCursorHandle = 0x5E00;
 
 const IconImage* IconPixels(HICON icon) { return Icons().Find(icon); }
 
-std::optional<host::HostIcon> HostIconOf(HICON icon) {
-  const IconImage* image = IconPixels(icon);
-  if (image == nullptr) return std::nullopt;
-  host::HostIcon hostIcon{image->width, image->height, {}};
-  hostIcon.pixels.reserve(image->pixels.size());
-  for (const std::optional<COLORREF>& pixel : image->pixels) {
+host::HostIcon HostIconOf(const IconImage& image) {
+  host::HostIcon hostIcon{image.width, image.height, {}};
+  hostIcon.pixels.reserve(image.pixels.size());
+  for (const std::optional<COLORREF>& pixel : image.pixels) {
     hostIcon.pixels.push_back(pixel ? 0xFF000000u | (std::uint32_t{GetRValue(*pixel)} << 16) |
                                           (std::uint32_t{GetGValue(*pixel)} << 8) | GetBValue(*pixel)
                                     : 0u);
   }
   return hostIcon;
+}
+
+std::optional<host::HostIcon> HostIconOf(HICON icon) {
+  const IconImage* image = IconPixels(icon);
+  if (image == nullptr) return std::nullopt;
+  return HostIconOf(*image);
 }
 
 WORD SystemCursorId(HCURSOR cursor) {

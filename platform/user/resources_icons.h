@@ -21,6 +21,8 @@ struct IconImage {
 IconImage DeclaredIconImage(const Icon& icon);
 // Null for a handle that is no icon.
 const IconImage* IconPixels(HICON icon);
+// The icon's pixels as the host takes them.
+host::HostIcon HostIconOf(const IconImage& image);
 // The icon as the host shows it for a window; nullopt for a handle that is no icon.
 std::optional<host::HostIcon> HostIconOf(HICON icon);
 // The system cursor id (32512 for IDC_ARROW, ...) of a cursor handle; 0 for none, and the
