@@ -17,6 +17,21 @@ export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME
 # The disks are drive D: of their own: a DOS path holds 64 characters.
 export WIN16_DRIVES="D=$disks"
 installed="$XDG_DATA_HOME/win16/c/MARKOLET"
+
+# Starts the command of desktop entry $1 (in the array `command`, from its Exec line) in the
+# entry's Path, as the desktop would, with its output in $3; a window titled as $2 matches must
+# appear, of the entry's StartupWMClass. The program is stopped after.
+start_entry_and_expect_window() {
+  local window class
+  (cd "$(sed -n 's/^Path=//p' "$1")" && exec "${command[@]}") >>"$3" 2>&1 &
+  PROGRAM_PID=$!
+  timeout 30 xdotool search --sync --name "$2" >/dev/null || fail "no window '$2' from $1; log: $(cat "$3")"
+  window=$(xdotool search --name "$2" | head -n1)
+  class=$(sed -n 's/^StartupWMClass=//p' "$1")
+  [ "$(xprop -id "$window" WM_CLASS)" = "WM_CLASS(STRING) = \"$class\", \"$class\"" ] ||
+    fail "the window of $1 is not of the entry's class $class: $(xprop -id "$window" WM_CLASS)"
+  stop_program
+}
 log="$work/install.log"
 
 start_virtual_display
@@ -58,15 +73,7 @@ grep -q "^application/x-markolet=$(basename "$entry")" "$applications/mimeinfo.c
 
 mapfile -d '' command < <(python3 "$here/desktop_exec.py" "$entry" "$installed/ALGEBRA.MKL")
 [ "${command[0]}" = "$installed/MARKOLET.EXE" ] || fail "the entry starts ${command[0]}, not the installed grade book"
-(cd "$(sed -n 's/^Path=//p' "$entry")" && exec "${command[@]}") >>"$work/markolet.log" 2>&1 &
-PROGRAM_PID=$!
-timeout 30 xdotool search --sync --name '^Markolet - ALGEBRA\.MKL$' >/dev/null ||
-  fail "the grade book did not open the installed class; log: $(cat "$work/markolet.log")"
-window=$(xdotool search --name '^Markolet - ALGEBRA\.MKL$' | head -n1)
-class=$(sed -n 's/^StartupWMClass=//p' "$entry")
-[ "$(xprop -id "$window" WM_CLASS)" = "WM_CLASS(STRING) = \"$class\", \"$class\"" ] ||
-  fail "the installed grade book's window class is not the entry's $class: $(xprop -id "$window" WM_CLASS)"
-stop_program
+start_entry_and_expect_window "$entry" '^Markolet - ALGEBRA\.MKL$' "$work/markolet.log"
 
 help_entry="$applications/$group-2.desktop"
 [ -f "$help_entry" ] || fail "no desktop entry for the Markolet Help item: $(ls "$applications")"
@@ -82,12 +89,5 @@ cmp -s "$icon" "$help_icon" && fail "the help entry shows the grade book's icon,
 mapfile -d '' command < <(python3 "$here/desktop_exec.py" "$help_entry" unused)
 expected=("$installed/MARKOLET.EXE" --program WINHELP --command-line 'C:\MARKOLET\MARKOLET.hlp')
 [ "${command[*]}" = "${expected[*]}" ] || fail "the help entry starts ${command[*]}"
-(cd "$(sed -n 's/^Path=//p' "$help_entry")" && exec "${command[@]}") >>"$work/help.log" 2>&1 &
-PROGRAM_PID=$!
-timeout 30 xdotool search --sync --name '^MARKOLET\.HLP$' >/dev/null ||
-  fail "the help viewer did not open the installed help; log: $(cat "$work/help.log")"
-window=$(xdotool search --name '^MARKOLET\.HLP$' | head -n1)
-[ "$(xprop -id "$window" WM_CLASS)" = 'WM_CLASS(STRING) = "winhelp", "winhelp"' ] ||
-  fail "the help viewer's window class is not winhelp: $(xprop -id "$window" WM_CLASS)"
-stop_program
+start_entry_and_expect_window "$help_entry" '^MARKOLET\.HLP$' "$work/help.log"
 echo "installed, in the menu as $entry and $help_entry, started on the installed class and on the help"
