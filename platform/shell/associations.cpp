@@ -38,6 +38,10 @@ bool NamesProgram(std::string_view path) {
   return extension.empty() || kernel::AnsiUpperCopy(extension) == "EXE";
 }
 
+namespace {
+
+constexpr unsigned kNoAssociation = 31;
+
 std::optional<std::string> AssociatedCommandLine(std::string_view document) {
   const std::string extension(Extension(document));
   if (extension.empty()) return std::nullopt;
@@ -59,12 +63,21 @@ std::optional<std::string> AssociatedCommandLine(std::string_view document) {
   return command;
 }
 
+}  // namespace
+
+DocumentOpening OpenDocument(const std::string& document) {
+  const FoundFile found = FindDosFile(document);
+  if (found.error != 0) return {{}, found.error};
+  auto command = AssociatedCommandLine(found.path);
+  return command ? DocumentOpening{std::move(*command), 0} : DocumentOpening{{}, kNoAssociation};
+}
+
 std::optional<std::string> OpeningCommandLine(std::string_view commandLine) {
   const std::string document = kernel::SplitCommandLine(commandLine).program;
   if (NamesProgram(document)) return std::string(commandLine);
-  const FoundFile found = FindDosFile(document);
-  if (found.error != 0) return std::nullopt;
-  return AssociatedCommandLine(found.path);
+  DocumentOpening opening = OpenDocument(document);
+  if (opening.error != 0) return std::nullopt;
+  return std::move(opening.commandLine);
 }
 
 }  // namespace shell

@@ -21,11 +21,15 @@ FoundFile FindDosFile(const std::string& path);
 // a file with the extension ".EXE", or one without an extension, to which WinExec adds it.
 bool NamesProgram(std::string_view path);
 
-// The command line that opens the document at the DOS path `document` with the program its
-// extension is associated with: the association with each '^' replaced by the document's path
-// without its extension, or with the path appended after a blank when it has no '^'. None when
-// the extension has no association.
-std::optional<std::string> AssociatedCommandLine(std::string_view document);
+// The command line that opens `document`, found as DOS finds it, with the program its extension
+// is associated with: the association with each '^' replaced by the document's full path
+// without its extension, or with the path appended after a blank when it has no '^'. Or why
+// there is none: FindDosFile's error, or 31 (SE_ERR_NOASSOC) for no association.
+struct DocumentOpening {
+  std::string commandLine;
+  unsigned error = 0;
+};
+DocumentOpening OpenDocument(const std::string& document);
 
 // What a command line opens, as Program Manager opens its items: the command line itself when
 // its first word names a program, the associated command line of the document it names

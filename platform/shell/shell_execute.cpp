@@ -69,17 +69,14 @@ HINSTANCE FindExecutable(LPCSTR file, LPCSTR directory, LPSTR result) {
   std::string program;
   if (kernel::BuiltinProgramName(file)) {
     program = file;
-  } else {
-    const bool isProgram = shell::NamesProgram(file);
-    const shell::FoundFile found = shell::FindDosFile(isProgram ? kernel::ProgramFilePath(file) : file);
+  } else if (shell::NamesProgram(file)) {
+    const shell::FoundFile found = shell::FindDosFile(kernel::ProgramFilePath(file));
     if (found.error != 0) return Result(found.error);
-    if (isProgram) {
-      program = found.path;
-    } else {
-      const auto command = shell::AssociatedCommandLine(found.path);
-      if (!command) return Result(SE_ERR_NOASSOC);
-      program = kernel::SplitCommandLine(*command).program;
-    }
+    program = found.path;
+  } else {
+    const shell::DocumentOpening opening = shell::OpenDocument(file);
+    if (opening.error != 0) return Result(opening.error);
+    program = kernel::SplitCommandLine(opening.commandLine).program;
   }
   if (program.size() > kLongestResult) return Result(SE_ERR_NOASSOC);
   std::memcpy(result, program.c_str(), program.size() + 1);
@@ -97,11 +94,9 @@ HINSTANCE ShellExecute(HWND, LPCSTR operation, LPCSTR file, LPCSTR parameters, L
     command = file;
     if (parameters != nullptr && *parameters != '\0') command += std::string(" ") + parameters;
   } else {
-    const shell::FoundFile found = shell::FindDosFile(file);
-    if (found.error != 0) return Result(found.error);
-    const auto associated = shell::AssociatedCommandLine(found.path);
-    if (!associated) return Result(SE_ERR_NOASSOC);
-    command = *associated;
+    const shell::DocumentOpening opening = shell::OpenDocument(file);
+    if (opening.error != 0) return Result(opening.error);
+    command = opening.commandLine;
   }
   return Result(WinExec(command.c_str(), static_cast<UINT>(show)));
 }
