@@ -59,6 +59,18 @@ class SdlBackendTest : public ::testing::Test {
     backend_->Present(id, surface, RECT{0, 0, width, height});
   }
 
+  // A host window's size, and the smallest size the user may give it, in host pixels.
+  SIZE HostSize(HostWindowId id) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(backend_->HostWindowOf(id), &width, &height);
+    return SIZE{width, height};
+  }
+  SIZE HostMinimumSize(HostWindowId id) {
+    int width = 0, height = 0;
+    SDL_GetWindowMinimumSize(backend_->HostWindowOf(id), &width, &height);
+    return SIZE{width, height};
+  }
+
   // The pixel a host window showed the last time it was shown, as 0x00RRGGBB: the picture SDL
   // sent to the display, popups included.
   host::Pixel ShownPixel(HostWindowId id, int x, int y) {
@@ -110,10 +122,8 @@ TEST_F(SdlBackendTest, AShownWindowIsAHostWindowWithItsTitleAndPixels) {
   SDL_Window* host = backend_->HostWindowOf(1);
   ASSERT_NE(host, nullptr);
   EXPECT_EQ(std::string(SDL_GetWindowTitle(host)), text::Utf8FromAnsi("Caf\xE9"));
-  int width = 0, height = 0;
-  SDL_GetWindowSize(host, &width, &height);
-  EXPECT_EQ(width, 100);
-  EXPECT_EQ(height, 80);
+  EXPECT_EQ(HostSize(1).cx, 100);
+  EXPECT_EQ(HostSize(1).cy, 80);
   PresentFilled(1, 100, 80, 0xFF0000);
   EXPECT_EQ(ShownPixel(1, 10, 10), 0xFF0000u);
   EXPECT_EQ(ShownPixel(1, 99, 79), 0xFF0000u);
@@ -124,14 +134,11 @@ TEST_F(SdlBackendTest, AShownWindowIsAHostWindowWithItsTitleAndPixels) {
 TEST_F(SdlBackendTest, TheSmallestSizeReachesTheHostWindowBeforeAndAfterItIsShown) {
   backend_->SetMinimumSize(1, SIZE{150, 120});
   ShowMain(1, RECT{100, 100, 400, 300});
-  int width = 0, height = 0;
-  SDL_GetWindowMinimumSize(backend_->HostWindowOf(1), &width, &height);
-  EXPECT_EQ(width, 150);
-  EXPECT_EQ(height, 120);
+  EXPECT_EQ(HostMinimumSize(1).cx, 150);
+  EXPECT_EQ(HostMinimumSize(1).cy, 120);
   backend_->SetMinimumSize(1, SIZE{200, 90});
-  SDL_GetWindowMinimumSize(backend_->HostWindowOf(1), &width, &height);
-  EXPECT_EQ(width, 200);
-  EXPECT_EQ(height, 90);
+  EXPECT_EQ(HostMinimumSize(1).cx, 200);
+  EXPECT_EQ(HostMinimumSize(1).cy, 90);
 }
 
 TEST_F(SdlBackendTest, PopupsDrawInsideTheirOwnersHostWindowAndDialogsHaveTheirOwn) {
@@ -469,10 +476,8 @@ TEST_F(ScaledSdlBackendTest, TheProgramsSeeTheHostScreenHalved) {
 
 TEST_F(ScaledSdlBackendTest, AWindowAndItsPopupsShowEveryPixelAsABlockWithoutBlending) {
   ShowMain(1, RECT{100, 100, 300, 300});
-  int width = 0, height = 0;
-  SDL_GetWindowSize(backend_->HostWindowOf(1), &width, &height);
-  EXPECT_EQ(width, 400);
-  EXPECT_EQ(height, 400);
+  EXPECT_EQ(HostSize(1).cx, 400);
+  EXPECT_EQ(HostSize(1).cy, 400);
   host::Surface stripes;
   stripes.Resize(200, 200, 0xFFFFFF);
   for (int y = 0; y < 200; ++y) stripes.At(7, y) = 0x000000;  // one black column between white ones
@@ -497,10 +502,8 @@ TEST_F(ScaledSdlBackendTest, AWindowAndItsPopupsShowEveryPixelAsABlockWithoutBle
 TEST_F(ScaledSdlBackendTest, TheSmallestSizeIsEnlargedToo) {
   backend_->SetMinimumSize(1, SIZE{150, 120});
   ShowMain(1, RECT{100, 100, 400, 300});
-  int width = 0, height = 0;
-  SDL_GetWindowMinimumSize(backend_->HostWindowOf(1), &width, &height);
-  EXPECT_EQ(width, 300);
-  EXPECT_EQ(height, 240);
+  EXPECT_EQ(HostMinimumSize(1).cx, 300);
+  EXPECT_EQ(HostMinimumSize(1).cy, 240);
 }
 
 TEST_F(ScaledSdlBackendTest, HostPointsAndSizesAreHalvedBack) {
@@ -537,10 +540,8 @@ TEST_F(SdlBackendTest, AHugeWindowGetsAHostWindowOfASaneSize) {
                            Case{3, RECT{0, 0, 30, 32767}, 90, kMaxHostWindowSide}}) {
     backend_->SetScaleFactor(test.factor);
     ShowMain(id, test.rect);
-    int width = 0, height = 0;
-    SDL_GetWindowSize(backend_->HostWindowOf(id), &width, &height);
-    EXPECT_EQ(width, test.hostWidth) << test.factor;
-    EXPECT_EQ(height, test.hostHeight) << test.factor;
+    EXPECT_EQ(HostSize(id).cx, test.hostWidth) << test.factor;
+    EXPECT_EQ(HostSize(id).cy, test.hostHeight) << test.factor;
     backend_->HideWindow(id++);
   }
 }
