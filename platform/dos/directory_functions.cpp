@@ -47,11 +47,11 @@ void MakeDirectory(DosRegisters& registers) {
   if (!target->creatable) return Fail(registers, ERROR_PATH_NOT_FOUND);
   const auto parent = kernel::OpenParentDirectory(*target);
   if (!parent) return Fail(registers, parent.error());
-  if (::mkdirat(parent->get(), target->host.filename().c_str(), 0777) != 0) {
+  if (::mkdirat(parent->get(), target->HostName().c_str(), 0777) != 0) {
     return Fail(registers, errno == ENOENT ? ERROR_PATH_NOT_FOUND : kernel::DosErrorFromErrno(errno, ERROR_ACCESS_DENIED));
   }
   const int watch = target->parent ? target->parent->Watch() : -1;
-  kernel::NoteCreatedEntry(parent->get(), watch, target->host.filename());
+  kernel::NoteCreatedEntry(parent->get(), watch, target->HostName());
   Succeed(registers);
 }
 

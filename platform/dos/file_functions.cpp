@@ -93,7 +93,7 @@ void RenameFile(DosRegisters& registers) {
   if (!toDirectory) return Fail(registers, toDirectory.error());
   // The new name must hold nothing, not even what DOS cannot see (a link the drive does not
   // let it follow), which a plain rename would replace.
-  if (!RenameWithoutReplacing(fromDirectory->get(), from->host.filename(), toDirectory->get(), to->host.filename())) {
+  if (!RenameWithoutReplacing(fromDirectory->get(), from->HostName(), toDirectory->get(), to->HostName())) {
     return Fail(registers, kernel::DosErrorFromErrno(errno, ERROR_ACCESS_DENIED));
   }
   kernel::FlushDirectoryOf(to->host);

@@ -49,9 +49,9 @@ struct SearchTable {
 SearchTable& Searches() { return Dos().fileSearches.Get<SearchTable>(); }
 
 // An entry of the directory open as `directoryFd`, or, with AT_FDCWD, the file at `host`.
-std::optional<Found> Describe(int directoryFd, const std::filesystem::path& host, std::string dosName) {
+std::optional<Found> Describe(int directoryFd, const std::string& host, std::string dosName) {
   struct stat info;
-  const std::filesystem::path name = directoryFd == AT_FDCWD ? host : host.filename();
+  const std::string name = directoryFd == AT_FDCWD ? host : std::string(kernel::HostFileName(host));
   if (::fstatat(directoryFd, name.c_str(), &info, 0) != 0) return std::nullopt;
   Found found;
   found.dosName = std::move(dosName);
@@ -71,19 +71,19 @@ bool Wanted(const Found& found, WORD attributes) {
 // which spares the host a walk from its root for each of them.
 std::vector<Found> Collect(const kernel::HostTarget& directory, std::string_view pattern, WORD attributes) {
   std::vector<Found> results;
-  const auto consider = [&](int directoryFd, const std::filesystem::path& host, std::string dosName) {
+  const auto consider = [&](int directoryFd, const std::string& host, std::string dosName) {
     if (!kernel::MatchesDosPattern(pattern, dosName)) return;
     auto found = Describe(directoryFd, host, std::move(dosName));
     if (found && Wanted(*found, attributes)) results.push_back(std::move(*found));
   };
   if (!directory.IsRoot() && (attributes & DOS_ATTR_DIRECTORY)) {
     consider(AT_FDCWD, directory.host, ".");
-    consider(AT_FDCWD, directory.host.parent_path(), "..");
+    consider(AT_FDCWD, kernel::HostParentPath(directory.host), "..");
   }
   const kernel::UniqueFd held(::open(directory.host.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   const int entriesFd = held ? held.get() : AT_FDCWD;
   for (const auto& entry : kernel::ListDosDirectory(directory.host, directory.confinement)) {
-    consider(entriesFd, directory.host / entry.hostName, entry.dosName);
+    consider(entriesFd, kernel::HostPathJoin(directory.host, entry.hostName), entry.dosName);
   }
   return results;
 }

@@ -14,6 +14,7 @@
 #include "kernel/ansi_case.h"
 #include "kernel/dos_names.h"
 #include "kernel/host_listings.h"
+#include "kernel/host_path.h"
 #include "kernel/link_confinement.h"
 #include "kernel/side_files.h"
 #include "text/conversion.h"
@@ -59,7 +60,7 @@ std::shared_ptr<const HostListing> ListHost(const HostDirectory& directory) {
 int StatEntry(const HostDirectory& directory, const std::string& name, struct stat& info, bool follow) {
   const int flags = follow ? 0 : AT_SYMLINK_NOFOLLOW;
   if (directory.fd >= 0) return ::fstatat(directory.fd, name.c_str(), &info, flags);
-  return ::fstatat(AT_FDCWD, (directory.path / name).c_str(), &info, flags);
+  return ::fstatat(AT_FDCWD, HostPathJoin(directory.path, name).c_str(), &info, flags);
 }
 
 // Whether a host name, read as Windows-1252, is the upper-case DOS text asked for once cased.
@@ -157,7 +158,7 @@ AliasRecord RecordOf(const std::vector<DosEntry>& entries) {
 
 // Sorted by DOS name. New aliases are kept in the directory's record before they are handed
 // out, so that the next look, in this process or another, finds the same names.
-std::vector<DosEntry> DosEntriesOf(const std::filesystem::path& directory, std::vector<std::string> hostNames) {
+std::vector<DosEntry> DosEntriesOf(const std::string& directory, std::vector<std::string> hostNames) {
   std::sort(hostNames.begin(), hostNames.end());
   struct stat identity;
   bool fresh = false;
@@ -176,21 +177,21 @@ std::vector<DosEntry> DosEntriesOf(const std::filesystem::path& directory, std::
 
 // Every host name has its DOS name whoever looks, so all take part in the naming; then the
 // links that the confinement does not admit are dropped.
-std::vector<DosEntry> VisibleDosEntries(const std::filesystem::path& directory, const HostListing& listing,
+std::vector<DosEntry> VisibleDosEntries(const std::string& directory, const HostListing& listing,
                                         const LinkConfinement& confinement) {
   if (!listing.dosEntries) {
     listing.dosEntries = std::make_shared<const std::vector<DosEntry>>(DosEntriesOf(directory, listing.names));
   }
   auto entries = *listing.dosEntries;
   std::erase_if(entries, [&](const DosEntry& entry) {
-    return listing.links.contains(entry.hostName) && !confinement.Admits(directory / entry.hostName);
+    return listing.links.contains(entry.hostName) && !confinement.Admits(HostPathJoin(directory, entry.hostName));
   });
   return entries;
 }
 
 }  // namespace
 
-std::vector<DosEntry> ListDosDirectory(const std::filesystem::path& hostDirectory,
+std::vector<DosEntry> ListDosDirectory(const std::string& hostDirectory,
                                        const LinkConfinement& confinement) {
   return VisibleDosEntries(hostDirectory, *ListHost({hostDirectory}), confinement);
 }
@@ -215,7 +216,7 @@ std::optional<FoundDosEntry> FindDosEntry(const HostDirectory& directory, std::s
     if (StatEntry(directory, hostName, info, false) == 0) {
       // Only a link may lead out of the drive, so only a link's path is made to follow it.
       const bool link = S_ISLNK(info.st_mode);
-      if (link && !confinement.Admits(directory.path / hostName, info)) return std::nullopt;
+      if (link && !confinement.Admits(HostPathJoin(directory.path, hostName), info)) return std::nullopt;
       FoundDosEntry found{{wanted, hostName}, std::nullopt, link};
       if (!found.mayBeLink || StatEntry(directory, hostName, info, true) == 0) found.info = info;
       return found;

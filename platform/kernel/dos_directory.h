@@ -16,7 +16,7 @@ namespace kernel {
 
 // Sorted by DOS name; "." and ".." are not listed, nor links the confinement does not admit.
 // Empty when the directory cannot be read.
-std::vector<DosEntry> ListDosDirectory(const std::filesystem::path& hostDirectory,
+std::vector<DosEntry> ListDosDirectory(const std::string& hostDirectory,
                                        const LinkConfinement& confinement = {});
 
 // An entry with what the host said of it (following a symbolic link) when the lookup asked for

@@ -110,7 +110,7 @@ bool HostTarget::Stat(struct stat& out) const {
 DosResult<DirectoryFd> OpenParentDirectory(const HostTarget& target) {
   if (target.parent) return DirectoryFd(target.parent->fd);
   auto directory =
-      std::make_shared<const UniqueFd>(::open(target.host.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+      std::make_shared<const UniqueFd>(::open(HostParentPath(target.host).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!*directory || !target.confinement.Holds(directory->get())) return DosError{ERROR_PATH_NOT_FOUND};
   return DirectoryFd(std::move(directory));
 }
@@ -118,7 +118,7 @@ DosResult<DirectoryFd> OpenParentDirectory(const HostTarget& target) {
 WORD RemoveHostEntry(const HostTarget& target, int flags) {
   const auto directory = OpenParentDirectory(target);
   if (!directory) return directory.error();
-  if (::unlinkat(directory->get(), target.host.filename().c_str(), flags) != 0) {
+  if (::unlinkat(directory->get(), target.HostName().c_str(), flags) != 0) {
     return DosErrorFromErrno(errno, ERROR_ACCESS_DENIED);
   }
   return 0;
@@ -169,7 +169,7 @@ DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalEr
     first = components.size() - 1;
   } else {
     target.confinement = LinkConfinement::OfDrive(location.drive);
-    target.host = *root;
+    target.host = root->native();
   }
   std::vector<int> watches;  // of the directories looked into, while each can be watched
   for (std::size_t i = first; i < components.size(); ++i) {
@@ -193,7 +193,7 @@ DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalEr
                                         : HostDirectory{target.host, -1, watch};
     if (const auto found = FindAsDosCuts(directory, components[i], target.confinement)) {
       target.dosComponents.push_back(found->entry.dosName);
-      target.host /= found->entry.hostName;
+      AppendHostName(target.host, found->entry.hostName);
       target.info = found->info;
       target.mayBeLink = found->mayBeLink;
       continue;
@@ -204,7 +204,7 @@ DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalEr
     const auto name = DosNameToCreate(components[i]);
     target.creatable = name.has_value();
     target.dosComponents.push_back(AnsiUpperCopy(name.value_or(components[i])));
-    target.host /= text::Utf8FromAnsi(name.value_or(components[i]));
+    AppendHostName(target.host, text::Utf8FromAnsi(name.value_or(components[i])));
   }
   return target;
 }
@@ -218,7 +218,7 @@ DosResult<HostTarget> ResolveDosPath(std::string_view path, CriticalErrors handl
 std::optional<std::string> HostPathFromDos(std::string_view dosPath) {
   const auto target = ResolveDosPath(dosPath, CriticalErrors::Fail);
   if (!target || !target->creatable) return std::nullopt;
-  return target->host.string();
+  return target->host;
 }
 
 }  // namespace kernel

@@ -13,6 +13,7 @@
 #include "kernel/dos_result.h"
 #include "kernel/drive_readiness.h"
 #include "kernel/host_listings.h"
+#include "kernel/host_path.h"
 #include "kernel/link_confinement.h"
 #include "kernel/unique_fd.h"
 
@@ -41,7 +42,7 @@ struct HostTarget {
   int drive = 0;
   // The DOS names of the components, the last as it exists or as it would be created.
   std::vector<std::string> dosComponents;
-  std::filesystem::path host;
+  std::string host;  // see host_path.h
   bool exists = false;
   // False when the last component does not exist and is no name DOS could create.
   bool creatable = true;
@@ -59,6 +60,7 @@ struct HostTarget {
   bool mayBeLink = true;
 
   std::string DosPath() const;  // "C:\DIR\FILE.EXT"
+  std::string HostName() const { return std::string(HostFileName(host)); }  // the last component
   // stat(2) of `host`, answered from `info` when it is known, so that one DOS call asks the
   // host once; sets errno when it fails.
   bool Stat(struct stat& out) const;

@@ -11,6 +11,7 @@
 #include "kernel/ansi_case.h"
 #include "kernel/dos_codes.h"
 #include "kernel/host_listings.h"
+#include "kernel/host_path.h"
 
 namespace kernel {
 namespace {
@@ -38,17 +39,18 @@ struct XattrArguments {
 // The stored byte of an entry of the directory open as `directoryFd` (AT_FDCWD: `host` is
 // looked up by its path); -1 when there is none. A host without getxattrat, or one that
 // refuses it, is asked by the path.
-ssize_t ReadStoredByte(int directoryFd, const std::filesystem::path& host, unsigned char& stored) {
+ssize_t ReadStoredByte(int directoryFd, const std::string& host, unsigned char& stored) {
   if (directoryFd != AT_FDCWD) {
     XattrArguments arguments{reinterpret_cast<std::uintptr_t>(&stored), 1, 0};
-    const long length = ::syscall(kGetXattrAt, directoryFd, host.filename().c_str(), 0, kAttributeName,
-                                  &arguments, sizeof arguments);
+    const std::string name(HostFileName(host));
+    const long length =
+        ::syscall(kGetXattrAt, directoryFd, name.c_str(), 0, kAttributeName, &arguments, sizeof arguments);
     if (length >= 0 || (errno != ENOSYS && errno != EPERM)) return length;
   }
   return ::getxattr(host.c_str(), kAttributeName, &stored, 1);
 }
 
-WORD StoredBits(int directoryFd, const std::filesystem::path& host, bool directory) {
+WORD StoredBits(int directoryFd, const std::string& host, bool directory) {
   unsigned char stored = 0;
   if (ReadStoredByte(directoryFd, host, stored) == 1) return stored & kKeptBits;
   return directory ? 0 : DOS_ATTR_ARCHIVE;
@@ -75,23 +77,23 @@ bool IsHostReadOnly(const struct stat& info) {
   return (info.st_mode & S_IWOTH) == 0;
 }
 
-WORD DosAttributesOf(const std::filesystem::path& host, const struct stat& info) {
+WORD DosAttributesOf(const std::string& host, const struct stat& info) {
   return DosAttributesOfEntry(AT_FDCWD, host, info);
 }
 
-WORD DosAttributesOfEntry(int directoryFd, const std::filesystem::path& host, const struct stat& info) {
+WORD DosAttributesOfEntry(int directoryFd, const std::string& host, const struct stat& info) {
   const bool directory = S_ISDIR(info.st_mode);
   WORD attributes = StoredBits(directoryFd, host, directory);
   if (directory) attributes |= DOS_ATTR_DIRECTORY;
   if (IsHostReadOnly(info)) attributes |= DOS_ATTR_READONLY;
-  if (host.filename().string().starts_with('.')) attributes |= DOS_ATTR_HIDDEN;
+  if (HostFileName(host).starts_with('.')) attributes |= DOS_ATTR_HIDDEN;
   return attributes;
 }
 
 WORD WriteDosAttributes(const HostTarget& target, WORD attributes) {
   if (attributes & (DOS_ATTR_DIRECTORY | DOS_ATTR_VOLUME)) return ERROR_ACCESS_DENIED;
   // A host name beginning with '.' is hidden by its name, which DOS cannot change.
-  const bool hiddenByName = target.host.filename().string().starts_with('.');
+  const bool hiddenByName = HostFileName(target.host).starts_with('.');
   if (hiddenByName && !(attributes & DOS_ATTR_HIDDEN)) return ERROR_ACCESS_DENIED;
   // Opened as the file calls open it, following a link the drive admits and checked after.
   const UniqueFd fd(::open(target.host.c_str(), O_PATH | O_CLOEXEC));

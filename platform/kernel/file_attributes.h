@@ -21,10 +21,10 @@ namespace kernel {
 
 bool IsHostReadOnly(const struct stat& info);
 // The attributes of a host file, from what stat(2) has just said of it (following a link).
-WORD DosAttributesOf(const std::filesystem::path& host, const struct stat& info);
+WORD DosAttributesOf(const std::string& host, const struct stat& info);
 // The same for an entry of the directory open as `directoryFd`, `host` being its path: the host
 // looks it up from that directory, not by a walk from its root, where it can.
-WORD DosAttributesOfEntry(int directoryFd, const std::filesystem::path& host, const struct stat& info);
+WORD DosAttributesOfEntry(int directoryFd, const std::string& host, const struct stat& info);
 // 0, or the DOS error code: 5 for a directory or volume bit, for clearing the hidden bit of a
 // name beginning with '.', or for bits the host cannot keep; 2 when what the target leads to
 // now lies outside the drive. The file is opened first and changed through that descriptor,

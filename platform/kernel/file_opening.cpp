@@ -62,7 +62,7 @@ DosResult<HFILE> OpenDevice(const HostTarget& target, const Sharing& sharing) {
 // put in its place meanwhile, the link is followed as open(2) follows it and what was opened
 // is checked once more.
 DosResult<UniqueFd> OpenInside(const HostTarget& target, int flags, WORD outside) {
-  const auto name = target.host.filename();
+  const std::string name = target.HostName();
   if (target.parent && !target.mayBeLink) {
     UniqueFd fd(::openat(target.parent->fd->get(), name.c_str(), flags | O_NOFOLLOW));
     if (fd) return fd;
@@ -80,10 +80,10 @@ DosResult<UniqueFd> OpenInside(const HostTarget& target, int flags, WORD outside
 DosResult<UniqueFd> CreateNew(const HostTarget& target, mode_t mode) {
   const auto directory = OpenParentDirectory(target);
   if (!directory) return DosError{directory.error()};
-  UniqueFd fd(::openat(directory->get(), target.host.filename().c_str(),
-                       O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+  const std::string name = target.HostName();
+  UniqueFd fd(::openat(directory->get(), name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
   if (!fd) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
-  NoteCreatedEntry(directory->get(), target.parent ? target.parent->Watch() : -1, target.host.filename());
+  NoteCreatedEntry(directory->get(), target.parent ? target.parent->Watch() : -1, name);
   return fd;
 }
 

@@ -158,8 +158,8 @@ std::filesystem::path FileBehindLinks(const HostTarget& target) {
     auto file = std::filesystem::canonical(target.host, error);
     if (!error) return file;
   }
-  const auto directory = std::filesystem::canonical(target.host.parent_path(), error);
-  return error ? target.host : directory / target.host.filename();
+  const auto directory = std::filesystem::canonical(HostParentPath(target.host), error);
+  return error ? std::filesystem::path(target.host) : directory / target.HostName();
 }
 
 DosResult<HFILE> CreateReplacement(const HostTarget& target) {

@@ -234,7 +234,7 @@ std::shared_ptr<const KeptDirectory> KeepDirectory(const std::string& way, const
   return kept;
 }
 
-int WatchDirectory(const std::filesystem::path& directory) {
+int WatchDirectory(const std::string& directory) {
   auto& cache = Cache();
   if (!Held(cache)) return -1;
   const auto& watches = WatchesByPath(cache);

@@ -40,7 +40,7 @@ struct HostListing {
 // A directory the DOS view reads: by its path, or, when the cache keeps it, through its open
 // descriptor, with the watch that tells of its changes.
 struct HostDirectory {
-  const std::filesystem::path& path;
+  const std::string& path;  // see host_path.h
   int fd = -1;
   int watch = -1;  // given only by the resolution that has just taken in the host's changes
 };
@@ -59,7 +59,7 @@ void NoteCreatedEntry(int directoryFd, int watch, const std::string& name);
 
 // A directory that paths were resolved through, kept while nothing changes it or the way to it.
 struct KeptDirectory {
-  std::filesystem::path host;
+  std::string host;
   std::vector<std::string> dosComponents;
   std::shared_ptr<const UniqueFd> fd;  // O_PATH, checked inside the drive when it was kept
   std::vector<int> way;                // the watches of the drive's folder and each directory down to it
@@ -93,7 +93,7 @@ std::shared_ptr<const KeptDirectory> KeepDirectory(const std::string& way, const
 // Watches a directory before it is looked into, so that no change after goes unheard; -1 when
 // the cache is not held or the host will not watch it. For a walk that has just looked at the
 // drive's folder: a path watched since the last change heard gets its watch again.
-int WatchDirectory(const std::filesystem::path& directory);
+int WatchDirectory(const std::string& directory);
 // The process's file mode creation mask and effective user and group, each read once while
 // the cache is held.
 mode_t KeptUmask(mode_t (*read)());
