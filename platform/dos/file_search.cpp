@@ -16,6 +16,8 @@
 #include "kernel/dos_names.h"
 #include "kernel/dos_path_resolver.h"
 #include "kernel/file_attributes.h"
+#include "kernel/host_listings.h"
+#include "kernel/host_path.h"
 #include "kernel/unique_fd.h"
 
 namespace dos {
@@ -48,11 +50,18 @@ struct SearchTable {
 
 SearchTable& Searches() { return Dos().fileSearches.Get<SearchTable>(); }
 
-// An entry of the directory open as `directoryFd`, or, with AT_FDCWD, the file at `host`.
+// An entry of the directory open as `directoryFd`, or, with AT_FDCWD, the file at `host`, as
+// what it leads to when it is a link. What the host says of an entry that is none is kept for
+// the moment, since a copy opens the files it finds right after.
 std::optional<Found> Describe(int directoryFd, const std::string& host, std::string dosName) {
   struct stat info;
   const std::string name = directoryFd == AT_FDCWD ? host : std::string(kernel::HostFileName(host));
-  if (::fstatat(directoryFd, name.c_str(), &info, 0) != 0) return std::nullopt;
+  if (::fstatat(directoryFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+  if (S_ISLNK(info.st_mode)) {
+    if (::fstatat(directoryFd, name.c_str(), &info, 0) != 0) return std::nullopt;
+  } else if (directoryFd != AT_FDCWD) {
+    kernel::NoteEntrySeenThisMoment(host, info);
+  }
   Found found;
   found.dosName = std::move(dosName);
   found.attributes = static_cast<BYTE>(kernel::DosAttributesOfEntry(directoryFd, host, info));

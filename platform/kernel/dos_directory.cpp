@@ -213,6 +213,9 @@ std::optional<FoundDosEntry> FindDosEntry(const HostDirectory& directory, std::s
   if (IsValidDosName(wanted) && !tilde && !IsDosDeviceName(wanted)) {
     struct stat info;
     const std::string hostName = text::Utf8FromAnsi(wanted);
+    if (EntrySeenThisMoment(HostPathJoin(directory.path, hostName), info)) {
+      return FoundDosEntry{{wanted, hostName}, info, false, true};
+    }
     if (StatEntry(directory, hostName, info, false) == 0) {
       // Only a link may lead out of the drive, so only a link's path is made to follow it.
       const bool link = S_ISLNK(info.st_mode);
@@ -227,13 +230,20 @@ std::optional<FoundDosEntry> FindDosEntry(const HostDirectory& directory, std::s
   const auto listing = ListHost(directory);
   if (nothingSpells(*listing)) return std::nullopt;
   const auto entries = VisibleDosEntries(directory.path, *listing, confinement);
+  const auto foundInListing = [&](const DosEntry& entry) {
+    struct stat info;
+    if (EntrySeenThisMoment(HostPathJoin(directory.path, entry.hostName), info)) {
+      return FoundDosEntry{entry, info, false, true};
+    }
+    return FoundDosEntry{entry, std::nullopt};
+  };
   for (const auto& entry : entries) {
-    if (entry.dosName == wanted) return FoundDosEntry{entry, std::nullopt};
+    if (entry.dosName == wanted) return foundInListing(entry);
   }
   // Only names Windows-1252 can spell match by their host name; a lossy spelling would let
   // a '?' in the path stand for the characters it lost.
   for (const auto& entry : entries) {
-    if (SpellsWithoutCase(entry.hostName, wanted)) return FoundDosEntry{entry, std::nullopt};
+    if (SpellsWithoutCase(entry.hostName, wanted)) return foundInListing(entry);
   }
   return std::nullopt;
 }

@@ -25,6 +25,7 @@ struct FoundDosEntry {
   DosEntry entry;
   std::optional<struct stat> info;
   bool mayBeLink = true;  // false when lstat said it is none
+  bool infoSeenThisMoment = false;  // `info` is what an earlier look of the moment said
 };
 
 // The entry a DOS component names: by its DOS name, or by its host name compared without

@@ -17,9 +17,13 @@
 namespace kernel {
 namespace {
 
+// Components a path usually has, reserved at once rather than grown into.
+constexpr std::size_t kUsualDepth = 8;
+
+// '/' counts as '\\'.
 void AppendComponents(std::vector<std::string>& components, std::string_view text) {
   while (!text.empty()) {
-    const auto separator = text.find('\\');
+    const auto separator = text.find_first_of("\\/");
     const auto part = text.substr(0, separator);
     if (part == "..") {
       if (!components.empty()) components.pop_back();
@@ -40,6 +44,7 @@ HostTarget DeviceTarget(HostTarget target, std::string_view component) {
   target.dosComponents.push_back(AnsiUpperCopy(component.substr(0, component.find('.'))));
   target.host.clear();
   target.info.reset();
+  target.infoSeenThisMoment = false;
   target.parent.reset();
   target.exists = false;
   target.creatable = false;
@@ -70,6 +75,7 @@ std::string WayTo(int drive, const std::vector<std::string>& components, std::si
 
 void StartAt(HostTarget& target, std::shared_ptr<const KeptDirectory> kept) {
   target.host = kept->host;
+  target.dosComponents.reserve(kept->dosComponents.size() + 1);  // room for the last component
   target.dosComponents = kept->dosComponents;
   target.info = kept->info;
   target.confinement = kept->confinement;
@@ -125,13 +131,10 @@ WORD RemoveHostEntry(const HostTarget& target, int flags) {
 }
 
 DosResult<DosLocation> ParseDosPath(std::string_view path) {
-  std::string text(path);
-  for (char& c : text) {
-    if (c == '/') c = '\\';
-  }
-  if (text.empty()) return DosError{ERROR_PATH_NOT_FOUND};
+  if (path.empty()) return DosError{ERROR_PATH_NOT_FOUND};
   DosLocation location;
-  std::string_view rest(text);
+  location.components.reserve(kUsualDepth);
+  std::string_view rest(path);
   if (rest.size() >= 2 && rest[1] == ':') {
     const auto drive = DriveNumber(rest[0]);
     if (!drive) return DosError{ERROR_INVALID_DRIVE};
@@ -140,7 +143,7 @@ DosResult<DosLocation> ParseDosPath(std::string_view path) {
   } else {
     location.drive = Task().currentDrive;
   }
-  if (rest.empty() || rest.front() != '\\') {
+  if (rest.empty() || (rest.front() != '\\' && rest.front() != '/')) {
     AppendComponents(location.components, Task().directories[location.drive]);
   }
   AppendComponents(location.components, rest);
@@ -196,11 +199,13 @@ DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalEr
       AppendHostName(target.host, found->entry.hostName);
       target.info = found->info;
       target.mayBeLink = found->mayBeLink;
+      target.infoSeenThisMoment = found->infoSeenThisMoment;
       continue;
     }
     if (!last) return DosError{ERROR_PATH_NOT_FOUND};
     target.exists = false;
     target.info.reset();
+    target.infoSeenThisMoment = false;
     const auto name = DosNameToCreate(components[i]);
     target.creatable = name.has_value();
     target.dosComponents.push_back(AnsiUpperCopy(name.value_or(components[i])));

@@ -58,6 +58,9 @@ struct HostTarget {
   std::shared_ptr<const KeptDirectory> parent;
   // False when the host said the last component is no symbolic link.
   bool mayBeLink = true;
+  // True when `info` is what an earlier look of the listing moment said of the last component
+  // (win16_listing_cache.h), which what is opened is then checked against once more.
+  bool infoSeenThisMoment = false;
 
   std::string DosPath() const;  // "C:\DIR\FILE.EXT"
   std::string HostName() const { return std::string(HostFileName(host)); }  // the last component

@@ -62,6 +62,9 @@ DosResult<HFILE> OpenDevice(const HostTarget& target, const Sharing& sharing) {
 // put in its place meanwhile, the link is followed as open(2) follows it and what was opened
 // is checked once more.
 DosResult<UniqueFd> OpenInside(const HostTarget& target, int flags, WORD outside) {
+  // What the moment saw may have been put aside for a FIFO since, whose open would wait for a
+  // writer: nothing waits, and what was opened is checked after.
+  if (target.infoSeenThisMoment) flags |= O_NONBLOCK;
   const std::string name = target.HostName();
   if (target.parent && !target.mayBeLink) {
     UniqueFd fd(::openat(target.parent->fd->get(), name.c_str(), flags | O_NOFOLLOW));
@@ -73,6 +76,14 @@ DosResult<UniqueFd> OpenInside(const HostTarget& target, int flags, WORD outside
   if (!fd) return DosError{DosErrorFromErrno(errno, ERROR_ACCESS_DENIED)};
   if (!target.confinement.Holds(fd.get())) return DosError{outside};
   return fd;
+}
+
+// What an open that went by an earlier look of the moment reached is still what that look
+// allowed: a regular file, writable when it is to be written.
+bool StillAsSeen(const HostTarget& target, int fd, bool writes) {
+  if (!target.infoSeenThisMoment) return true;
+  struct stat info;
+  return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && !(writes && IsHostReadOnly(info));
 }
 
 // Only a name that holds nothing is created: one DOS cannot see (a link the drive does not
@@ -100,6 +111,7 @@ DosResult<HFILE> OpenDosFile(const HostTarget& target, UINT mode) {
   if (sharing->writes && IsHostReadOnly(info)) return DosError{ERROR_ACCESS_DENIED};
   auto fd = OpenInside(target, (sharing->writes ? O_RDWR : O_RDONLY) | O_CLOEXEC, ERROR_FILE_NOT_FOUND);
   if (!fd) return DosError{fd.error()};
+  if (!StillAsSeen(target, fd->get(), sharing->writes)) return DosError{ERROR_ACCESS_DENIED};
   if (!ClaimSharing(fd->get(), *sharing)) return DosError{ERROR_SHARING_VIOLATION};
   return AddToTable(std::move(*fd), *sharing);
 }
@@ -117,6 +129,7 @@ DosResult<HFILE> CreateDosFile(const HostTarget& target, WORD attributes) {
   auto opened = target.exists ? OpenInside(target, O_RDWR | O_CLOEXEC, ERROR_ACCESS_DENIED) : CreateNew(target, mode);
   if (!opened) return DosError{opened.error()};
   UniqueFd fd = std::move(*opened);
+  if (target.exists && !StillAsSeen(target, fd.get(), true)) return DosError{ERROR_ACCESS_DENIED};
   // Cut only once the sharing allows it: a file another handle denies writing stays whole. A
   // file just made is empty already, and cutting it anyway would make the host write all that
   // follows out to the disk at its close.

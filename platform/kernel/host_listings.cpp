@@ -48,6 +48,7 @@ struct ListingCache {
   bool momentHeard = false;
   std::uint64_t momentHeardAt = 0;  // what `heard` was at the moment's first look
   std::array<std::optional<struct stat>, kDriveCount> momentRoots;
+  std::unordered_map<std::string, struct stat> momentEntries;  // by host path
 };
 
 ListingCache& Cache() { return Kernel().listingCache.Get<ListingCache>(); }
@@ -58,6 +59,7 @@ void DropEverything(ListingCache& cache) {
   cache.listings.clear();
   cache.directories.clear();
   cache.roots = {};
+  cache.momentEntries.clear();
   cache.everythingDroppedAt = ++cache.heard;
 }
 
@@ -75,6 +77,7 @@ void DropWaysThrough(ListingCache& cache, int watch, bool itself) {
 // of an entry, which its own watch reports when it matters; any other word drops the
 // directory's listing and the ways through it.
 void Apply(ListingCache& cache, const inotify_event& event) {
+  cache.momentEntries.clear();
   if (event.mask & IN_Q_OVERFLOW) return DropEverything(cache);
   const bool itself = event.len == 0;
   if ((event.mask & IN_CREATE) && !itself) {
@@ -186,6 +189,20 @@ bool RootSeenThisMoment(int drive, struct stat& root) {
   return true;
 }
 
+void NoteEntrySeenThisMoment(const std::string& host, const struct stat& info) {
+  auto& cache = Cache();
+  if (Held(cache) && cache.momentHolders > 0) cache.momentEntries.insert_or_assign(host, info);
+}
+
+bool EntrySeenThisMoment(const std::string& host, struct stat& info) {
+  const auto& cache = Cache();
+  if (!Held(cache) || cache.momentHolders == 0) return false;
+  const auto seen = cache.momentEntries.find(host);
+  if (seen == cache.momentEntries.end()) return false;
+  info = seen->second;
+  return true;
+}
+
 bool RenewMomentIfHostChanged() {
   auto& cache = Cache();
   if (!Held(cache) || cache.momentHolders == 0 || !cache.momentHeard) return false;
@@ -193,6 +210,7 @@ bool RenewMomentIfHostChanged() {
   if (cache.heard == cache.momentHeardAt) return false;
   cache.momentHeard = false;
   cache.momentRoots = {};
+  cache.momentEntries.clear();
   return true;
 }
 
@@ -286,4 +304,5 @@ void Win16EndListingMoment() {
   if (cache.momentHolders == 0 || --cache.momentHolders > 0) return;
   cache.momentHeard = false;
   cache.momentRoots = {};
+  cache.momentEntries.clear();
 }

@@ -1,11 +1,14 @@
 // The listing cache against changes the host makes behind it, during a hold and between two.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "dos_call.h"
 #include "kernel/kernel.h"
 #include "kernel/win16_listing_cache.h"
 #include "temporary_drives.h"
@@ -191,6 +194,66 @@ TEST_P(CreateInAMoment, IsMadeAsTheHostHoldsItNow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, CreateInAMoment, testing::ValuesIn(kCreatesAfterChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a search saw of a file spares its open in the same moment a look at the host, but what
+// is opened is checked once more: a file put aside since for something else is refused, and
+// nothing waits on a FIFO put in its place.
+struct SeenThenChanged {
+  const char* name;
+  void (*change)(const fs::path& file);
+  bool readable;   // opens for reading after the change
+  bool writable;   // opens for writing, and is created over, after the change
+};
+void PrintTo(const SeenThenChanged& change, std::ostream* out) { *out << change.name; }
+
+const SeenThenChanged kSeenThenChanged[] = {
+    {"Unchanged", [](const fs::path&) {}, true, true},
+    {"ReplacedByAFifo",
+     [](const fs::path& file) {
+       fs::remove(file);
+       ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+     },
+     false, false},
+    {"ReplacedByADirectory",
+     [](const fs::path& file) {
+       fs::remove(file);
+       fs::create_directory(file);
+     },
+     false, false},
+    {"MadeReadOnly", [](const fs::path& file) { fs::permissions(file, fs::perms::owner_read); }, true, false},
+    {"Removed", [](const fs::path& file) { fs::remove(file); }, false, true},
+};
+
+class SearchInAMoment : public CachedDrives, public testing::WithParamInterface<SeenThenChanged> {};
+
+TEST_P(SearchInAMoment, LetsTheOpenCheckWhatItReached) {
+  const auto& change = GetParam();
+  PutFile(OnD("APP/SEEN.TXT"), "seen");
+  PutFile(OnD("APP/FIRST.TXT"), "first");
+  Win16BeginListingCache();
+  Win16BeginListingMoment();
+  std::array<char, DOS_FIND_BUFFER_SIZE> found{};
+  DosRegisters setDta;
+  setDta.ax = 0x1A00;
+  setDta.dsdx = found.data();
+  DOS3Call(&setDta);
+  ASSERT_EQ(DosResultOf(CallDos(0x4E00, "D:\\APP\\*.*", 0)), 0);
+  ASSERT_STREQ(&found[DOS_FIND_NAME], "FIRST.TXT");
+  EXPECT_EQ(Read("D:\\APP\\FIRST.TXT"), "first");  // as a copy opens the files found, one by one
+  change.change(OnD("APP/SEEN.TXT"));
+  EXPECT_EQ(Read("D:\\APP\\SEEN.TXT"), change.readable ? "seen" : "(none)");
+  const HFILE written = _lopen("D:\\APP\\SEEN.TXT", OF_READWRITE);
+  EXPECT_EQ(written != HFILE_ERROR, change.writable && change.readable);
+  if (written != HFILE_ERROR) _lclose(written);
+  const HFILE created = _lcreat("D:\\APP\\SEEN.TXT", 0);
+  EXPECT_EQ(created != HFILE_ERROR, change.writable);
+  if (created != HFILE_ERROR) _lclose(created);
+  Win16EndListingMoment();
+  Win16EndListingCache();
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, SearchInAMoment, testing::ValuesIn(kSeenThenChanged),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
