@@ -17,6 +17,7 @@ struct KernelState {
   win16::ModuleState criticalError;
   win16::ModuleState programs;
   win16::ModuleState listingCache;
+  win16::ModuleState kernelCopy;
 };
 
 inline KernelState& Kernel() { return win16::Current<KernelState>(); }

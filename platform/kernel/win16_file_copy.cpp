@@ -9,14 +9,23 @@
 #include "kernel/disk_fault_plan.h"
 #include "kernel/dos_codes.h"
 #include "kernel/file_opening.h"
+#include "kernel/kernel_state.h"
 #include "kernel/open_files.h"
 
 namespace {
 
-bool KernelCopySwitchedOff() {
+bool SwitchedOffByTheEnvironment() {
   const char* setting = std::getenv("WIN16_KERNEL_COPY");
   return setting && std::strcmp(setting, "off") == 0;
 }
+
+// Read once for each platform, the first time it copies: a copy asks twice a file, and reading
+// the environment each time cost more than the rest of the call's own work.
+struct KernelCopySetting {
+  bool switchedOff = SwitchedOffByTheEnvironment();
+};
+
+KernelCopySetting& Setting() { return kernel::Kernel().kernelCopy.Get<KernelCopySetting>(); }
 
 }  // namespace
 
@@ -25,7 +34,7 @@ LONG Win16CopyFileBytes(HFILE source, HFILE destination, LONG count) {
   const kernel::OpenFile* to = kernel::FindOpenFile(destination);
   if (!from || !to || count < 0) return kernel::FailWith(ERROR_INVALID_HANDLE);
   if (!from->canRead || !to->canWrite) return kernel::FailWith(ERROR_ACCESS_DENIED);
-  if (KernelCopySwitchedOff() || kernel::PlannedTransferFault() || kernel::PlannedKernelCopyRefusal()) {
+  if (Setting().switchedOff || kernel::PlannedTransferFault() || kernel::PlannedKernelCopyRefusal()) {
     return kernel::FailWith(ERROR_INVALID_FUNCTION);
   }
   kernel::NoteWrite();

@@ -10,7 +10,8 @@
 // (bytes that did move stay moved). That happens when the files lie on file systems the host
 // cannot copy between, when the file system has no such copy, when the disk is full or fails,
 // when a test hook has planned a disk fault (so that _lread and _lwrite meet it, as they would
-// without this call), and always when the environment holds WIN16_KERNEL_COPY=off.
+// without this call), and always on a platform that first copied while the environment held
+// WIN16_KERNEL_COPY=off (the setting is read once for each platform).
 #pragma once
 
 #include "types.h"

@@ -3,11 +3,13 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "dos/dos.h"
 #include "kernel/disk_faults.h"
 #include "kernel/dos_codes.h"
 #include "kernel/kernel.h"
+#include "process/platform.h"
 #include "temporary_drives.h"
 
 namespace {
@@ -79,7 +81,6 @@ TEST_P(FileCopyRefusal, DeclinesAndMovesNothing) {
   EXPECT_EQ(LastDosError(), ERROR_INVALID_FUNCTION);
   EXPECT_EQ(_llseek(source, 0, 1), 0);
   EXPECT_EQ(_llseek(destination, 0, 1), 0);
-  ::unsetenv("WIN16_KERNEL_COPY");
   kernel::ClearDiskFaults();
   _lclose(destination);
   _lclose(source);
@@ -88,11 +89,32 @@ TEST_P(FileCopyRefusal, DeclinesAndMovesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Plans, FileCopyRefusal,
     testing::Values(Refusal{"NoKernelCopy", [] { kernel::SimulateNoKernelCopy(); }},
-                    Refusal{"SwitchedOff", [] { ::setenv("WIN16_KERNEL_COPY", "off", 1); }},
                     Refusal{"ReadFault", [] { kernel::SimulateReadFault(); }},
                     Refusal{"WriteFault", [] { kernel::SimulateWriteFault(); }},
                     Refusal{"DiskFull", [] { kernel::SimulateDiskFull(1 << 20); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The environment's switch is read once for each platform: one started while it says "off"
+// declines, and the next one started without it copies again.
+TEST_F(FileCopy, SwitchedOffForAPlatformStartedWithTheSetting) {
+  WriteHostFile(OnD("SRC.BIN"), "bytes");
+  const auto copyOnANewPlatform = [this] {
+    host::Platform platform;
+    kernel::MapDrive('D', Root() / "d");
+    const HFILE source = _lopen("D:\\SRC.BIN", OF_READ);
+    const HFILE destination = _lcreat("D:\\DST.BIN", 0);
+    const LONG moved = Win16CopyFileBytes(source, destination, 10);
+    const WORD error = moved == HFILE_ERROR ? LastDosError() : 0;
+    EXPECT_EQ(_llseek(source, 0, 1), moved == HFILE_ERROR ? 0 : moved);
+    _lclose(destination);
+    _lclose(source);
+    return std::pair(moved, error);
+  };
+  ::setenv("WIN16_KERNEL_COPY", "off", 1);
+  EXPECT_EQ(copyOnANewPlatform(), std::pair(HFILE_ERROR, WORD{ERROR_INVALID_FUNCTION}));
+  ::unsetenv("WIN16_KERNEL_COPY");
+  EXPECT_EQ(copyOnANewPlatform(), std::pair(LONG{5}, WORD{0}));
+}
 
 // Memory-backed file systems cannot copy to a disk's inside the host's kernel.
 TEST_F(FileCopy, DeclinesBetweenFileSystemsOfDifferentKinds) {
