@@ -60,7 +60,7 @@ std::optional<Found> Describe(int directoryFd, const std::string& host, std::str
   if (S_ISLNK(info.st_mode)) {
     if (::fstatat(directoryFd, name.c_str(), &info, 0) != 0) return std::nullopt;
   } else if (directoryFd != AT_FDCWD) {
-    kernel::NoteEntrySeenThisMoment(host, info);
+    kernel::NoteEntrySeenThisMoment(kernel::HostDirectoryPart(host), name, info);
   }
   Found found;
   found.dosName = std::move(dosName);

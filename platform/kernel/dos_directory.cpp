@@ -213,7 +213,7 @@ std::optional<FoundDosEntry> FindDosEntry(const HostDirectory& directory, std::s
   if (IsValidDosName(wanted) && !tilde && !IsDosDeviceName(wanted)) {
     struct stat info;
     const std::string hostName = text::Utf8FromAnsi(wanted);
-    if (EntrySeenThisMoment(HostPathJoin(directory.path, hostName), info)) {
+    if (EntrySeenThisMoment(directory.path, hostName, info)) {
       return FoundDosEntry{{wanted, hostName}, info, false, true};
     }
     if (StatEntry(directory, hostName, info, false) == 0) {
@@ -232,7 +232,7 @@ std::optional<FoundDosEntry> FindDosEntry(const HostDirectory& directory, std::s
   const auto entries = VisibleDosEntries(directory.path, *listing, confinement);
   const auto foundInListing = [&](const DosEntry& entry) {
     struct stat info;
-    if (EntrySeenThisMoment(HostPathJoin(directory.path, entry.hostName), info)) {
+    if (EntrySeenThisMoment(directory.path, entry.hostName, info)) {
       return FoundDosEntry{entry, info, false, true};
     }
     return FoundDosEntry{entry, std::nullopt};

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "kernel/ansi_case.h"
@@ -19,18 +20,20 @@ namespace {
 
 // Components a path usually has, reserved at once rather than grown into.
 constexpr std::size_t kUsualDepth = 8;
+constexpr std::size_t kDosNameLength = 12;  // NAME.EXT at its longest
 
 // '/' counts as '\\'.
 void AppendComponents(std::vector<std::string>& components, std::string_view text) {
-  while (!text.empty()) {
-    const auto separator = text.find_first_of("\\/");
-    const auto part = text.substr(0, separator);
+  const auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
+  for (auto at = text.begin(); at != text.end();) {
+    const auto end = std::find_if(at, text.end(), isSeparator);
+    const std::string_view part(at, end);
     if (part == "..") {
       if (!components.empty()) components.pop_back();
     } else if (!part.empty() && part != ".") {
       components.emplace_back(part);
     }
-    text = separator == std::string_view::npos ? std::string_view() : text.substr(separator + 1);
+    at = end == text.end() ? end : end + 1;
   }
 }
 
@@ -74,6 +77,7 @@ std::string WayTo(int drive, const std::vector<std::string>& components, std::si
 }
 
 void StartAt(HostTarget& target, std::shared_ptr<const KeptDirectory> kept) {
+  target.host.reserve(kept->host.size() + 1 + kDosNameLength);  // room for the last component
   target.host = kept->host;
   target.dosComponents.reserve(kept->dosComponents.size() + 1);  // room for the last component
   target.dosComponents = kept->dosComponents;

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "kernel/ansi_case.h"
@@ -26,12 +27,18 @@ constexpr std::uint32_t kChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MO
 
 using Identity = std::pair<dev_t, ino_t>;
 
+// Lets a map keyed by strings be asked with a view, without making a string of it.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 struct ListingCache {
   int holders = 0;
   UniqueFd changes;  // the inotify instance
   // By watch: one per directory, whatever its path.
   std::map<int, std::shared_ptr<HostListing>> listings;
-  std::map<int, std::multiset<std::string>> expected;  // names this process made, whose word is to come
+  std::map<int, std::unordered_multiset<std::string>> expected;  // names this process made, whose word is to come
   std::unordered_map<std::string, std::shared_ptr<const KeptDirectory>> directories;  // by way
   std::array<std::optional<Identity>, kDriveCount> roots;  // each drive's folder as its ways were kept
   std::uint64_t heard = 0;                                 // changes heard so far
@@ -48,7 +55,9 @@ struct ListingCache {
   bool momentHeard = false;
   std::uint64_t momentHeardAt = 0;  // what `heard` was at the moment's first look
   std::array<std::optional<struct stat>, kDriveCount> momentRoots;
-  std::unordered_map<std::string, struct stat> momentEntries;  // by host path
+  // By the host path of the directory, then by name.
+  using EntriesSeen = std::unordered_map<std::string, struct stat, TextHash, std::equal_to<>>;
+  std::unordered_map<std::string, EntriesSeen, TextHash, std::equal_to<>> momentEntries;
 };
 
 ListingCache& Cache() { return Kernel().listingCache.Get<ListingCache>(); }
@@ -189,16 +198,21 @@ bool RootSeenThisMoment(int drive, struct stat& root) {
   return true;
 }
 
-void NoteEntrySeenThisMoment(const std::string& host, const struct stat& info) {
+void NoteEntrySeenThisMoment(std::string_view directory, std::string_view name, const struct stat& info) {
   auto& cache = Cache();
-  if (Held(cache) && cache.momentHolders > 0) cache.momentEntries.insert_or_assign(host, info);
+  if (!Held(cache) || cache.momentHolders == 0) return;
+  auto entries = cache.momentEntries.find(directory);
+  if (entries == cache.momentEntries.end()) entries = cache.momentEntries.try_emplace(std::string(directory)).first;
+  entries->second.insert_or_assign(std::string(name), info);
 }
 
-bool EntrySeenThisMoment(const std::string& host, struct stat& info) {
+bool EntrySeenThisMoment(std::string_view directory, std::string_view name, struct stat& info) {
   const auto& cache = Cache();
   if (!Held(cache) || cache.momentHolders == 0) return false;
-  const auto seen = cache.momentEntries.find(host);
-  if (seen == cache.momentEntries.end()) return false;
+  const auto entries = cache.momentEntries.find(directory);
+  if (entries == cache.momentEntries.end()) return false;
+  const auto seen = entries->second.find(name);
+  if (seen == entries->second.end()) return false;
   info = seen->second;
   return true;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -81,11 +82,11 @@ struct KeptLookup {
 // While a moment is held (win16_listing_cache.h), the drive's folder as the moment's first look
 // found it ready; false when it has not looked yet, or no moment or cache is held.
 bool RootSeenThisMoment(int drive, struct stat& root);
-// While a moment is held, what lstat(2) has just said of an entry that is no link (by its host
-// path), so that resolving a path to it in the same moment need not ask the host again; any
-// word of a change from the host lets go of all of them.
-void NoteEntrySeenThisMoment(const std::string& host, const struct stat& info);
-bool EntrySeenThisMoment(const std::string& host, struct stat& info);
+// While a moment is held, what lstat(2) has just said of an entry that is no link (by the host
+// path of its directory and its name), so that resolving a path to it in the same moment need
+// not ask the host again; any word of a change from the host lets go of all of them.
+void NoteEntrySeenThisMoment(std::string_view directory, std::string_view name, const struct stat& info);
+bool EntrySeenThisMoment(std::string_view directory, std::string_view name, struct stat& info);
 KeptLookup FindKeptDirectory(const std::string& way, int drive, const struct stat& root);
 // For a path that failed while a moment is held: takes in the host's word of changes and, when
 // any came since the moment's first look, lets the moment look anew (the drive's folder and the

@@ -15,11 +15,13 @@ inline std::string_view HostFileName(std::string_view path) {
 }
 
 // All but the last component; "/" for an entry of the root.
-inline std::string HostParentPath(std::string_view path) {
+inline std::string_view HostDirectoryPart(std::string_view path) {
   const auto slash = path.rfind('/');
   if (slash == std::string_view::npos) return {};
-  return std::string(path.substr(0, slash == 0 ? 1 : slash));
+  return path.substr(0, slash == 0 ? 1 : slash);
 }
+
+inline std::string HostParentPath(std::string_view path) { return std::string(HostDirectoryPart(path)); }
 
 inline void AppendHostName(std::string& path, std::string_view name) {
   if (!path.empty() && path.back() != '/') path += '/';
