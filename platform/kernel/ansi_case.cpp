@@ -40,9 +40,11 @@ bool AnsiIsAlpha(char c) {
   return AnsiIsUpper(c) || AnsiIsLower(c) || b == 0x83 || b == 0xAA || b == 0xB5 || b == 0xBA;
 }
 
+// Names are nearly always ASCII, whose case needs no look at the letters above it.
 char AnsiToUpper(char c) {
   const auto b = Byte(c);
-  if ((b >= 'a' && b <= 'z') || InLatin1Lower(b)) return static_cast<char>(b - 0x20);
+  if (b < 0x80) return b >= 'a' && b <= 'z' ? static_cast<char>(b - 0x20) : c;
+  if (InLatin1Lower(b)) return static_cast<char>(b - 0x20);
   for (const auto& pair : kScatteredPairs) {
     if (pair.lower == b) return static_cast<char>(pair.upper);
   }

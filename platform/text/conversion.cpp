@@ -11,19 +11,29 @@ std::optional<char> AnsiAt(std::string_view utf8, std::size_t& pos) {
   return code ? AnsiOfUnicode(*code) : std::nullopt;
 }
 
+// ASCII is the same in both encodings, and file names nearly always are ASCII: the conversions
+// copy the text up to its first other byte whole, and go character by character from there.
+std::size_t AsciiPrefixLength(std::string_view text) {
+  std::size_t length = 0;
+  while (length < text.size() && static_cast<unsigned char>(text[length]) < 0x80) ++length;
+  return length;
+}
+
 }  // namespace
 
 std::string Utf8FromAnsi(std::string_view ansi) {
-  std::string out;
+  const std::size_t ascii = AsciiPrefixLength(ansi);
+  std::string out(ansi.substr(0, ascii));
   out.reserve(ansi.size());
-  for (const char c : ansi) AppendUtf8(out, UnicodeOfAnsi(c));
+  for (const char c : ansi.substr(ascii)) AppendUtf8(out, UnicodeOfAnsi(c));
   return out;
 }
 
 std::optional<std::string> AnsiFromUtf8(std::string_view utf8) {
-  std::string out;
+  std::size_t pos = AsciiPrefixLength(utf8);
+  std::string out(utf8.substr(0, pos));
   out.reserve(utf8.size());
-  for (std::size_t pos = 0; pos < utf8.size();) {
+  while (pos < utf8.size()) {
     const auto ansi = AnsiAt(utf8, pos);
     if (!ansi) return std::nullopt;
     out += *ansi;

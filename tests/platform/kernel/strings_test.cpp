@@ -87,6 +87,25 @@ TEST(Strings, AnsiCaseConversionInPlaceAndOfOneCharacter) {
   EXPECT_EQ(single, 0xC9u);
 }
 
+// ASCII takes a shorter way to its upper case than the letters past it: the characters at the
+// edges of a-z stay as they are, and both kinds in one text each get theirs.
+TEST(Strings, AnsiUpperOfAsciiAndOfTheLettersPastIt) {
+  const struct {
+    const char* text;
+    const char* upper;
+  } cases[] = {
+      {"readme.txt", "README.TXT"},
+      {"@AZ[`az{~\x7F", "@AZ[`AZ{~\x7F"},
+      {"caf\xE9 \x9A\x9C\x9E\xFF", "CAF\xC9 \x8A\x8C\x8E\x9F"},
+      {"\xE0\xF7\xFEmixed", "\xC0\xF7\xDEMIXED"},
+  };
+  for (const auto& c : cases) {
+    char text[32];
+    lstrcpyn(text, c.text, sizeof text);
+    EXPECT_STREQ(AnsiUpper(text), c.upper) << c.text;
+  }
+}
+
 TEST(Strings, AnsiNextAndPrevStayInsideTheText) {
   const char text[] = "ab";
   EXPECT_EQ(AnsiNext(text), text + 1);

@@ -17,6 +17,29 @@ TEST(Codepage, KnownCharacters) {
   EXPECT_EQ(text::AnsiFromUtf8("\xC5\x93"), std::optional<std::string>("\x9C"));  // oe
 }
 
+// Texts are copied whole up to their first byte past ASCII: what comes after it is still
+// converted, or refused, character by character.
+TEST(Codepage, TextsWithAndWithoutCharactersPastAscii) {
+  const struct {
+    std::string ansi;
+    std::string utf8;
+  } cases[] = {
+      {"README.TXT", "README.TXT"},
+      {"", ""},
+      {"\x7F~", "\x7F~"},
+      {"caf\xE9.mkl", "caf\xC3\xA9.mkl"},
+      {"\xC9T\xC9", "\xC3\x89T\xC3\x89"},
+      {"Gr\xFC\xDF" "e \x80", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(text::Utf8FromAnsi(c.ansi), c.utf8) << c.ansi;
+    EXPECT_EQ(text::AnsiFromUtf8(c.utf8), std::optional<std::string>(c.ansi)) << c.utf8;
+  }
+  for (const char* utf8 : {"name\xE6\x97\xA5", "ok\xC3", "a.txt\xC0\xAF", "caf\xC3\xA9\xFF"}) {
+    EXPECT_FALSE(text::AnsiFromUtf8(utf8)) << utf8;
+  }
+}
+
 TEST(Codepage, RefusesWhatWindows1252CannotHold) {
   for (const char* utf8 : {"\xE6\x97\xA5", "\xC3", "\xC0\xAF", "\xFF"}) {
     EXPECT_FALSE(text::AnsiFromUtf8(utf8)) << utf8;
