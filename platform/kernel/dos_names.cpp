@@ -13,12 +13,17 @@ constexpr std::size_t kNameLength = 8;
 constexpr std::size_t kExtensionLength = 3;
 constexpr std::size_t kAliasBaseLength = 6;
 
-bool IsDosNameCharacter(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  if (b >= 0x80) return true;
-  if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9')) return true;
-  return std::string_view("!#$%&'()-@^_`{}~").find(c) != std::string_view::npos;
-}
+// A table by byte, since every character of every path's components is looked at here.
+constexpr auto kDosNameCharacters = [] {
+  std::array<bool, 256> table{};
+  for (int b = 0x80; b < 0x100; ++b) table[b] = true;
+  for (int b = 'A'; b <= 'Z'; ++b) table[b] = table[b + 'a' - 'A'] = true;
+  for (int b = '0'; b <= '9'; ++b) table[b] = true;
+  for (const char c : std::string_view("!#$%&'()-@^_`{}~")) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+
+bool IsDosNameCharacter(char c) { return kDosNameCharacters[static_cast<unsigned char>(c)]; }
 
 bool AllDosCharacters(std::string_view text) {
   for (const char c : text) {
@@ -84,10 +89,17 @@ bool IsValidDosName(std::string_view name) {
 }
 
 bool IsDosDeviceName(std::string_view name) {
+  constexpr std::size_t kLongest = 4;
   constexpr std::string_view kDevices[] = {"CON",  "NUL",  "AUX",  "PRN",  "COM1", "COM2",
                                            "COM3", "COM4", "LPT1", "LPT2", "LPT3"};
-  const std::string stem = AnsiUpperCopy(name.substr(0, name.find('.')));
-  return std::find(std::begin(kDevices), std::end(kDevices), stem) != std::end(kDevices);
+  const auto stem = name.substr(0, name.find('.'));
+  // Every component of every path is asked about: a longer stem is passed over at once, and a
+  // shorter one is put in upper case on the stack, not in a string of its own.
+  if (stem.size() > kLongest) return false;
+  char upper[kLongest];
+  std::transform(stem.begin(), stem.end(), upper, AnsiToUpper);
+  return std::find(std::begin(kDevices), std::end(kDevices), std::string_view(upper, stem.size())) !=
+         std::end(kDevices);
 }
 
 std::optional<std::string> DosNameToCreate(std::string_view component) {

@@ -2,6 +2,9 @@
 
 #include "kernel/dos_names.h"
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 TEST(DosNames, Validity) {
@@ -10,6 +13,27 @@ TEST(DosNames, Validity) {
   }
   for (const char* name : {"", ".", "..", "123456789", "A.1234", "A.B.C", "A B", "A.", ".A", "a+b", "A*", "?"}) {
     EXPECT_FALSE(kernel::IsValidDosName(name)) << name;
+  }
+}
+
+TEST(DosNames, EachCharacterDosAcceptsAndNoOther) {
+  for (const char* name : {"!#$%&'()", "-@^_`{}~", "AZaz09.!~", "\x80\xFF.\xA0"}) {
+    EXPECT_TRUE(kernel::IsValidDosName(name)) << name;
+    EXPECT_TRUE(kernel::DosNameToCreate(name)) << name;
+  }
+  for (const char c : std::string_view("\x01\x1F \"*+,/:;<=>?[\\]|\x7F")) {
+    const std::string name = std::string("A") + c;
+    EXPECT_FALSE(kernel::IsValidDosName(name)) << name;
+    EXPECT_FALSE(kernel::DosNameToCreate(name)) << name;
+  }
+}
+
+TEST(DosNames, DevicesInAnyCaseWithOrWithoutAnExtension) {
+  for (const char* name : {"NUL", "nul.txt", "Com1", "LPT3.x", "CON.", "aux", "PRN.DAT", "com4"}) {
+    EXPECT_TRUE(kernel::IsDosDeviceName(name)) << name;
+  }
+  for (const char* name : {"NULL", "CO", "COM5", "COM", "LPT", "N\xDCL", "\xCEUL", "", ".NUL", "CON1", "NUL~1"}) {
+    EXPECT_FALSE(kernel::IsDosDeviceName(name)) << name;
   }
 }
 
