@@ -104,11 +104,13 @@ UINT CopyFoundFiles(LPCSTR sourcePath, LPCSTR destinationDirectory, LPSTR faultP
   bool alternate = FindAlternate(sourcePath, &found);
   if (!alternate && !DosFindFirst(&found, sourcePath, COPY_SEARCH_ATTRIBUTES)) return COPY_FILE_NOT_FOUND;
 
+  char sourceDirectory[PATH_SIZE];
+  lstrcpyn(sourceDirectory, sourcePath, PATH_SIZE);
+  CutToDirectory(sourceDirectory);
   UINT result = COPY_OK;
   do {
     char sourceFile[PATH_SIZE];
-    lstrcpyn(sourceFile, sourcePath, PATH_SIZE);
-    CutToDirectory(sourceFile);
+    lstrcpyn(sourceFile, sourceDirectory, PATH_SIZE);
     AppendPath(sourceFile, found.name);
     char copyName[PATH_SIZE];
     CopyNameOf(sourcePath, found.name, alternate, copyName);

@@ -16,15 +16,13 @@ void AppendPath(LPSTR base, LPCSTR part, UINT baseSize) {
       length + 1 < baseSize) {
     base[length++] = '\\';
   }
-  while (*part && length + 1 < baseSize) base[length++] = *part++;
-  if (length < baseSize) base[length] = 0;
+  if (length < baseSize) lstrcpyn(base + length, part, static_cast<int>(baseSize - length));
 }
 
+// Looked for from the end back: the name is short, and what comes before it need not be read.
 LPSTR FileNamePart(LPCSTR path) {
-  LPCSTR name = path;
-  for (LPCSTR c = path; *c; ++c) {
-    if (IsSeparator(*c) || *c == ':') name = c + 1;
-  }
+  LPCSTR name = path + lstrlen(path);
+  while (name > path && !IsSeparator(name[-1]) && name[-1] != ':') --name;
   return const_cast<LPSTR>(name);
 }
 

@@ -45,12 +45,14 @@ LPSTR lstrcpy(LPSTR destination, LPCSTR source) {
   return std::strcpy(destination, source);
 }
 
+// Paths are copied this way several times for each file an installation copies: measured,
+// then moved at once.
 LPSTR lstrcpyn(LPSTR destination, LPCSTR source, int size) {
   if (!destination || !source) return nullptr;
   if (size <= 0) return destination;
-  int i = 0;
-  for (; i < size - 1 && source[i]; ++i) destination[i] = source[i];
-  destination[i] = '\0';
+  const std::size_t length = strnlen(source, static_cast<std::size_t>(size - 1));
+  std::memmove(destination, source, length);
+  destination[length] = '\0';
   return destination;
 }
 

@@ -59,6 +59,27 @@ TEST(Strings, CopyConcatenateAndLength) {
   EXPECT_STREQ(buffer, "abc");
 }
 
+// The copy ends at the source's end or one short of the size, whichever comes first, and writes
+// nothing past its NUL; a size of 0 writes nothing at all.
+TEST(Strings, CopyOfAtMostOneCharacterLessThanTheSize) {
+  const struct {
+    const char* source;
+    int size;
+    const char* written;  // then '#' up to the buffer's end; nullptr: the buffer untouched
+  } cases[] = {
+      {"abcdef", 4, "abc"}, {"abc", 4, "abc"}, {"abc", 16, "abc"},
+      {"abc", 1, ""},       {"", 8, ""},       {"abc", 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    char buffer[16];
+    std::memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(lstrcpyn(buffer, c.source, c.size), buffer);
+    const std::string expected = c.written ? std::string(c.written) + '\0' : "";
+    const std::string whole(buffer, sizeof buffer);
+    EXPECT_EQ(whole, expected + std::string(sizeof buffer - expected.size(), '#')) << c.source << " " << c.size;
+  }
+}
+
 TEST(Strings, ComparisonsFoldWindows1252Case) {
   struct Case {
     const char* a;
