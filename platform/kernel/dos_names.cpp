@@ -107,6 +107,10 @@ std::optional<std::string> DosNameToCreate(std::string_view component) {
   const auto stem = component.substr(0, dot);
   const auto extension = dot == std::string_view::npos ? std::string_view() : component.substr(dot + 1);
   if (stem.empty() || !AllDosCharacters(stem) || !AllDosCharacters(extension)) return std::nullopt;
+  // Nearly every name keeps to 8.3 already, and is taken as it stands.
+  if (stem.size() <= kNameLength && extension.size() <= kExtensionLength && !component.ends_with('.')) {
+    return std::string(component);
+  }
   std::string name(stem.substr(0, kNameLength));
   if (!extension.empty()) name.append(".").append(extension.substr(0, kExtensionLength));
   return name;
@@ -138,6 +142,8 @@ std::string HashedAlias(const AliasParts& parts, std::string_view hostName, int 
 
 bool MatchesDosPattern(std::string_view pattern, std::string_view dosName) {
   const auto want = Fields(pattern, true);
+  // *.*, the pattern of nearly every search, matches whatever the name is.
+  if (std::all_of(want.begin(), want.end(), [](char c) { return c == '?'; })) return true;
   const auto have = Fields(dosName, false);
   for (std::size_t i = 0; i < want.size(); ++i) {
     if (want[i] != '?' && want[i] != have[i]) return false;

@@ -38,8 +38,17 @@ TEST(DosNames, DevicesInAnyCaseWithOrWithoutAnExtension) {
 }
 
 TEST(DosNames, NamesToCreateAreCutAsDosCutsThem) {
-  EXPECT_EQ(kernel::DosNameToCreate("LongFileName.text"), std::optional<std::string>("LongFile.tex"));
-  EXPECT_EQ(kernel::DosNameToCreate("new.mkl"), std::optional<std::string>("new.mkl"));
+  const struct {
+    const char* component;
+    const char* name;
+  } cases[] = {
+      {"LongFileName.text", "LongFile.tex"}, {"new.mkl", "new.mkl"},    {"ABCDEFGH.ABC", "ABCDEFGH.ABC"},
+      {"ABCDEFGHI.A", "ABCDEFGH.A"},         {"A.ABCD", "A.ABC"},        {"README", "README"},
+      {"A.", "A"},                           {"ABCDEFGHI.", "ABCDEFGH"}, {"caf\xE9.txt", "caf\xE9.txt"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(kernel::DosNameToCreate(c.component), std::optional<std::string>(c.name)) << c.component;
+  }
   for (const char* invalid : {"*.TXT", "A?", "a b", "", ".x"}) EXPECT_FALSE(kernel::DosNameToCreate(invalid)) << invalid;
 }
 
@@ -68,6 +77,8 @@ TEST(DosNames, WildcardsMatchFieldByField) {
       {"?.TXT", "A.TXT", true},    {"?.TXT", "AB.TXT", false},  {"AB??.*", "AB.C", true},
       {"*.T?T", "x.txt", true},    {"DRIVER.SY$", "DRIVER.SY$", true}, {"*.*", "..", true},
       {"README.TXT", "readme.txt", true}, {"R*E.TXT", "RXYZ.TXT", true},
+      {"*.*", ".", true},          {"*.*", "A.B", true},       {"*.?", "A.B", true},
+      {"*.?", "A.BC", false},      {"????????.???", "ABCDEFGH.ABC", true}, {"*.?*", "X", true},
   };
   for (const auto& c : cases) EXPECT_EQ(kernel::MatchesDosPattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
 }
