@@ -175,7 +175,7 @@ DosResult<HostTarget> ResolveDosLocation(const DosLocation& location, CriticalEr
     StartAt(target, lookup.directory);
     first = components.size() - 1;
   } else {
-    target.confinement = LinkConfinement::OfDrive(location.drive);
+    target.confinement = KeptConfinementOf(location.drive);
     target.host = root->native();
   }
   std::vector<int> watches;  // of the directories looked into, while each can be watched

@@ -41,6 +41,11 @@ struct ListingCache {
   std::map<int, std::unordered_multiset<std::string>> expected;  // names this process made, whose word is to come
   std::unordered_map<std::string, std::shared_ptr<const KeptDirectory>> directories;  // by way
   std::array<std::optional<Identity>, kDriveCount> roots;  // each drive's folder as its ways were kept
+  struct KeptConfinement {
+    std::string folder;  // the drive's folder it was found for
+    LinkConfinement confinement;
+  };
+  std::array<std::optional<KeptConfinement>, kDriveCount> confinements;
   std::uint64_t heard = 0;                                 // changes heard so far
   std::uint64_t everythingDroppedAt = 0;                   // what `heard` was when all was let go
   std::unordered_map<int, std::uint64_t> changedAt;        // by watch: what `heard` was at its last change
@@ -68,6 +73,7 @@ void DropEverything(ListingCache& cache) {
   cache.listings.clear();
   cache.directories.clear();
   cache.roots = {};
+  cache.confinements = {};
   cache.momentEntries.clear();
   cache.everythingDroppedAt = ++cache.heard;
 }
@@ -274,6 +280,16 @@ int WatchDirectory(const std::string& directory) {
   return known != watches.end() ? known->second : AddPathWatch(cache, directory);
 }
 
+LinkConfinement KeptConfinementOf(int drive) {
+  auto& cache = Cache();
+  if (!Held(cache)) return LinkConfinement::OfDrive(drive);
+  const auto& folder = DriveDirectory(drive);
+  auto& kept = cache.confinements[static_cast<std::size_t>(drive)];
+  if (!folder) return LinkConfinement::OfDrive(drive);
+  if (!kept || kept->folder != folder->native()) kept = {folder->native(), LinkConfinement::OfDrive(drive)};
+  return kept->confinement;
+}
+
 mode_t KeptUmask(mode_t (*read)()) {
   auto& cache = Cache();
   if (!Held(cache)) return read();
@@ -307,6 +323,7 @@ void Win16EndListingCache() {
   auto& cache = kernel::Cache();
   if (cache.holders == 0 || --cache.holders > 0) return;
   cache.directories.clear();
+  cache.confinements = {};
   cache.umask.reset();
   cache.user.reset();
 }

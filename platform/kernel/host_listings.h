@@ -100,6 +100,9 @@ std::shared_ptr<const KeptDirectory> KeepDirectory(const std::string& way, const
 // the cache is not held or the host will not watch it. For a walk that has just looked at the
 // drive's folder: a path watched since the last change heard gets its watch again.
 int WatchDirectory(const std::string& directory);
+// What the drive's links may lead to (LinkConfinement::OfDrive), found once while the cache is
+// held and the drive's folder stays the one it found, so that its real folder is looked up once.
+LinkConfinement KeptConfinementOf(int drive);
 // The process's file mode creation mask and effective user and group, each read once while
 // the cache is held.
 mode_t KeptUmask(mode_t (*read)());
