@@ -5,7 +5,11 @@
 // engine's: 1.0 is as fast as cp), beside the ratio the engine must reach.
 //
 // The files lie below $INSTALL_BENCH_DIR, or the temporary directory when it is not set, so
-// that the disk measured can be chosen.
+// that the disk measured can be chosen. Each iteration of the small files copies into folders
+// of its own, all removed at the end, as an installation copies into a folder that holds
+// nothing yet: on ext4 without a journal, making a file passes over every inode freed in the
+// last minute or so, one by one, so that copying right after removing the last iteration's
+// 4,000 files measured that pass more than either copier, and erratically.
 //
 // Measured side by side on one machine (each figure the median of 9 alternating pairs, three
 // runs of each build taking turns, the machine shared with other work):
@@ -175,8 +179,10 @@ void BM_CopyTreeOfSmallFiles(benchmark::State& state) {
   }
   std::vector<Pair> pairs;
   for (auto _ : state) {
-    disk.Fresh("ENGINE");
-    fs::remove_all(disk.Path("CP"));
+    const std::string run = std::to_string(pairs.size());
+    disk.Fresh("ENGINE" + run);
+    std::strcpy(DestDir, ("D:\\ENGINE" + run).c_str());
+    const fs::path cpCopy = disk.Path("CP" + run);
     pairs.push_back(TimePair(
         static_cast<std::int64_t>(pairs.size()),
         [] {
@@ -186,7 +192,7 @@ void BM_CopyTreeOfSmallFiles(benchmark::State& state) {
             if (CopyFileSpec(source.c_str(), destination.c_str(), GO_ON) != COPY_OK) std::abort();
           }
         },
-        [&] { RunCp({"-r", disk.Path("SRC"), disk.Path("CP")}); }));
+        [&] { RunCp({"-r", disk.Path("SRC"), cpCopy}); }));
   }
   Report(state, pairs, static_cast<double>(bytes), 0.8);
   state.counters["files"] = TreeDirectories * FilesPerDirectory;
