@@ -1,5 +1,7 @@
 #include "kernel/ansi_case.h"
 
+#include <algorithm>
+
 namespace kernel {
 namespace {
 
@@ -64,6 +66,11 @@ std::string AnsiUpperCopy(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = AnsiToUpper(c);
   return out;
+}
+
+bool IsAnsiUpperOf(std::string_view text, std::string_view upper) {
+  return std::equal(text.begin(), text.end(), upper.begin(), upper.end(),
+                    [](char c, char wanted) { return AnsiToUpper(c) == wanted; });
 }
 
 }  // namespace kernel

@@ -12,5 +12,7 @@ bool AnsiIsUpper(char c);
 bool AnsiIsLower(char c);
 bool AnsiIsAlpha(char c);
 std::string AnsiUpperCopy(std::string_view text);
+// Whether `text` in upper case is `upper`, told without a copy of it.
+bool IsAnsiUpperOf(std::string_view text, std::string_view upper);
 
 }  // namespace kernel

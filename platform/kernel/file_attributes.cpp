@@ -114,8 +114,8 @@ WORD WriteDosAttributes(const HostTarget& target, WORD attributes) {
 
 mode_t CreationMode(std::string_view dosName, WORD attributes) {
   const auto dot = dosName.rfind('.');
-  const std::string extension = dot == std::string_view::npos ? "" : AnsiUpperCopy(dosName.substr(dot + 1));
-  const bool executable = extension == "EXE" || extension == "COM" || extension == "BAT";
+  const auto extension = dot == std::string_view::npos ? std::string_view() : dosName.substr(dot + 1);
+  const bool executable = IsAnsiUpperOf(extension, "EXE") || IsAnsiUpperOf(extension, "COM") || IsAnsiUpperOf(extension, "BAT");
   mode_t mode = executable ? 0777 : 0666;
   if (attributes & DOS_ATTR_READONLY) mode &= ~kWriteBits;
   return mode & ~CurrentUmask();

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "kernel/ansi_case.h"
 #include "kernel/kernel.h"
 
 namespace {
@@ -125,6 +126,18 @@ TEST(Strings, AnsiUpperOfAsciiAndOfTheLettersPastIt) {
     lstrcpyn(text, c.text, sizeof text);
     EXPECT_STREQ(AnsiUpper(text), c.upper) << c.text;
   }
+}
+
+TEST(Strings, TextComparedWithAnUpperCaseOneWithoutACopy) {
+  const struct {
+    const char* text;
+    const char* upper;
+    bool same;
+  } cases[] = {
+      {"exe", "EXE", true}, {"ExE", "EXE", true},    {"EXE", "EXE", true}, {"", "", true},
+      {"EX", "EXE", false}, {"EXEC", "EXE", false},  {"exe", "exe", false}, {"caf\xE9", "CAF\xC9", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(kernel::IsAnsiUpperOf(c.text, c.upper), c.same) << c.text << " " << c.upper;
 }
 
 TEST(Strings, AnsiNextAndPrevStayInsideTheText) {
