@@ -282,10 +282,9 @@ int WatchDirectory(const std::string& directory) {
 
 LinkConfinement KeptConfinementOf(int drive) {
   auto& cache = Cache();
-  if (!Held(cache)) return LinkConfinement::OfDrive(drive);
   const auto& folder = DriveDirectory(drive);
+  if (!Held(cache) || !folder) return LinkConfinement::OfDrive(drive);
   auto& kept = cache.confinements[static_cast<std::size_t>(drive)];
-  if (!folder) return LinkConfinement::OfDrive(drive);
   if (!kept || kept->folder != folder->native()) kept = {folder->native(), LinkConfinement::OfDrive(drive)};
   return kept->confinement;
 }
