@@ -11,37 +11,23 @@
 // last minute or so, one by one, so that copying right after removing the last iteration's
 // 4,000 files measured that pass more than either copier, and erratically.
 //
-// Measured side by side on one machine (each figure the median of 9 alternating pairs, three
-// runs of each build taking turns, the machine shared with other work):
-//   2,000 small files: before the listing cache kept directories (a walk from the drive's
-//     folder for every path, four sharing-lock calls an open, the date given twice and converted
-//     with the time zone read again each time) 0.35-0.39 of cp's speed, 42 system calls a file;
-//     after 0.71-0.73 (the engine 92-95 MiB/s, cp 121-132 MiB/s), 19 system calls a file
-//     against cp's 11. Then (eleven alternating runs of each build in one session, a busier
-//     machine: medians of the runs' figures) from 0.69 (0.66-0.77, once 0.87) to 0.72 (0.68-0.76)
-//     of cp's speed, with each file's two paths resolved in one moment
-//     (the drive's folder and the host's word of changes looked at once, 17 system calls a
-//     file) and a directory already watched since the last change heard not watched again
-//     (43 watches set up a copy of the tree, from 144): still short of the 0.8 target. Then
-//     (33 runs of each build taking turns over half an hour, the machine from idle to busy:
-//     medians of the runs' figures) from 0.73 (0.59-0.89, middle half 0.70-0.75) to 0.78
-//     (0.70-0.98, middle half 0.74-0.84; 0.84 in the quietest eleven, 0.75 in the busiest),
-//     with the find looking at its entries and their DOS attributes from the directory held
-//     open (getxattrat), one moment for each item's files (the drive's folder and the host's
-//     word of changes looked at once an item, an open or create that fails after a change
-//     behind it tried again) and a hold's directories closed at its end (a removed copy's
-//     directories freed by their removal, not by the next copy): 15.7 system calls a file
-//     against cp's 11. Still short of the 0.8 target on a busy machine. What is left beside
-//     cp's own calls: the find's look at each file and at its DOS attributes, which the search
-//     needs to pass over hidden files and to report sizes and dates; the two sharing-lock calls
-//     of each open (a hold then a look: no one call can both claim and test, since opens of the
-//     same mode must share while some pairs of modes exclude each other) and the removal of
-//     those locks at each close; the date given to the copy; the host's word of each file made
-//     and dated in a watched directory (inotify); and on the program's side the host paths
-//     built and copied. How many recently freed inodes ext4 steps over to make a file moves
-//     both sides' times by more than the engine's own calls do.
-//   one file of 256 MiB: 1.04-1.15 of cp's speed before and after; 1.07 after the small-file
-//     changes (1.08 before them, in the same run).
+// Measured side by side on one machine (each run's figure the median of its 9 pairs; runs of the
+// build before and after taking turns; the machine shared with other work):
+//   2,000 small files: 0.35-0.39 of cp's speed with a walk from the drive's folder for every
+//     path (42 system calls a file); 0.71-0.78 once the listing cache kept directories and
+//     listings, with one moment an item (15.7 calls a file, cp's 11). Then, each iteration in
+//     folders of its own on an ext4 file system of its own (a fresh loop-mounted image with the
+//     default options, journal included, as $INSTALL_BENCH_DIR), 8 runs of each build: from 0.77
+//     (0.72-0.80) to 0.815 (0.79-0.95), with host paths held as plain strings, the search's look
+//     at an entry sparing the open its own (an fstat of what was opened in place of an lstat by
+//     name), and the engine's own work a file from 31,400 instructions to 18,500 (callgrind).
+//     What is left beside cp's own calls: the search's read of each file's DOS attributes (it
+//     passes over hidden files); the two sharing-lock calls of each open (a hold, then a look:
+//     no one call can both claim and test, since opens of the same mode must share while some
+//     pairs of modes exclude each other) and their removal at each close, about 8% of the
+//     engine's time; the date given to the copy; the host's word of each file made and dated in
+//     a watched directory (inotify).
+//   one file of 256 MiB: 1.04-1.15 of cp's speed; 1.06 now.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
