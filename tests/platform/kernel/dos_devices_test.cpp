@@ -87,10 +87,7 @@ TEST_F(DosDevices, EachFileCallFindsTheDeviceAndNoneMakesAHostFile) {
     EXPECT_EQ(DosResultOf(Rename("D:\\SUB\\KEEP.TXT", path)), ERROR_ACCESS_DENIED);
     EXPECT_EQ(DosResultOf(Rename(path, "D:\\SUB\\NEW.TXT")), ERROR_FILE_NOT_FOUND);
     std::array<char, DOS_FIND_BUFFER_SIZE> buffer{};
-    DosRegisters setArea;
-    setArea.ax = 0x1A00;
-    setArea.dsdx = buffer.data();
-    DOS3Call(&setArea);
+    SetTransferArea(buffer.data());
     EXPECT_EQ(DosResultOf(CallDos(0x4E00, path, DOS_ATTR_HIDDEN | DOS_ATTR_SYSTEM)), ERROR_FILE_NOT_FOUND);
     EXPECT_FALSE(kernel::HostPathFromDos(path));
     EXPECT_EQ(DosResultOf(CallDos(0x3B00, (std::string(path) + "\\X").c_str())), ERROR_PATH_NOT_FOUND);
@@ -124,10 +121,7 @@ TEST_F(DosDevices, HostFilesNamedLikeDevicesAreReachedByTheirAliases) {
   EXPECT_FALSE(kernel::DosPathFromHost(OnD("SUB/aux").string()));
 
   std::array<char, DOS_FIND_BUFFER_SIZE> buffer{};
-  DosRegisters setArea;
-  setArea.ax = 0x1A00;
-  setArea.dsdx = buffer.data();
-  DOS3Call(&setArea);
+  SetTransferArea(buffer.data());
   std::set<std::string> found;
   for (DosRegisters r = CallDos(0x4E00, "*.*"); !r.carry; r = CallDos(0x4F00)) found.insert(&buffer[DOS_FIND_NAME]);
   EXPECT_EQ(found, (std::set<std::string>{"CON~1.TXT", "KEEP.TXT", "NUL~1"}));

@@ -18,10 +18,7 @@ class DosFind : public TemporaryDrives {
  protected:
   // The names a search finds, through the given buffer.
   std::set<std::string> FindAll(const char* pattern, WORD attributes, FindBuffer& buffer) {
-    DosRegisters setDta;
-    setDta.ax = 0x1A00;
-    setDta.dsdx = buffer.data();
-    DOS3Call(&setDta);
+    SetTransferArea(buffer.data());
     std::set<std::string> names;
     for (DosRegisters r = CallDos(0x4E00, pattern, attributes); !r.carry; r = CallDos(0x4F00)) {
       names.insert(&buffer[DOS_FIND_NAME]);
@@ -87,25 +84,20 @@ TEST_F(DosFind, ASearchContinuesOnlyThroughItsOwnBuffer) {
   for (const char* name : {"A.TXT", "B.TXT", "C.TXT"}) WriteHostFile(OnD(name));
   FindBuffer first{};
   FindBuffer other{};
-  DosRegisters setDta;
-  setDta.ax = 0x1A00;
-  setDta.dsdx = first.data();
-  DOS3Call(&setDta);
+  SetTransferArea(first.data());
   ASSERT_EQ(DosResultOf(CallDos(0x4E00, "D:\\*.TXT", 0)), 0);
   EXPECT_STREQ(&first[DOS_FIND_NAME], "A.TXT");
 
   DosRegisters getDta = CallDos(0x2F00);
   EXPECT_EQ(getDta.esbx, first.data());
 
-  setDta.dsdx = other.data();
-  DOS3Call(&setDta);
+  SetTransferArea(other.data());
   EXPECT_EQ(DosResultOf(CallDos(0x4F00)), ERROR_NO_MORE_FILES);  // never filled
   other = first;
   other[6] ^= 0x55;  // a damaged search number
   EXPECT_EQ(DosResultOf(CallDos(0x4F00)), ERROR_NO_MORE_FILES);
 
-  setDta.dsdx = first.data();
-  DOS3Call(&setDta);
+  SetTransferArea(first.data());
   EXPECT_EQ(DosResultOf(CallDos(0x4F00)), 0);
   EXPECT_STREQ(&first[DOS_FIND_NAME], "B.TXT");
   EXPECT_EQ(DosResultOf(CallDos(0x4F00)), 0);

@@ -72,10 +72,7 @@ class DosLinks : public TemporaryDrives {
 
   std::set<std::string> Listed(const char* pattern) {
     std::array<char, DOS_FIND_BUFFER_SIZE> buffer{};
-    DosRegisters setArea;
-    setArea.ax = 0x1A00;
-    setArea.dsdx = buffer.data();
-    DOS3Call(&setArea);
+    SetTransferArea(buffer.data());
     std::set<std::string> names;
     for (DosRegisters r = CallDos(0x4E00, pattern, DOS_ATTR_DIRECTORY); !r.carry; r = CallDos(0x4F00)) {
       names.insert(&buffer[DOS_FIND_NAME]);

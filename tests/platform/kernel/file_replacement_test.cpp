@@ -24,10 +24,7 @@ class FileReplacement : public TemporaryDrives {
   // Every name a search of D:\ finds, hidden and system files included.
   std::set<std::string> Listed() {
     std::array<char, DOS_FIND_BUFFER_SIZE> buffer{};
-    DosRegisters setDta;
-    setDta.ax = 0x1A00;
-    setDta.dsdx = buffer.data();
-    DOS3Call(&setDta);
+    SetTransferArea(buffer.data());
     std::set<std::string> names;
     for (DosRegisters r = CallDos(0x4E00, "D:\\*.*", DOS_ATTR_HIDDEN | DOS_ATTR_SYSTEM); !r.carry;
          r = CallDos(0x4F00)) {

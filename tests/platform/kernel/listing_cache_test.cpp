@@ -234,10 +234,7 @@ TEST_P(SearchInAMoment, LetsTheOpenCheckWhatItReached) {
   Win16BeginListingCache();
   Win16BeginListingMoment();
   std::array<char, DOS_FIND_BUFFER_SIZE> found{};
-  DosRegisters setDta;
-  setDta.ax = 0x1A00;
-  setDta.dsdx = found.data();
-  DOS3Call(&setDta);
+  SetTransferArea(found.data());
   ASSERT_EQ(DosResultOf(CallDos(0x4E00, "D:\\APP\\*.*", 0)), 0);
   ASSERT_STREQ(&found[DOS_FIND_NAME], "FIRST.TXT");
   EXPECT_EQ(Read("D:\\APP\\FIRST.TXT"), "first");  // as a copy opens the files found, one by one
