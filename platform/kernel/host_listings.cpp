@@ -69,6 +69,13 @@ ListingCache& Cache() { return Kernel().listingCache.Get<ListingCache>(); }
 
 bool Held(const ListingCache& cache) { return cache.holders > 0 && cache.changes; }
 
+// The moment looks anew at its next path: the drive's folder, the host's changes, the entries.
+void ForgetMomentLook(ListingCache& cache) {
+  cache.momentHeard = false;
+  cache.momentRoots = {};
+  cache.momentEntries.clear();
+}
+
 void DropEverything(ListingCache& cache) {
   cache.listings.clear();
   cache.directories.clear();
@@ -228,9 +235,7 @@ bool RenewMomentIfHostChanged() {
   if (!Held(cache) || cache.momentHolders == 0 || !cache.momentHeard) return false;
   TakeInChanges(cache);
   if (cache.heard == cache.momentHeardAt) return false;
-  cache.momentHeard = false;
-  cache.momentRoots = {};
-  cache.momentEntries.clear();
+  ForgetMomentLook(cache);
   return true;
 }
 
@@ -332,7 +337,5 @@ void Win16BeginListingMoment() { ++kernel::Cache().momentHolders; }
 void Win16EndListingMoment() {
   auto& cache = kernel::Cache();
   if (cache.momentHolders == 0 || --cache.momentHolders > 0) return;
-  cache.momentHeard = false;
-  cache.momentRoots = {};
-  cache.momentEntries.clear();
+  kernel::ForgetMomentLook(cache);
 }

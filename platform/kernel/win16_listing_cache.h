@@ -28,6 +28,8 @@ void Win16EndListingCache();
 // seen by the next path after the moment, as it would be had it come a moment later; but an
 // open or create that fails once the host has changed since the moment's first look is tried
 // again with the moment looking anew, so that no failure comes of what the moment did not see.
+// What a search of the moment saw of an entry spares the open of it that follows its own look;
+// the open checks what it reached.
 // The calls nest as the cache's do; without the cache held a moment changes nothing.
 void Win16BeginListingMoment();
 void Win16EndListingMoment();
