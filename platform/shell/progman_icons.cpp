@@ -77,9 +77,18 @@ HICON ProgmanIcons::Icon(const std::string& dosProgram, int index) {
   return found->second.Icon(index);
 }
 
+HICON ProgmanIcons::ItemIcon(const std::string& command, const std::string& iconFile, int index,
+                             const std::function<HICON()>& find) {
+  const auto key = std::make_tuple(command, iconFile, index);
+  auto found = byItem_.find(key);
+  if (found == byItem_.end()) found = byItem_.emplace(key, find()).first;
+  return found->second;
+}
+
 void ProgmanIcons::Clear() {
   for (auto& [program, icons] : byProgram_) icons.DestroyIcons();
   byProgram_.clear();
+  byItem_.clear();
 }
 
 }  // namespace shell

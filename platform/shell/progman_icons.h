@@ -4,9 +4,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "backend/png_file.h"
@@ -39,11 +41,16 @@ class ProgmanIcons {
   // no such one); 0 when it is none, or fails or takes too long to export, or has no icon
   // that can be shown.
   HICON Icon(const std::string& dosProgram, int index);
+  // The icon an item shows, found by `find` the first time the item (by its command, icon file
+  // and index) is drawn: finding it looks at WIN.INI and the disk, which no repaint should.
+  HICON ItemIcon(const std::string& command, const std::string& iconFile, int index,
+                 const std::function<HICON()>& find);
   // The session ends: the icons made are destroyed, and the next session exports again.
   void Clear();
 
  private:
   std::map<std::string, ProgramIcons> byProgram_;
+  std::map<std::tuple<std::string, std::string, int>, HICON> byItem_;
 };
 
 }  // namespace shell

@@ -82,7 +82,7 @@ bool IsActive(std::size_t group) {
 // The icon the item's icon file names, when that is an installed program of the platform;
 // else the icon of the program it opens: one of the platform's own (the help viewer's for a
 // help file), or an installed program's own. Anything else shows the icon of every program.
-HICON ItemIcon(const ProgmanItem& item) {
+HICON FindItemIcon(const ProgmanItem& item) {
   ProgmanIcons& icons = ProgramManager().icons;
   if (!item.iconFile.empty())
     if (const HICON icon = icons.Icon(item.iconFile, item.iconIndex)) return icon;
@@ -93,6 +93,11 @@ HICON ItemIcon(const ProgmanItem& item) {
     icon = own ? ShellProgramIcon(*own) : icons.Icon(program, item.iconIndex);
   }
   return icon ? icon : LoadIcon(0, IDI_APPLICATION);
+}
+
+HICON ItemIcon(const ProgmanItem& item) {
+  return ProgramManager().icons.ItemIcon(item.command, item.iconFile, item.iconIndex,
+                                         [&] { return FindItemIcon(item); });
 }
 
 void DrawLabelledIcon(HDC dc, const RECT& cell, HICON icon, const std::string& label, bool selected) {
