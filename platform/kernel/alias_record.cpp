@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "kernel/dos_names.h"
+#include "kernel/side_files.h"
 #include "kernel/unique_fd.h"
 #include "kernel/user_folders.h"
 
@@ -61,16 +62,6 @@ std::string Serialized(const std::filesystem::path& directory, const AliasRecord
     text.append(hostName).push_back('\0');
   }
   return text;
-}
-
-bool WriteWhole(int fd, const std::string& text) {
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n <= 0) return false;
-    written += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 bool Replace(const std::filesystem::path& file, const std::filesystem::path& directory, const AliasRecord& record) {

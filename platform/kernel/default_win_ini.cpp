@@ -1,11 +1,13 @@
 #include "kernel/default_win_ini.h"
 
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 #include <string_view>
+
+#include "kernel/side_files.h"
 
 namespace kernel {
 namespace {
@@ -14,15 +16,6 @@ namespace {
 constexpr std::string_view kDefaultWinIni =
     "[extensions]\r\n"
     "hlp=winhelp.exe ^.hlp\r\n";
-
-bool WriteWhole(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(fd, text.data(), text.size());
-    if (written <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return ::fsync(fd) == 0;
-}
 
 // DOS sees a name in any case, so a Win.ini of the user's is the one. A folder that cannot be
 // read is taken as holding one: nothing is written into it.
@@ -36,18 +29,16 @@ bool HoldsWinIni(const std::filesystem::path& folder) {
 }  // namespace
 
 void PlaceDefaultWinIni(const std::filesystem::path& windowsFolder) {
-  // Named as the profile calls name it when they make it (profiles.cpp).
+  // Named as the profile calls name it when they make it (profiles.cpp); that name, there at
+  // nearly every start, spares the look at every name of the folder.
   const std::filesystem::path winIni = windowsFolder / "win.ini";
-  if (HoldsWinIni(windowsFolder)) return;
-  // Written whole under a name of its own, then linked into place: link never replaces a file,
-  // so a WIN.INI that another process made meanwhile stays.
-  std::string temporary = (windowsFolder / "win.ini.XXXXXX").string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return;
-  const bool written = WriteWhole(fd, kDefaultWinIni);
-  ::close(fd);
-  if (written) ::link(temporary.c_str(), winIni.c_str());
-  ::unlink(temporary.c_str());
+  struct stat info;
+  if (::lstat(winIni.c_str(), &info) == 0 || HoldsWinIni(windowsFolder)) return;
+  // Written whole as a side file, which a stop on the way leaves no trace of, then linked into
+  // place: a WIN.INI that another process made meanwhile stays.
+  const auto side = CreateSideFile(windowsFolder, 0666);
+  if (!side || !WriteWhole(side->fd.get(), kDefaultWinIni) || ::fsync(side->fd.get()) != 0) return;
+  LinkSideFileAs(*side, winIni);
 }
 
 }  // namespace kernel

@@ -16,6 +16,8 @@ constexpr int kAttempts = 16;
 
 constexpr const char* kOpenFiles = "/proc/self/fd";
 
+std::string OpenFilePath(int fd) { return std::string(kOpenFiles) + "/" + std::to_string(fd); }
+
 std::filesystem::path SideFilePath(const std::filesystem::path& directory) {
   std::random_device source;
   char name[32];
@@ -27,6 +29,15 @@ std::filesystem::path SideFilePath(const std::filesystem::path& directory) {
 }  // namespace
 
 bool IsSideFileName(std::string_view hostName) { return hostName.starts_with(kPrefix); }
+
+bool WriteWhole(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    if (written <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
 
 SideFileName& SideFileName::operator=(SideFileName&& other) noexcept {
   if (this != &other) {
@@ -63,7 +74,7 @@ std::optional<SideFile> CreateSideFile(const std::filesystem::path& directory, m
 }
 
 std::optional<SideFileName> NameSideFile(int fd, const std::filesystem::path& directory) {
-  const std::string open = std::string(kOpenFiles) + "/" + std::to_string(fd);
+  const std::string open = OpenFilePath(fd);
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     auto path = SideFilePath(directory);
     if (::linkat(AT_FDCWD, open.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
@@ -72,6 +83,11 @@ std::optional<SideFileName> NameSideFile(int fd, const std::filesystem::path& di
     if (errno != EEXIST) return std::nullopt;
   }
   return std::nullopt;
+}
+
+bool LinkSideFileAs(const SideFile& file, const std::filesystem::path& name) {
+  const std::string from = file.name.path().empty() ? OpenFilePath(file.fd.get()) : file.name.path().string();
+  return ::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 }  // namespace kernel

@@ -18,6 +18,9 @@ namespace kernel {
 
 bool IsSideFileName(std::string_view hostName);
 
+// Writes the whole of `text` at the file's position; false when the host stops short.
+bool WriteWhole(int fd, std::string_view text);
+
 // A side file's name, removed with it unless it was given to the file it became.
 class SideFileName {
  public:
@@ -52,5 +55,10 @@ std::optional<SideFile> CreateSideFile(const std::filesystem::path& directory, m
 // Gives the side file open as `fd`, made in `directory` without a name, its name there;
 // nullopt with errno set when the host refuses it.
 std::optional<SideFileName> NameSideFile(int fd, const std::filesystem::path& directory);
+
+// Gives the side file `name` as well, a link that never replaces anything: false, with errno
+// set, when the name is taken or the host refuses it. Its side name, if it has one, still goes
+// with it.
+bool LinkSideFileAs(const SideFile& file, const std::filesystem::path& name);
 
 }  // namespace kernel
