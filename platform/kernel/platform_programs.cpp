@@ -89,6 +89,10 @@ std::string WindowClassOfProgram(const std::filesystem::path& hostFile) {
   return name;
 }
 
+std::string WindowClassOfProgram(const std::filesystem::path& hostFile, const std::string& platformProgram) {
+  return WindowClassOfProgram(platformProgram.empty() ? hostFile : std::filesystem::path(platformProgram));
+}
+
 std::string ProgramFilePath(std::string dosPath) {
   const auto name = dosPath.find_last_of("\\/:");
   if (dosPath.find('.', name == std::string::npos ? 0 : name + 1) == std::string::npos) dosPath += ".EXE";

@@ -27,6 +27,9 @@ bool IsPlatformProgram(const std::filesystem::path& hostFile);
 // group by and desktop entries name: the file's name without its extension, in lower case, so
 // that the program built as `markolet` and installed as MARKOLET.EXE are one program there.
 std::string WindowClassOfProgram(const std::filesystem::path& hostFile);
+// The same for a host file that runs one of the platform's own programs in its place (named by
+// `platformProgram`, empty for none): that program's class, a program of its own to a task bar.
+std::string WindowClassOfProgram(const std::filesystem::path& hostFile, const std::string& platformProgram);
 
 // The DOS path of the program file a path names: ".EXE" added when the name has no extension.
 std::string ProgramFilePath(std::string dosPath);

@@ -81,9 +81,7 @@ std::unique_ptr<Backend> SdlFor(const ProcessOptions& options, const char* progr
   std::vector<ScaleHint> hints = ScaleSettingHints();
   for (ScaleHint& hint : SdlDesktopScaleHints()) hints.push_back(std::move(hint));
   backend->SetScaleFactor(ScaleFactorOf(hints, programName));
-  // The platform's own program run in this one's place is a program of its own to a task bar.
-  backend->SetWindowClass(kernel::WindowClassOfProgram(options.platformProgram.empty() ? programName
-                                                                                     : options.platformProgram));
+  backend->SetWindowClass(kernel::WindowClassOfProgram(programName, options.platformProgram));
   if (options.exitWhenIdle) {
     SdlBackend& sdl = *backend;
     sdl.SetIdleHandler(ExitWhenIdle([&sdl](Event event) { sdl.QueueEvent(std::move(event)); }, programName, {}));

@@ -135,8 +135,7 @@ bool PlaceIcon(const ProgmanItem& item, const HostCommand& command, const Progra
 // The window class the started program's windows carry: the platform's own program's, when the
 // host file runs one.
 std::string WindowClassOf(const HostCommand& command) {
-  return kernel::WindowClassOfProgram(command.platformProgram.empty() ? command.program
-                                                                      : fs::path(command.platformProgram));
+  return kernel::WindowClassOfProgram(command.program, command.platformProgram);
 }
 
 }  // namespace
