@@ -151,7 +151,12 @@ std::optional<SIZE> HeadlessBackend::MinimumSize(HostWindowId id) const {
 
 const host::Surface& HeadlessBackend::Screen() const {
   if (screenStale_) {
-    screen_ = host::Surface(kScreenSize.cx, kScreenSize.cy, kDesktopColor);
+    // The screen's memory is kept from one look to the next; only an enlarged one is made anew.
+    if (screen_.width == kScreenSize.cx && screen_.height == kScreenSize.cy) {
+      std::ranges::fill(screen_.Pixels(), kDesktopColor);
+    } else {
+      screen_ = host::Surface(kScreenSize.cx, kScreenSize.cy, kDesktopColor);
+    }
     for (const HostWindow& window : windows_) Blit(screen_, window.rect.left, window.rect.top, window.pixels);
     if (scale_.factor != 1) screen_ = Enlarged(screen_, scale_.factor);
     screenStale_ = false;

@@ -17,6 +17,7 @@
 #include "backend/sdl_geometry.h"
 #include "backend/sdl_library.h"
 #include "backend/sdl_x11.h"
+#include "rect.h"
 #include "text/conversion.h"
 
 namespace host {
@@ -383,8 +384,9 @@ void SdlBackend::MoveWindow(HostWindowId id, const RECT& screenRect) {
     const RECT former = window->rect;
     window->rect = screenRect;
     window->pixels.Resize(KeptWidth(screenRect), KeptHeight(screenRect));
-    ShowUnder(*window, RECT{std::min(former.left, screenRect.left), std::min(former.top, screenRect.top),
-                            std::max(former.right, screenRect.right), std::max(former.bottom, screenRect.bottom)});
+    RECT both;
+    UnionRect(&both, &former, &screenRect);
+    ShowUnder(*window, both);
     return;
   }
   window->rect = screenRect;
