@@ -64,21 +64,6 @@ class DirectoryList : public TemporaryDrives {
     return text;
   }
 
-  static std::string CurrentDosDirectory() {
-    char buffer[144] = {};
-    DosRegisters registers;
-    registers.setAh(DOS_GET_DRIVE);
-    DOS3Call(&registers);
-    buffer[0] = static_cast<char>('A' + registers.al());
-    buffer[1] = ':';
-    buffer[2] = '\\';
-    registers = DosRegisters{};
-    registers.setAh(DOS_GET_CURRENT_DIR);
-    registers.dssi = buffer + 3;
-    DOS3Call(&registers);
-    return buffer;
-  }
-
  private:
   std::unique_ptr<ControlTestProgram> program_;
   HWND list_ = 0;

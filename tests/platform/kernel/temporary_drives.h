@@ -14,6 +14,14 @@
 #include "kernel/drives.h"
 
 class TemporaryDrives : public ::testing::Test {
+ public:
+  // The task's current drive and directory, as "D:\\DIR".
+  static std::string CurrentDosDirectory() {
+    const kernel::DosTask& task = kernel::Task();
+    return std::string(1, static_cast<char>('A' + task.currentDrive)) + ":\\" +
+           task.directories[static_cast<std::size_t>(task.currentDrive)];
+  }
+
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/win16-kernel-XXXXXX";

@@ -19,16 +19,10 @@ struct Started {
 };
 Started started;
 
-std::string CurrentDirectory() {
-  const kernel::DosTask& task = kernel::Task();
-  return std::string(1, static_cast<char>('A' + task.currentDrive)) + ":\\" +
-         task.directories[static_cast<std::size_t>(task.currentDrive)];
-}
-
 UINT Recorder(LPCSTR arguments, UINT show) {
   started.arguments = arguments;
   started.show = show;
-  started.directory = CurrentDirectory();
+  started.directory = TemporaryDrives::CurrentDosDirectory();
   ++started.times;
   return 40;
 }
@@ -105,7 +99,7 @@ TEST_F(Associations, ShellExecuteOpensADocumentWithItsProgramAndStartsAProgramAs
       {nullptr, "", nullptr, nullptr, SE_ERR_FNF, nullptr, nullptr},
       {nullptr, "recorder", nullptr, "C:\\NOWHERE", SE_ERR_PNF, nullptr, nullptr},
   };
-  const std::string before = CurrentDirectory();
+  const std::string before = CurrentDosDirectory();
   for (const Case& c : cases) {
     started = Started{};
     EXPECT_EQ(static_cast<UINT>(ShellExecute(0, c.operation, c.file, c.parameters, c.directory, SW_SHOWMINIMIZED)),
@@ -117,7 +111,7 @@ TEST_F(Associations, ShellExecuteOpensADocumentWithItsProgramAndStartsAProgramAs
     EXPECT_EQ(started.show, static_cast<UINT>(SW_SHOWMINIMIZED)) << c.file;
     // A program starts in the directory given, and the caller's stays as it was.
     EXPECT_EQ(started.directory, c.startedIn ? c.startedIn : before) << c.file;
-    EXPECT_EQ(CurrentDirectory(), before) << c.file;
+    EXPECT_EQ(CurrentDosDirectory(), before) << c.file;
   }
 }
 
