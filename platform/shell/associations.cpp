@@ -72,12 +72,10 @@ DocumentOpening OpenDocument(const std::string& document) {
   return command ? DocumentOpening{std::move(*command), 0} : DocumentOpening{{}, kNoAssociation};
 }
 
-std::optional<std::string> OpeningCommandLine(std::string_view commandLine) {
+DocumentOpening OpeningCommandLine(std::string_view commandLine) {
   const std::string document = kernel::SplitCommandLine(commandLine).program;
-  if (NamesProgram(document)) return std::string(commandLine);
-  DocumentOpening opening = OpenDocument(document);
-  if (opening.error != 0) return std::nullopt;
-  return std::move(opening.commandLine);
+  if (NamesProgram(document)) return {std::string(commandLine)};
+  return OpenDocument(document);
 }
 
 }  // namespace shell

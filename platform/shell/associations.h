@@ -33,8 +33,7 @@ DocumentOpening OpenDocument(const std::string& document);
 
 // What a command line opens, as Program Manager opens its items: the command line itself when
 // its first word names a program, the associated command line of the document it names
-// otherwise (the rest of it unused). None for a document that is not there or has no
-// association.
-std::optional<std::string> OpeningCommandLine(std::string_view commandLine);
+// otherwise (the rest of it unused); or, as OpenDocument says, why there is none.
+DocumentOpening OpeningCommandLine(std::string_view commandLine);
 
 }  // namespace shell

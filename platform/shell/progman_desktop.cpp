@@ -167,9 +167,9 @@ std::optional<fs::path> GroupPlatformCarrier(const ProgmanGroup& group) {
 }
 
 std::optional<HostCommand> ItemHostCommand(const ProgmanItem& item, const std::optional<fs::path>& carrier) {
-  const auto opening = OpeningCommandLine(item.command);
-  if (!opening) return std::nullopt;
-  kernel::CommandLineParts parts = kernel::SplitCommandLine(*opening);
+  const DocumentOpening opening = OpeningCommandLine(item.command);
+  if (opening.error != 0) return std::nullopt;
+  kernel::CommandLineParts parts = kernel::SplitCommandLine(opening.commandLine);
   if (auto own = kernel::BuiltinProgramName(parts.program)) {
     if (!carrier) return std::nullopt;
     return HostCommand{*carrier, std::move(*own), std::move(parts.arguments)};

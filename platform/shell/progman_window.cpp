@@ -87,8 +87,8 @@ HICON FindItemIcon(const ProgmanItem& item) {
   if (!item.iconFile.empty())
     if (const HICON icon = icons.Icon(item.iconFile, item.iconIndex)) return icon;
   HICON icon = 0;
-  if (const auto opening = OpeningCommandLine(item.command)) {
-    const std::string program = kernel::SplitCommandLine(*opening).program;
+  if (const DocumentOpening opening = OpeningCommandLine(item.command); opening.error == 0) {
+    const std::string program = kernel::SplitCommandLine(opening.commandLine).program;
     const auto own = kernel::BuiltinProgramName(program);
     icon = own ? ShellProgramIcon(*own) : icons.Icon(program, item.iconIndex);
   }

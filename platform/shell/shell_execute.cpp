@@ -89,14 +89,9 @@ HINSTANCE ShellExecute(HWND, LPCSTR operation, LPCSTR file, LPCSTR parameters, L
   if (file == nullptr || *file == '\0') return Result(SE_ERR_FNF);
   const DefaultDirectory inDirectory(directory);
   if (!inDirectory.Found()) return Result(SE_ERR_PNF);
-  std::string command;
-  if (shell::NamesProgram(file)) {
-    command = file;
-    if (parameters != nullptr && *parameters != '\0') command += std::string(" ") + parameters;
-  } else {
-    const shell::DocumentOpening opening = shell::OpenDocument(file);
-    if (opening.error != 0) return Result(opening.error);
-    command = opening.commandLine;
-  }
-  return Result(WinExec(command.c_str(), static_cast<UINT>(show)));
+  std::string command = file;
+  if (parameters != nullptr && *parameters != '\0') command += std::string(" ") + parameters;
+  const shell::DocumentOpening opening = shell::OpeningCommandLine(command);
+  if (opening.error != 0) return Result(opening.error);
+  return Result(WinExec(opening.commandLine.c_str(), static_cast<UINT>(show)));
 }
