@@ -27,20 +27,6 @@ DWORD RecordError(const OPENFILENAME* ofn) {
   return 0;
 }
 
-// The task's drive and directories as the dialog found them.
-class KeptPlace {
- public:
-  KeptPlace() : drive_(kernel::Task().currentDrive), directories_(kernel::Task().directories) {}
-  void PutBack() const {
-    kernel::Task().currentDrive = drive_;
-    kernel::Task().directories = directories_;
-  }
-
- private:
-  int drive_;
-  decltype(kernel::DosTask::directories) directories_;
-};
-
 BOOL WriteBack(const FileDialog& dialog, OPENFILENAME& ofn) {
   const std::string& path = dialog.Chosen();
   const std::size_t needed = path.size() + 1;
@@ -75,7 +61,7 @@ BOOL RunFileDialog(DialogKind kind, OPENFILENAME* ofn) {
     SetExtendedError(error);
     return FALSE;
   }
-  const KeptPlace place;
+  const kernel::KeptCurrentPlace place;  // as the dialog found them
   FileDialog dialog(kind, *ofn);
   const int result = dialog.Run();
   if (ofn->Flags & OFN_NOCHANGEDIR) place.PutBack();

@@ -28,6 +28,20 @@ struct DosTask {
 
 // Made on first use, its current drive and directory from the host's current directory.
 DosTask& Task();
+
+// The task's current drive and directories as they were when it was made, to be put back.
+class KeptCurrentPlace {
+ public:
+  KeptCurrentPlace() : drive_(Task().currentDrive), directories_(Task().directories) {}
+  void PutBack() const {
+    Task().currentDrive = drive_;
+    Task().directories = directories_;
+  }
+
+ private:
+  int drive_;
+  decltype(DosTask::directories) directories_;
+};
 // The current drive and directories afresh from the host's current directory.
 void RestartTaskDirectories();
 // The drive table rebuilt from the defaults, the settings file and the environment as they are

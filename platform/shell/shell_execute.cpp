@@ -28,8 +28,7 @@ class DefaultDirectory {
  public:
   // Nothing is moved for no directory (null or empty). `Found` is false for one that is no
   // directory.
-  explicit DefaultDirectory(LPCSTR directory)
-      : drive_(kernel::Task().currentDrive), directories_(kernel::Task().directories) {
+  explicit DefaultDirectory(LPCSTR directory) {
     if (directory == nullptr || *directory == '\0') return;
     const auto target = kernel::ResolveDosPath(directory);
     struct stat info {};
@@ -43,9 +42,7 @@ class DefaultDirectory {
     moved_ = true;
   }
   ~DefaultDirectory() {
-    if (!moved_) return;
-    kernel::Task().currentDrive = drive_;
-    kernel::Task().directories = directories_;
+    if (moved_) kept_.PutBack();
   }
   DefaultDirectory(const DefaultDirectory&) = delete;
   DefaultDirectory& operator=(const DefaultDirectory&) = delete;
@@ -53,8 +50,7 @@ class DefaultDirectory {
   bool Found() const { return found_; }
 
  private:
-  int drive_;
-  decltype(kernel::DosTask::directories) directories_;
+  kernel::KeptCurrentPlace kept_;
   bool found_ = true;
   bool moved_ = false;
 };
