@@ -43,16 +43,14 @@ Surface& Surface::operator=(Surface&& other) noexcept {
   return *this;
 }
 
-Surface::~Surface() {
-  if (lender_ != nullptr) lender_->Returned(*this);
+Surface::~Surface() { EndLoan(); }
+
+void Surface::EndLoan() {
+  if (PixelLender* lender = std::exchange(lender_, nullptr)) lender->Returned(*this);
 }
 
 void Surface::Own(PixelMemory pixels) {
-  if (lender_ != nullptr) {
-    PixelLender* lender = lender_;
-    lender_ = nullptr;
-    lender->Returned(*this);
-  }
+  EndLoan();
   own_ = std::move(pixels);
   data_ = own_.Data();
 }
@@ -73,7 +71,7 @@ void Surface::Resize(int newWidth, int newHeight, Pixel fill) {
 }
 
 void Surface::Borrow(Pixel* memory, PixelLender& lender) {
-  if (lender_ != nullptr) lender_->Returned(*this);
+  EndLoan();
   own_ = PixelMemory();
   data_ = memory;
   lender_ = &lender;

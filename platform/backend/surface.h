@@ -81,6 +81,8 @@ class Surface {
   std::size_t Count() const { return static_cast<std::size_t>(width) * height; }
   // Owns `pixels` (as many as the size says) from now on, a loan ended.
   void Own(PixelMemory pixels);
+  // Ends a loan from this side: the lender hears of it once the surface no longer counts it.
+  void EndLoan();
 
   PixelMemory own_;
   Pixel* data_ = nullptr;  // own_'s, or the lender's
