@@ -134,6 +134,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(std::string& error) {
   }
   std::unique_ptr<SdlBackend> backend(new SdlBackend());
   backend->startTicks_ = SDL_GetTicks();
+  backend->framesLiveUntilReplaced_ = driver == "x11" || driver == "offscreen";
   SDL_StartTextInput();
   return backend;
 }
@@ -204,24 +205,15 @@ SDL_Surface* SdlBackend::Frame(ShownWindow& host) {
   return SDL_GetWindowSurface(host.host.get());
 }
 
-namespace {
-
-// The drivers whose window surfaces live until SDL is asked for a new one or the window goes
-// (the desktop's, and the one tests draw in memory with), so that a surface lent stays whole.
-bool FramesLiveUntilReplaced() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return driver == "x11" || driver == "offscreen";
-}
-
-}  // namespace
-
 void SdlBackend::Lend(ShownWindow& host, host::Surface& surface, bool keepPixels) {
   if (host.lentTo == &surface) return;
   Reclaim(host);
+  // Scaled pixels and a driver whose surfaces may go at any time are never lent.
+  if (scale_.factor != 1 || !framesLiveUntilReplaced_) return;
   SDL_Surface* frame = Frame(host);
-  if (frame == nullptr || scale_.factor != 1 || frame->format->format != SDL_PIXELFORMAT_RGB888 ||
-      SDL_MUSTLOCK(frame) || frame->w != surface.width || frame->h != surface.height ||
-      frame->pitch != frame->w * static_cast<int>(sizeof(host::Pixel)) || !FramesLiveUntilReplaced()) {
+  if (frame == nullptr || frame->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(frame) ||
+      frame->w != surface.width || frame->h != surface.height ||
+      frame->pitch != frame->w * static_cast<int>(sizeof(host::Pixel))) {
     return;
   }
   if (keepPixels) CopyToHost(frame, surface, RECT{0, 0, surface.width, surface.height}, 0, 0);

@@ -121,6 +121,9 @@ class SdlBackend final : public Backend, public PixelLender {
   void AddText(const char* utf8);
 
   HostScale scale_;
+  // The driver's window surfaces live until SDL is asked for a new one or the window goes (the
+  // desktop's, and the one tests draw in memory with), so that a surface lent stays whole.
+  bool framesLiveUntilReplaced_ = false;
   std::vector<ShownWindow> windows_;  // bottom to top
   std::map<HostWindowId, SIZE> minimumSizes_;
   std::deque<Event> pending_;
