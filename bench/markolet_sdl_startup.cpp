@@ -1,13 +1,21 @@
 // The grade book's start on a desktop: from starting the program with the sample class to its
 // first painted frame, on the SDL backend, on a virtual X display of each screen size, and the
-// peak resident memory of the process. The program runs with --exit-when-idle, which begins to
-// end it the first time it waits for input, so after its first frame is presented; the timing
-// ends at the X server's event for the first of its windows to close (no polling, no sleeping),
-// and the peak memory is the kernel's account of the ended process. The counters give the
-// median of the runs beside the budgets: 20 ms at any screen size; 20 MiB at 1920 x 1080, and on
-// a larger screen 20 MiB and one copy of the window's pixels (the window is 3/4 of the screen
-// each way).
+// peak resident memory of the process. A connection of the bench's own watches the screen's
+// top-level windows: each is given a damage report as it is made, and the first report of any
+// of them (the program drawing into one, which SDL leaves without a background the server
+// would paint) ends the timing: no polling, no sleeping. The program runs with
+// --exit-when-idle, which ends it the first time it waits for input; the peak memory is the
+// kernel's account of the ended process. The counters give the median of the runs beside the
+// budgets: 20 ms at any screen size; 20 MiB at 1920 x 1080, and on a larger screen 20 MiB and one
+// copy of the window's pixels (the window is 3/4 of the screen each way). Beside them,
+// sdl_alone_ms is the same measure for a program that only opens SDL and presents one frame of a
+// window of the same size: what SDL and the display cost before the platform does anything.
 //
+// The figures below, up to the line that says otherwise, were taken with an earlier measure,
+// which ended at the first top-level window of the screen to be unmapped or destroyed. Since the
+// start asks SDL for a hidden window to read the desktop's dots per inch from, that window was the
+// first, destroyed before the program's own is even made: those times are of SDL's start, not of
+// a frame (the memory figures stand).
 // Measured side by side on one machine (15 starts each, medians of two calls; the machine shared
 // with other work, which moves the times by tens of per cent):
 //   before (three copies of the window's pixels, every font file of a family inflated, cairo,
@@ -33,7 +41,16 @@
 //     3840 x 2160: 46.8 (46.8-46.9) -> 29.0 (29.0-29.1) MiB, 16.5 (15.6-20.3) -> 16.9 (11.9-20.3) ms.
 //     Both memory budgets are met (20 MiB; 37.8 MiB at 4K); the times do not move beyond the
 //     noise of a machine loaded about 12 processes deep.
+// Measured to the first painted frame, three alternating calls of each build, medians (ranges):
+//   as the measure changed, the frame presented when the program first waits for input, which
+//   is after the About box it opens at once has been made and painted:
+//     1024 x 768: 36.3 (35.3-39.1) ms; 1920 x 1080: 47.4 (46.9-48.1) ms; 3840 x 2160: 88.2 (86.6-89.7) ms
+//   a window's first UpdateWindow presents at once (the grade book's, before the About box):
+//     1024 x 768: 29.0 (27.8-30.3) ms; 1920 x 1080: 36.7 (35.1-38.3) ms; 3840 x 2160: 65.0 (64.2-65.7) ms
+//   SDL alone in the same calls: 17.6 / 24.4 / 58.0 ms, over the 20 ms budget at the larger
+//   screens before the platform does anything.
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -118,41 +135,74 @@ struct DisplayCloser {
   void operator()(Display* display) const { XCloseDisplay(display); }
 };
 
+// A connection of the bench's own that hears every top-level window of the screen being made
+// and then every first drawing into each.
+class FrameWatcher {
+ public:
+  explicit FrameWatcher(const std::string& display)
+      : display_(display.empty() ? nullptr : XOpenDisplay(display.c_str())) {
+    int errorBase = 0;
+    if (!display_ || !XDamageQueryExtension(display_.get(), &damageEventBase_, &errorBase)) {
+      display_.reset();
+      return;
+    }
+    XSelectInput(display_.get(), DefaultRootWindow(display_.get()), SubstructureNotifyMask);
+  }
+  bool Ready() const { return display_ != nullptr; }
+  int Connection() const { return ConnectionNumber(display_.get()); }
+  // What earlier starts left is not this start's.
+  void Forget() { XSync(display_.get(), True); }
+  // Takes what has arrived; true once something was drawn into a top-level window.
+  bool SawFirstFrame() {
+    while (XPending(display_.get()) > 0) {
+      XEvent event;
+      XNextEvent(display_.get(), &event);
+      if (event.type == CreateNotify) {
+        // The report starts empty: the window's first drawing makes it non-empty, and reports.
+        XDamageCreate(display_.get(), event.xcreatewindow.window, XDamageReportNonEmpty);
+        XFlush(display_.get());
+      } else if (event.type == damageEventBase_ + XDamageNotify) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  std::unique_ptr<Display, DisplayCloser> display_;
+  int damageEventBase_ = 0;
+};
+
 struct Run {
   double firstFrameMs = 0;
   double peakMiB = 0;
 };
 
-// One start of the grade book on `display`, watched through `watcher`, a connection of our own
-// that hears every top-level window of the screen being mapped, unmapped or destroyed.
-std::optional<Run> StartOnce(const std::string& display, Display* watcher, const fs::path& home) {
-  XSync(watcher, True);  // what earlier starts left is not this start's
-  const std::string sample = (home / "ALGEBRA.MKL").string();
+// One start of `command` on `display`, watched through `watcher`.
+std::optional<Run> StartOnce(const std::vector<std::string>& command, const std::string& display,
+                             FrameWatcher& watcher, const fs::path& home) {
+  watcher.Forget();
   const auto start = Clock::now();
-  const pid_t program = Spawn({MARKOLET_PROGRAM, "--exit-when-idle", sample},
-                              {"DISPLAY=" + display, "HOME=" + home.string(), "XDG_DATA_HOME=" + (home / "data").string(),
-                               "XDG_CONFIG_HOME=" + (home / "config").string(),
-                               "XDG_CACHE_HOME=" + (home / "cache").string(), "PATH=/usr/bin:/bin"});
+  const pid_t program = Spawn(command, {"DISPLAY=" + display, "HOME=" + home.string(),
+                                        "XDG_DATA_HOME=" + (home / "data").string(),
+                                        "XDG_CONFIG_HOME=" + (home / "config").string(),
+                                        "XDG_CACHE_HOME=" + (home / "cache").string(), "PATH=/usr/bin:/bin"});
   if (program < 0) return std::nullopt;
   const int exited = static_cast<int>(syscall(SYS_pidfd_open, program, 0));
-  std::optional<Clock::time_point> firstClose;
+  std::optional<Clock::time_point> firstFrame;
   bool ended = false;
-  while (!firstClose && !ended) {
-    pollfd watched[] = {{ConnectionNumber(watcher), POLLIN, 0}, {exited, POLLIN, 0}};
+  while (!firstFrame && !ended) {
+    pollfd watched[] = {{watcher.Connection(), POLLIN, 0}, {exited, POLLIN, 0}};
     poll(watched, exited >= 0 ? 2 : 1, -1);
-    while (XPending(watcher) > 0 && !firstClose) {
-      XEvent event;
-      XNextEvent(watcher, &event);
-      if (event.type == UnmapNotify || event.type == DestroyNotify) firstClose = Clock::now();
-    }
+    if (watcher.SawFirstFrame()) firstFrame = Clock::now();
     ended = (watched[1].revents & POLLIN) != 0;
   }
   rusage usage{};
   int status = 0;
   wait4(program, &status, 0, &usage);
   if (exited >= 0) close(exited);
-  if (!firstClose) return std::nullopt;
-  return Run{std::chrono::duration<double, std::milli>(*firstClose - start).count(), usage.ru_maxrss / 1024.0};
+  if (!firstFrame) return std::nullopt;
+  return Run{std::chrono::duration<double, std::milli>(*firstFrame - start).count(), usage.ru_maxrss / 1024.0};
 }
 
 double Median(std::vector<double> values) {
@@ -168,25 +218,29 @@ void BM_StartToFirstFrameOnSdl(benchmark::State& state) {
   fs::create_directories(home);
   fs::copy_file(fs::path(WIN16_SOURCE_DIR) / "samples" / "algebra.mkl", home / "ALGEBRA.MKL",
                 fs::copy_options::overwrite_existing);
-  std::unique_ptr<Display, DisplayCloser> watcher(display.Name().empty() ? nullptr : XOpenDisplay(display.Name().c_str()));
-  if (!watcher) {
-    state.SkipWithError("no virtual display");
-  } else {
-    XSelectInput(watcher.get(), DefaultRootWindow(watcher.get()), SubstructureNotifyMask);
+  const std::vector<std::string> markolet{MARKOLET_PROGRAM, "--exit-when-idle", (home / "ALGEBRA.MKL").string()};
+  const std::vector<std::string> sdlAlone{SDL_ALONE_PROGRAM};
+  FrameWatcher watcher(display.Name());
+  if (!watcher.Ready()) {
+    state.SkipWithError("no virtual display with the damage extension");
+  } else if (!StartOnce(markolet, display.Name(), watcher, home)) {
     // The first start makes the user's folders and caches, as on a desktop used before.
-    if (!StartOnce(display.Name(), watcher.get(), home)) state.SkipWithError("the program showed no window");
+    state.SkipWithError("the program painted no window");
   }
   std::vector<double> times;
   std::vector<double> peaks;
+  std::vector<double> aloneTimes;
   for (auto _ : state) {
-    const auto run = StartOnce(display.Name(), watcher.get(), home);
-    if (!run) {
-      state.SkipWithError("the program showed no window");
+    const auto run = StartOnce(markolet, display.Name(), watcher, home);
+    const auto alone = StartOnce(sdlAlone, display.Name(), watcher, home);
+    if (!run || !alone) {
+      state.SkipWithError(run ? "SDL alone painted no window" : "the program painted no window");
       break;
     }
     state.SetIterationTime(run->firstFrameMs / 1000);
     times.push_back(run->firstFrameMs);
     peaks.push_back(run->peakMiB);
+    aloneTimes.push_back(alone->firstFrameMs);
   }
   fs::remove_all(home);
   if (times.empty()) return;
@@ -195,6 +249,7 @@ void BM_StartToFirstFrameOnSdl(benchmark::State& state) {
   const double windowMiB = (width * 3 / 4) * double(height * 3 / 4) * 4 / (1 << 20);
   state.counters["median_ms"] = Median(times);
   state.counters["budget_ms"] = kBudgetMs;
+  state.counters["sdl_alone_ms"] = Median(aloneTimes);
   state.counters["peak_MiB"] = Median(peaks);
   state.counters["budget_MiB"] = kBudgetMiB + (larger ? windowMiB : 0);
 }

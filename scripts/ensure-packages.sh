@@ -3,7 +3,7 @@
 
 PROJECT_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libx11-dev libfreetype-dev libpng-dev libcmark-dev zlib1g-dev
+  libsdl2-dev libx11-dev libxdamage-dev libfreetype-dev libpng-dev libcmark-dev zlib1g-dev
   libcairo2-dev libcups2-dev cups cups-client poppler-utils
   xfonts-100dpi xfonts-75dpi fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -5,6 +5,7 @@
 #include "user/caret.h"
 #include "user/device_contexts.h"
 #include "user/geometry.h"
+#include "user/presenter.h"
 #include "user/window.h"
 
 namespace user {
@@ -195,6 +196,7 @@ void UpdateWindow(HWND window) {
   std::vector<HWND> order;
   CollectInPaintOrder(*found, order);
   for (HWND handle : order) PaintNow(handle);
+  if (const Window* topLevel = TopLevelOf(window)) PresentIfFirstFrame(topLevel->handle);
 }
 
 BOOL RedrawWindow(HWND window, const RECT* rect, HRGN region, UINT flags) {

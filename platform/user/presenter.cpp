@@ -1,6 +1,7 @@
 #include "user/presenter.h"
 
 #include <map>
+#include <set>
 
 #include "user/geometry.h"
 #include "user/user_backend.h"
@@ -10,29 +11,50 @@
 namespace user {
 namespace {
 
-using DirtyAreas = std::map<HWND, gdi::Region>;
+struct Presenter {
+  std::map<HWND, gdi::Region> dirty;
+  std::set<HWND> awaitingFirstFrame;
+};
 
-DirtyAreas& Dirty() { return User().presenter.Get<DirtyAreas>(); }
+Presenter& State() { return User().presenter.Get<Presenter>(); }
+
+void Present(HWND handle, const gdi::Region& area) {
+  State().awaitingFirstFrame.erase(handle);
+  const Window* window = Find(handle);
+  if (window == nullptr || window->surface == nullptr || !window->Visible()) return;
+  Backend().Present(static_cast<host::HostWindowId>(handle), *window->surface, area.Bounds());
+}
 
 }  // namespace
 
 void MarkDirty(HWND topLevel, const gdi::Region& surfaceArea) {
   if (surfaceArea.IsEmpty()) return;
-  Dirty()[topLevel].Add(surfaceArea.Bounds());
+  State().dirty[topLevel].Add(surfaceArea.Bounds());
 }
 
 void MarkDirty(HWND topLevel, const RECT& surfaceRect) { MarkDirty(topLevel, gdi::Region(surfaceRect)); }
 
 void PresentPending() {
-  auto pending = std::move(Dirty());
-  Dirty().clear();
-  for (const auto& [handle, area] : pending) {
-    const Window* window = Find(handle);
-    if (window == nullptr || window->surface == nullptr || !window->Visible()) continue;
-    Backend().Present(static_cast<host::HostWindowId>(handle), *window->surface, area.Bounds());
-  }
+  auto pending = std::move(State().dirty);
+  State().dirty.clear();
+  for (const auto& [handle, area] : pending) Present(handle, area);
 }
 
-void ForgetDirty(HWND topLevel) { Dirty().erase(topLevel); }
+void ForgetDirty(HWND topLevel) {
+  State().dirty.erase(topLevel);
+  State().awaitingFirstFrame.erase(topLevel);
+}
+
+void AwaitFirstFrame(HWND topLevel) { State().awaitingFirstFrame.insert(topLevel); }
+
+void PresentIfFirstFrame(HWND topLevel) {
+  Presenter& state = State();
+  if (!state.awaitingFirstFrame.contains(topLevel)) return;
+  const auto painted = state.dirty.find(topLevel);
+  if (painted == state.dirty.end()) return;
+  const gdi::Region area = std::move(painted->second);
+  state.dirty.erase(painted);
+  Present(topLevel, area);
+}
 
 }  // namespace user

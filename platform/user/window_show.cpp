@@ -62,6 +62,7 @@ void ShowWithoutMessage(HWND handle) {
     if (const auto icon = resources::HostIconOf(window->windowClass ? window->windowClass->icon : 0)) {
       Backend().SetIcon(id, *icon);
     }
+    AwaitFirstFrame(handle);
   }
   InvalidateEntireWindow(*window);
 }

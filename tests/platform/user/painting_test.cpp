@@ -160,5 +160,41 @@ TEST_F(PaintingTest, HiddenWindowsCollectNoUpdateAndPaintWholeWhenShown) {
   EXPECT_TRUE(EqualRect(&update, &whole));
 }
 
+class FirstFrameTest : public UserTest {
+ protected:
+  HBRUSH ClassBackground() const override { return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)); }
+
+  void Fill(HWND window, int stockBrush) {
+    HDC dc = GetDC(window);
+    const RECT whole{0, 0, 40, 30};
+    FillRect(dc, &whole, static_cast<HBRUSH>(GetStockObject(stockBrush)));
+    ReleaseDC(window, dc);
+  }
+  host::Pixel OnScreen() { return Backend().Screen().At(5, 5); }
+};
+
+// A window just shown has nothing on the screen: what its first UpdateWindow paints is seen at
+// once, before the program goes on. Later paints wait for the queue to empty, as one present.
+TEST_F(FirstFrameTest, FirstUpdateOfAShownWindowPresentsAtOnceAndLaterOnesWaitForTheQueue) {
+  const HWND main = Make("main", WS_POPUP, {0, 0, 40, 30});
+  ShowWindow(main, SW_SHOW);
+  ASSERT_NE(OnScreen(), 0x000000u);
+  UpdateWindow(main);
+  EXPECT_EQ(OnScreen(), 0x000000u);  // erased with the class brush and presented
+
+  Fill(main, WHITE_BRUSH);
+  InvalidateRect(main, nullptr, FALSE);
+  UpdateWindow(main);
+  EXPECT_EQ(OnScreen(), 0x000000u);
+  Log().Pump();
+  EXPECT_EQ(OnScreen(), 0xFFFFFFu);
+
+  // Shown again after hiding, it has a first frame again.
+  ShowWindow(main, SW_HIDE);
+  ShowWindow(main, SW_SHOW);
+  UpdateWindow(main);
+  EXPECT_EQ(OnScreen(), 0x000000u);
+}
+
 }  // namespace
 }  // namespace user_test
