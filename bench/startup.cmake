@@ -1,6 +1,11 @@
 # The grade book's start on the SDL backend, on virtual X displays: the program itself is run,
-# beside a program that only opens SDL and presents one frame.
-pkg_check_modules(XDAMAGE REQUIRED IMPORTED_TARGET xdamage)
+# beside a program that only opens SDL and presents one frame. The frames are seen through the
+# X damage extension's library, which a build without it goes without, and without this bench.
+pkg_check_modules(XDAMAGE IMPORTED_TARGET xdamage)
+if(NOT XDAMAGE_FOUND)
+  message(STATUS "libXdamage not found: the start-up bench is not built")
+  return()
+endif()
 add_executable(sdl_alone_first_frame ${CMAKE_CURRENT_SOURCE_DIR}/sdl_alone_first_frame.cpp)
 target_link_libraries(sdl_alone_first_frame PRIVATE PkgConfig::SDL2)
 add_executable(markolet_sdl_startup_bench ${CMAKE_CURRENT_SOURCE_DIR}/markolet_sdl_startup.cpp)
