@@ -92,20 +92,25 @@ void Surface::MovePixels(std::span<const RECT> destination, int dx, int dy) {
   const RECT source = rects::Intersection(rects::Offset(bounds, -dx, -dy), surface);
   if (rects::IsEmpty(source)) return;
   // Rows are visited away from the direction of the move, so a row is read before anything is
-  // written over it; one row's sources are taken first, since a move along the row overlaps.
+  // written over it and each part moves straight from its source row. A move along the row
+  // reads the row it writes: its sources are taken first, since one part may cover another's.
   const RECT reach = rects::Intersection(rects::Offset(source, dx, dy), surface);
   const int rowLength = source.right - source.left;
-  std::vector<Pixel> row(static_cast<std::size_t>(rowLength));
+  std::vector<Pixel> alongRow(dy == 0 ? static_cast<std::size_t>(rowLength) : 0);
   const int first = dy > 0 ? reach.bottom - 1 : reach.top;
   const int step = dy > 0 ? -1 : 1;
   for (int y = first; y >= reach.top && y < reach.bottom; y += step) {
-    std::copy_n(&At(source.left, y - dy), rowLength, row.begin());
+    const Pixel* from = &At(source.left, y - dy);
+    if (dy == 0) {
+      std::copy_n(from, rowLength, alongRow.begin());
+      from = alongRow.data();
+    }
     for (const RECT& part : destination) {
       if (y < part.top || y >= part.bottom) continue;
       const int left = std::max(part.left, reach.left);
       const int right = std::min(part.right, reach.right);
       if (left >= right) continue;
-      std::copy_n(row.begin() + (left - dx - source.left), right - left, &At(left, y));
+      std::copy_n(from + (left - dx - source.left), right - left, &At(left, y));
     }
   }
 }

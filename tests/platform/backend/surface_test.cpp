@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Two parts of a clipped window, one reading where the other writes.
                     Move{"TwoPartsDown", {{0, 5, 20, 30}, {20, 10, 40, 30}}, 0, 4},
                     Move{"TwoPartsAlongTheRow", {{0, 0, 10, 30}, {10, 0, 25, 30}}, 6, 0},
+                    Move{"TwoPartsDiagonal", {{0, 0, 10, 30}, {10, 0, 25, 30}}, 6, -2},
                     Move{"SourceOffTheSurface", {{0, 0, 40, 30}}, -10, 12}),
     [](const auto& info) { return std::string(info.param.name); });
 
