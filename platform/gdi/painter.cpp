@@ -10,7 +10,9 @@ void Painter::Target(Surface* surface, Region clip, POINT origin) {
   saved_.clear();
 }
 
-void Painter::IntersectClip(const RECT& rect) { state_.clip = state_.clip.Intersected(Region(ToSurface(rect))); }
+void Painter::IntersectClip(const RECT& rect) {
+  state_ = State{state_.clip.Intersected(Region(ToSurface(rect))), state_.origin};
+}
 
 void Painter::Save() { saved_.push_back(state_); }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "gdi/pixels.h"
@@ -75,10 +76,17 @@ class Painter {
   void DrawMask(int x, int y, std::span<const MaskRun> runs, RECT bounds, Pixel color);
 
   // Calls `paint(RECT)` for each part of `surfaceRect` that is inside the clip and the surface.
+  // Most of what a paint draws misses a small update region: it is turned away by the clip's
+  // bounds, and the clip's bands are walked only down to the rectangle's bottom.
   template <class Paint>
   void ForEachVisiblePart(const RECT& surfaceRect, Paint&& paint) const {
     if (!surface_) return;
+    const RECT& bounds = state_.clipBounds;
+    if (surfaceRect.left >= bounds.right || surfaceRect.right <= bounds.left || surfaceRect.top >= bounds.bottom ||
+        surfaceRect.bottom <= bounds.top)
+      return;
     for (const RECT& clip : state_.clip.Rects()) {
+      if (clip.top >= surfaceRect.bottom) break;
       const RECT part{std::max({clip.left, surfaceRect.left, 0}), std::max({clip.top, surfaceRect.top, 0}),
                       std::min({clip.right, surfaceRect.right, surface_->width}),
                       std::min({clip.bottom, surfaceRect.bottom, surface_->height})};
@@ -88,7 +96,12 @@ class Painter {
 
  private:
   struct State {
+    State() = default;
+    State(Region clipRegion, POINT clipOrigin)
+        : clip(std::move(clipRegion)), clipBounds(clip.Bounds()), origin(clipOrigin) {}
+
     Region clip;
+    RECT clipBounds{};  // of `clip`, kept with it
     POINT origin{};
   };
   Surface* surface_ = nullptr;
