@@ -49,7 +49,8 @@ std::vector<HWND> AllWindows() {
   return handles;
 }
 
-Window& Desktop() {
+// Asked for at every step up a window's parents, so known without a look-up once made.
+HWND DesktopHandle() {
   WindowTable& table = Table();
   if (table.desktop == 0) {
     auto desktop = std::make_unique<Window>();
@@ -60,10 +61,10 @@ Window& Desktop() {
     desktop->text = "";
     table.desktop = AddWindow(std::move(desktop)).handle;
   }
-  return *Find(table.desktop);
+  return table.desktop;
 }
 
-HWND DesktopHandle() { return Desktop().handle; }
+Window& Desktop() { return *Find(DesktopHandle()); }
 
 bool IsTopLevel(const Window& window) { return window.parent == DesktopHandle(); }
 
