@@ -16,9 +16,8 @@ std::string_view TextOf(LPCSTR text, int count) {
 }
 
 // The top left of a text's cell from its reference point and the DC's alignment.
-POINT CellOrigin(const DeviceContext& dc, POINT reference, int width) {
+POINT CellOrigin(const DeviceContext& dc, const FontMetrics& metrics, POINT reference, int width) {
   const UINT align = dc.state.textAlign;
-  const FontMetrics& metrics = SelectedFace(dc).Metrics();
   int left = reference.x;
   if ((align & TA_CENTER) == TA_CENTER) {
     left -= width / 2;
@@ -52,9 +51,10 @@ BOOL OutputText(HDC handle, int x, int y, UINT options, const RECT* rect, std::s
     if (updateCurrent) AdvanceCurrentPosition(*dc, PrinterTextWidth(*dc->printer, text));
     return TRUE;
   }
+  const FontObject& font = SelectedFont(*dc);
   const TextLine line{text, spacing};
-  const int width = LineWidth(SelectedFace(*dc), line);
-  const POINT topLeft = CellOrigin(*dc, reference, width);
+  const int width = LineWidth(*font.choice.face, line);
+  const POINT topLeft = CellOrigin(*dc, font.choice.face->Metrics(), reference, width);
 
   if (rect && (options & ETO_OPAQUE)) {
     Ink background;
@@ -66,7 +66,7 @@ BOOL OutputText(HDC handle, int x, int y, UINT options, const RECT* rect, std::s
     dc->painter.Save();
     dc->painter.IntersectClip(*rect);
   }
-  const RECT cell = PaintLine(*dc, topLeft, line, dc->state.backgroundMode == OPAQUE);
+  const RECT cell = PaintLine(*dc, font, topLeft, line, width, dc->state.backgroundMode == OPAQUE);
   if (clipped) dc->painter.Restore();
   if (updateCurrent) AdvanceCurrentPosition(*dc, width);
   TraceText(*dc, text, reference, dc->state.textAlign, cell, 0, false);

@@ -26,11 +26,10 @@ int LineWidth(const FontFace& face, const TextLine& line) {
   return width;
 }
 
-RECT PaintLine(DeviceContext& dc, POINT topLeft, const TextLine& line, bool opaque) {
-  const FontObject& font = SelectedFont(dc);
+RECT PaintLine(DeviceContext& dc, const FontObject& font, POINT topLeft, const TextLine& line, int width, bool opaque) {
   const FontFace& face = *font.choice.face;
   const FontMetrics& metrics = face.Metrics();
-  const RECT cell{topLeft.x, topLeft.y, topLeft.x + LineWidth(face, line), topLeft.y + metrics.height};
+  const RECT cell{topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + metrics.height};
   if (opaque) {
     Ink background;
     background.color = PixelFromColor(dc.state.backgroundColor);

@@ -5,6 +5,7 @@
 
 #include "gdi/device_context.h"
 #include "gdi/font_face.h"
+#include "gdi/objects.h"
 
 namespace gdi {
 
@@ -17,9 +18,11 @@ struct TextLine {
 
 int LineWidth(const FontFace& face, const TextLine& line);
 
-// Draws `line` with its cell's top left at `topLeft` (logical) in the DC's text colour, the
-// cell first filled with the background colour when `opaque`; returns the cell.
-RECT PaintLine(DeviceContext& dc, POINT topLeft, const TextLine& line, bool opaque);
+// Draws `line` in `font`, the DC's selected font, `width` wide as LineWidth measured it in the
+// font's face (the caller has both at hand to place the line), with its cell's top left at
+// `topLeft` (logical) in the DC's text colour, the cell first filled with the background colour
+// when `opaque`; returns the cell.
+RECT PaintLine(DeviceContext& dc, const FontObject& font, POINT topLeft, const TextLine& line, int width, bool opaque);
 
 // The trace entry of one text call, if tracing is on.
 void TraceText(const DeviceContext& dc, std::string_view text, POINT point, UINT align, RECT rect, UINT format,

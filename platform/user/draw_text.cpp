@@ -92,7 +92,8 @@ int DrawText(HDC handle, LPCSTR text, int count, RECT* rect, UINT format) {
   DeviceContext* dc = FindDC(handle);
   if (!dc || !rect || !text) return 0;
   const std::string_view all(text, count < 0 ? std::strlen(text) : static_cast<std::size_t>(count));
-  const FontFace& face = SelectedFace(*dc);
+  const FontObject& font = SelectedFont(*dc);
+  const FontFace& face = *font.choice.face;
   const FontMetrics& metrics = face.Metrics();
   // With DT_TABSTOP the high byte is the tab length in characters, not flags.
   const int tabCharacters = (format & DT_TABSTOP) ? (format >> 8) & 0xFF : kDefaultTabCharacters;
@@ -146,7 +147,7 @@ int DrawText(HDC handle, LPCSTR text, int count, RECT* rect, UINT format) {
       left = rect->right - width;
     }
     if (i == 0) first = POINT{left, top};
-    PaintLine(*dc, POINT{left, top + static_cast<int>(i) * lineHeight}, layout.TextOf(lines[i]),
+    PaintLine(*dc, font, POINT{left, top + static_cast<int>(i) * lineHeight}, layout.TextOf(lines[i]), width,
               dc->state.backgroundMode == OPAQUE);
   }
   if (clipped) dc->painter.Restore();
