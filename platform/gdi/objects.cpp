@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "gdi/gdi_state.h"
+#include "recent_lookups.h"
 
 namespace gdi {
 namespace {
@@ -19,6 +20,7 @@ constexpr WORD kFirstHandle = 0x40;
 
 struct Table {
   std::unordered_map<HANDLE, GdiObject> objects;
+  win16::RecentLookups<HANDLE, GdiObject> recent;
   WORD next = kFirstHandle;
   std::array<HANDLE, kStockCount> stock{};
   // Stock fonts are chosen when first used: choosing one reads every size of its family from
@@ -98,8 +100,9 @@ Table& Objects() { return Gdi().objects.Get<StockedTable>().table; }
 
 HANDLE AddObject(GdiObject object) { return Insert(Objects(), std::move(object)); }
 
-GdiObject* FindAnyObject(HANDLE handle) {
-  Table& table = Objects();
+namespace {
+
+GdiObject* FindInTable(Table& table, HANDLE handle) {
   auto found = table.objects.find(handle);
   if (found != table.objects.end()) return &found->second;
   const auto stock = std::find(table.stock.begin(), table.stock.end(), handle);
@@ -110,6 +113,16 @@ GdiObject* FindAnyObject(HANDLE handle) {
   return &table.objects.emplace(handle, StockFont(choice)).first->second;
 }
 
+}  // namespace
+
+GdiObject* FindAnyObject(HANDLE handle) {
+  Table& table = Objects();
+  if (GdiObject* recent = table.recent.Find(handle)) return recent;
+  GdiObject* found = FindInTable(table, handle);
+  if (found != nullptr) table.recent.Remember(handle, found);
+  return found;
+}
+
 bool IsStockObject(HANDLE handle) {
   const Table& table = Objects();
   return handle != 0 && (handle == table.defaultBitmap || IsStockHandle(table, handle));
@@ -117,7 +130,9 @@ bool IsStockObject(HANDLE handle) {
 
 bool RemoveObject(HANDLE handle) {
   if (IsStockObject(handle)) return false;
-  return Objects().objects.erase(handle) > 0;
+  Table& table = Objects();
+  table.recent.Forget(handle);
+  return table.objects.erase(handle) > 0;
 }
 
 HGDIOBJ StockObject(int index) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "recent_lookups.h"
 #include "user/user_backend.h"
 #include "user/user_state.h"
 #include "user/window.h"
@@ -13,6 +14,7 @@ constexpr WORD kLastHandle = 0xFF00;  // above: the broadcast and z-order pseudo
 
 struct WindowTable {
   std::unordered_map<HWND, std::unique_ptr<Window>> windows;
+  win16::RecentLookups<HWND, Window> recent;
   WORD nextHandle = kFirstHandle;
   HWND desktop = 0;
 };
@@ -22,9 +24,12 @@ WindowTable& Table() { return User().windows.Get<WindowTable>(); }
 }  // namespace
 
 Window* Find(HWND handle) {
-  auto& windows = Table().windows;
-  const auto found = windows.find(handle);
-  return found == windows.end() ? nullptr : found->second.get();
+  WindowTable& table = Table();
+  if (Window* recent = table.recent.Find(handle)) return recent;
+  const auto found = table.windows.find(handle);
+  if (found == table.windows.end()) return nullptr;
+  table.recent.Remember(handle, found->second.get());
+  return found->second.get();
 }
 
 Window& AddWindow(std::unique_ptr<Window> window) {
@@ -41,7 +46,11 @@ Window& AddWindow(std::unique_ptr<Window> window) {
   return added;
 }
 
-void RemoveWindow(HWND handle) { Table().windows.erase(handle); }
+void RemoveWindow(HWND handle) {
+  WindowTable& table = Table();
+  table.recent.Forget(handle);
+  table.windows.erase(handle);
+}
 
 std::vector<HWND> AllWindows() {
   std::vector<HWND> handles;
