@@ -20,7 +20,10 @@ PixelMemory CopyOf(std::span<const Pixel> pixels) {
 
 Surface::Surface(int width, int height, Pixel fill) { Resize(width, height, fill); }
 
-Surface::Surface(const Surface& other) : width(other.width), height(other.height) { Own(CopyOf(other.Pixels())); }
+Surface::Surface(const Surface& other) : width(other.width), height(other.height) {
+  Own(CopyOf(other.Pixels()));
+  unsettledFill_ = other.unsettledFill_;
+}
 
 Surface& Surface::operator=(const Surface& other) {
   if (this == &other) return *this;
@@ -28,6 +31,7 @@ Surface& Surface::operator=(const Surface& other) {
   width = other.width;
   height = other.height;
   Own(std::move(copy));
+  unsettledFill_ = other.unsettledFill_;
   return *this;
 }
 
@@ -39,6 +43,7 @@ Surface& Surface::operator=(Surface&& other) noexcept {
   width = std::exchange(other.width, 0);
   height = std::exchange(other.height, 0);
   Own(std::move(other.own_));
+  unsettledFill_ = std::exchange(other.unsettledFill_, std::nullopt);
   other.data_ = nullptr;
   return *this;
 }
@@ -51,6 +56,7 @@ void Surface::EndLoan() {
 
 void Surface::Own(PixelMemory pixels) {
   EndLoan();
+  unsettledFill_.reset();
   own_ = std::move(pixels);
   data_ = own_.Data();
 }
@@ -70,8 +76,25 @@ void Surface::Resize(int newWidth, int newHeight, Pixel fill) {
   Own(std::move(resized));
 }
 
+void Surface::ResizeUnsettled(int newWidth, int newHeight, Pixel fill) {
+  newWidth = std::max(newWidth, 0);
+  newHeight = std::max(newHeight, 0);
+  if (newWidth == width && newHeight == height) return;
+  width = newWidth;
+  height = newHeight;
+  Own(PixelMemory(Count()));
+  unsettledFill_ = fill;
+}
+
+void Surface::Settle() {
+  if (const std::optional<Pixel> fill = std::exchange(unsettledFill_, std::nullopt)) {
+    std::fill_n(data_, Count(), *fill);
+  }
+}
+
 void Surface::Borrow(Pixel* memory, PixelLender& lender) {
   EndLoan();
+  unsettledFill_.reset();
   own_ = PixelMemory();
   data_ = memory;
   lender_ = &lender;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "backend/pixel_memory.h"
@@ -54,6 +55,12 @@ class Surface {
 
   // Keeps the pixels that still fit; new ones are `fill`. A new size ends a loan.
   void Resize(int newWidth, int newHeight, Pixel fill = 0xFFFFFF);
+  // A new size whose pixels are left untouched, so that they cost nothing yet: for a window off
+  // the screen, which draws nothing there. They stand for `fill`, which Settle gives them
+  // unless a lender's memory has replaced them by then. A new size ends a loan.
+  void ResizeUnsettled(int newWidth, int newHeight, Pixel fill);
+  // Untouched pixels become the fill they stand for; as their window shows.
+  void Settle();
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   Pixel& At(int x, int y) { return data_[static_cast<std::size_t>(y) * width + x]; }
   Pixel At(int x, int y) const { return data_[static_cast<std::size_t>(y) * width + x]; }
@@ -87,6 +94,7 @@ class Surface {
   PixelMemory own_;
   Pixel* data_ = nullptr;  // own_'s, or the lender's
   PixelLender* lender_ = nullptr;
+  std::optional<Pixel> unsettledFill_;
 };
 
 }  // namespace host

@@ -86,8 +86,16 @@ void PlaceWindow(HWND handle, const RECT& rect) {
   window->clientInWindow.right = std::max(window->clientInWindow.right, window->clientInWindow.left);
   window->clientInWindow.bottom = std::max(window->clientInWindow.bottom, window->clientInWindow.top);
   if (window->surface != nullptr) {
-    window->surface->Resize(std::min(width, host::kMaxSurfaceSide), std::min(height, host::kMaxSurfaceSide),
-                            host::PixelFromColor(GetSysColor(COLOR_WINDOW)));
+    const int surfaceWidth = std::min(width, host::kMaxSurfaceSide);
+    const int surfaceHeight = std::min(height, host::kMaxSurfaceSide);
+    const host::Pixel fill = host::PixelFromColor(GetSysColor(COLOR_WINDOW));
+    // A window off the screen draws nothing and is drawn whole as it shows: its pixels need no
+    // keeping, and filling them can wait for the showing, which may lend it the host's instead.
+    if (window->Visible()) {
+      window->surface->Resize(surfaceWidth, surfaceHeight, fill);
+    } else {
+      window->surface->ResizeUnsettled(surfaceWidth, surfaceHeight, fill);
+    }
   }
 }
 

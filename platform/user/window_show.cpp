@@ -58,6 +58,7 @@ void ShowWithoutMessage(HWND handle) {
     const auto id = static_cast<host::HostWindowId>(handle);
     Backend().ShowWindow(id, WindowRectOnScreen(*window), window->text, HostKindOf(*window),
                          owner != nullptr ? static_cast<host::HostWindowId>(owner->handle) : 0, *window->surface);
+    window->surface->Settle();
     // The class icon stands for the window on the host, as it did for a minimised window.
     if (const auto icon = resources::HostIconOf(window->windowClass ? window->windowClass->icon : 0)) {
       Backend().SetIcon(id, *icon);

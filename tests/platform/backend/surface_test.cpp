@@ -107,4 +107,32 @@ TEST(SurfaceLoan, DrawsInLentMemoryUntilTakenBackOrTheSurfaceNoLongerFitsIt) {
   EXPECT_NE(surface.Pixels().data(), lent.data());
 }
 
+// Pixels made while their window is off the screen become their fill only as it shows, and not
+// at all when a lender's memory has replaced them by then; a copy or a move stands for the same.
+TEST(SurfaceUnsettled, TakesItsFillAsItSettlesUnlessLentMemoryCameFirst) {
+  host::Surface surface;
+  surface.ResizeUnsettled(6, 4, 0xFFFFFF);
+  EXPECT_EQ(surface.width, 6);
+  EXPECT_EQ(surface.height, 4);
+  host::Surface copy = surface;
+  surface.Settle();
+  EXPECT_TRUE(std::ranges::all_of(surface.Pixels(), [](host::Pixel p) { return p == 0xFFFFFF; }));
+  surface.At(0, 0) = 0x123456;
+  surface.Settle();
+  EXPECT_EQ(surface.At(0, 0), 0x123456u) << "a settled surface keeps what was drawn";
+
+  const host::Surface moved = std::move(copy);
+  host::Surface settledMove = moved;
+  settledMove.Settle();
+  EXPECT_EQ(settledMove.At(5, 3), 0xFFFFFFu);
+
+  CountingLender lender;
+  std::vector<host::Pixel> lent(6 * 4, 0x00FF00);
+  host::Surface shown;
+  shown.ResizeUnsettled(6, 4, 0xFFFFFF);
+  shown.Borrow(lent.data(), lender);
+  shown.Settle();
+  EXPECT_TRUE(std::ranges::all_of(lent, [](host::Pixel p) { return p == 0x00FF00; }));
+}
+
 }  // namespace
