@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,11 +47,11 @@ struct Candidate {
 
 // Reads only the sizes of the font files, so that choosing among them loads no glyphs: from the
 // head of the file, or through FreeType, which inflates all of it, for a file laid out otherwise.
-std::optional<Candidate> Probe(const std::string& path) {
+std::optional<Candidate> Probe(FT_Library library, const std::string& path) {
   if (!std::filesystem::exists(path)) return std::nullopt;
   if (const auto sizes = ReadPcfSizes(path)) return Candidate{path, sizes->emHeight, sizes->cellHeight};
   FT_Face face = nullptr;
-  if (FT_New_Face(FreeTypeLibrary(), path.c_str(), 0, &face) != 0) return std::nullopt;
+  if (FT_New_Face(library, path.c_str(), 0, &face) != 0) return std::nullopt;
   std::optional<Candidate> candidate;
   if (face->num_fixed_sizes > 0 && FT_Select_Size(face, 0) == 0) {
     candidate = Candidate{path, static_cast<int>((face->available_sizes[0].y_ppem + 32) >> 6),
@@ -66,18 +67,36 @@ std::string FileStyle(bool bold, bool italic) {
   return bold ? "BO" : "O";
 }
 
-// The sizes found of each family and style, and the faces read, kept for the platform's life:
-// stock and created fonts point into them.
-struct FontCatalogue {
+// What was read of the font files: the sizes found of each family and style, and the faces,
+// kept for the platform's life (stock and created fonts point into them), with the FreeType
+// library they are read with.
+struct FontsRead {
+  explicit FontsRead(FT_Library readWith) : library(readWith) {}
+
+  FT_Library library;
   std::map<std::string, std::vector<Candidate>> candidates;
   std::map<std::string, std::unique_ptr<FontFace>> loaded;
-  std::unique_ptr<FontFace> blank = FontFace::Blank();
 };
 
-FontCatalogue& Catalogue() { return Gdi().fonts.Get<FontCatalogue>(); }
+struct FontCatalogue {
+  FontsRead read = FontsRead(FreeTypeLibrary());
+  std::unique_ptr<FontFace> blank = FontFace::Blank();
+  // Fonts being read on another thread meanwhile, taken in before the catalogue is next asked.
+  std::future<FontsRead> readAhead;
+};
 
-const std::vector<Candidate>& Candidates(const Family& family, bool bold, bool italic) {
-  auto& cache = Catalogue().candidates;
+FontCatalogue& Catalogue() {
+  FontCatalogue& catalogue = Gdi().fonts.Get<FontCatalogue>();
+  if (catalogue.readAhead.valid()) {
+    FontsRead ahead = catalogue.readAhead.get();
+    catalogue.read.candidates.merge(ahead.candidates);
+    catalogue.read.loaded.merge(ahead.loaded);
+  }
+  return catalogue;
+}
+
+const std::vector<Candidate>& Candidates(FontsRead& read, const Family& family, bool bold, bool italic) {
+  auto& cache = read.candidates;
   const std::string key = std::string(family.filePrefix) + FileStyle(bold, italic);
   auto found = cache.find(key);
   if (found != cache.end()) return found->second;
@@ -86,20 +105,19 @@ const std::vector<Candidate>& Candidates(const Family& family, bool bold, bool i
     for (std::string_view size : kSizes) {
       const std::string path = std::string(kFontDirectory) + "/" + std::string(resolution) + "/" +
                                std::string(family.filePrefix) + FileStyle(bold, italic) + std::string(size) + ".pcf.gz";
-      if (auto candidate = Probe(path)) list.push_back(*candidate);
+      if (auto candidate = Probe(read.library, path)) list.push_back(*candidate);
     }
   }
   return cache.emplace(key, std::move(list)).first->second;
 }
 
-const FontFace* LoadCached(const std::string& path, int weight, bool italic) {
-  auto& loaded = Catalogue().loaded;
-  auto found = loaded.find(path);
-  if (found == loaded.end()) found = loaded.emplace(path, FontFace::Load(path, weight, italic)).first;
+const FontFace* LoadCached(FontsRead& read, const std::string& path, int weight, bool italic) {
+  auto found = read.loaded.find(path);
+  if (found == read.loaded.end()) {
+    found = read.loaded.emplace(path, FontFace::Load(read.library, path, weight, italic)).first;
+  }
   return found->second.get();
 }
-
-const FontFace* Blank() { return Catalogue().blank.get(); }
 
 // As raster fonts were matched: the largest size that is not taller than asked for, or the
 // smallest of all when every size is taller.
@@ -134,24 +152,46 @@ const Family& FamilyFor(const FontRequest& request, std::string_view* matchedNam
 // Without a height a font is as large as the system font: 14 pixels to the em.
 constexpr int kDefaultHeight = -14;
 
-}  // namespace
+constexpr FontRequest kSystemFont{"System", 16, 700, false, 0};
 
-FontChoice ChooseFont(const FontRequest& request) {
+// The face is null when no file of the family can be read.
+FontChoice ChooseIn(FontsRead& read, const FontRequest& request) {
   std::string_view name;
   const Family& family = FamilyFor(request, &name);
   const bool bold = request.weight >= 600 || (request.weight == 0 && EqualNoCase(name, "System"));
   const int height = request.height == 0 ? kDefaultHeight : request.height;
   for (bool italic : {request.italic, false}) {
-    const Candidate* candidate = NearestSize(Candidates(family, bold, italic), height);
+    const Candidate* candidate = NearestSize(Candidates(read, family, bold, italic), height);
     if (!candidate) continue;
-    if (const FontFace* face = LoadCached(candidate->path, bold ? 700 : 400, italic)) {
+    if (const FontFace* face = LoadCached(read, candidate->path, bold ? 700 : 400, italic)) {
       return FontChoice{face, std::string(name), candidate->path};
     }
   }
-  return FontChoice{Blank(), std::string(name), {}};
+  return FontChoice{nullptr, std::string(name), {}};
 }
 
-FontChoice SystemFont() { return ChooseFont(FontRequest{"System", 16, 700, false, 0}); }
+}  // namespace
+
+FontChoice ChooseFont(const FontRequest& request) {
+  FontCatalogue& catalogue = Catalogue();
+  FontChoice choice = ChooseIn(catalogue.read, request);
+  if (choice.face == nullptr) choice.face = catalogue.blank.get();
+  return choice;
+}
+
+void ReadSystemFontAhead() {
+  FontCatalogue& catalogue = Gdi().fonts.Get<FontCatalogue>();
+  if (catalogue.readAhead.valid() || !catalogue.read.loaded.empty()) return;
+  catalogue.readAhead = std::async(std::launch::async, [] {
+    const OwnFreeTypeLibrary library;
+    FontsRead ahead(library.Handle());
+    ChooseIn(ahead, kSystemFont);
+    ahead.library = nullptr;  // what was read holds nothing of it
+    return ahead;
+  });
+}
+
+FontChoice SystemFont() { return ChooseFont(kSystemFont); }
 FontChoice FixedFont() { return ChooseFont(FontRequest{"Courier", -14, 400, false, 0}); }
 FontChoice VariableFont() { return ChooseFont(FontRequest{"Helv", -11, 400, false, 0}); }
 

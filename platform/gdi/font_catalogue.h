@@ -25,6 +25,10 @@ struct FontChoice {
 
 FontChoice ChooseFont(const FontRequest& request);
 
+// Starts reading the system font on a thread of its own, for a start that has other waiting to
+// do meanwhile (opening the display); the first choice of a font takes in what it read.
+void ReadSystemFontAhead();
+
 // The fonts the stock objects stand for.
 FontChoice SystemFont();
 FontChoice FixedFont();

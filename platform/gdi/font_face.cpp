@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gdi/freetype_library.h"
 #include "text/windows_1252.h"
 
 namespace gdi {
@@ -50,9 +49,9 @@ bool RenderGlyph(FT_Face face, std::uint32_t code, int ascent, Glyph& glyph) {
 
 }  // namespace
 
-std::unique_ptr<FontFace> FontFace::Load(const std::string& path, int weight, bool italic) {
+std::unique_ptr<FontFace> FontFace::Load(FT_Library library, const std::string& path, int weight, bool italic) {
   FT_Face raw = nullptr;
-  if (FT_New_Face(FreeTypeLibrary(), path.c_str(), 0, &raw) != 0) return nullptr;
+  if (FT_New_Face(library, path.c_str(), 0, &raw) != 0) return nullptr;
   std::unique_ptr<FT_FaceRec_, FaceCloser> face(raw);
   if (face->num_fixed_sizes < 1 || FT_Select_Size(face.get(), 0) != 0) return nullptr;
 

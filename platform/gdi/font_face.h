@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gdi/freetype_library.h"
 #include "gdi/painter.h"
 
 namespace gdi {
@@ -34,8 +35,8 @@ struct FontMetrics {
 
 class FontFace {
  public:
-  // Null if the file cannot be read as a font.
-  static std::unique_ptr<FontFace> Load(const std::string& path, int weight, bool italic);
+  // Null if the file cannot be read as a font. What is read holds nothing of `library`.
+  static std::unique_ptr<FontFace> Load(FT_Library library, const std::string& path, int weight, bool italic);
   // A font with no glyphs, used when no font file can be found, so that text calls still work.
   static std::unique_ptr<FontFace> Blank();
 

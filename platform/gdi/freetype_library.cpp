@@ -3,16 +3,11 @@
 #include "gdi/gdi_state.h"
 
 namespace gdi {
-namespace {
 
-struct Library {
-  FT_Library handle = nullptr;
-  Library() { FT_Init_FreeType(&handle); }
-  ~Library() { FT_Done_FreeType(handle); }
-};
+OwnFreeTypeLibrary::OwnFreeTypeLibrary() { FT_Init_FreeType(&handle_); }
 
-}  // namespace
+OwnFreeTypeLibrary::~OwnFreeTypeLibrary() { FT_Done_FreeType(handle_); }
 
-FT_Library FreeTypeLibrary() { return Gdi().freeType.Get<Library>().handle; }
+FT_Library FreeTypeLibrary() { return Gdi().freeType.Get<OwnFreeTypeLibrary>().Handle(); }
 
 }  // namespace gdi

@@ -13,6 +13,7 @@
 #include "backend/scale_factor.h"
 #include "backend/sdl_backend.h"
 #include "backend/sdl_desktop_scale.h"
+#include "gdi/font_catalogue.h"
 #include "gdi/surface_dc.h"
 #include "kernel/platform_programs.h"
 #include "kernel/programs.h"
@@ -71,6 +72,8 @@ std::unique_ptr<Backend> HeadlessFor(const ProcessOptions& options, const char* 
 
 // Null when no display opens.
 std::unique_ptr<Backend> SdlFor(const ProcessOptions& options, const char* programName) {
+  // Loading SDL and opening the display take long enough to read the font every window needs.
+  gdi::ReadSystemFontAhead();
   std::string error;
   auto backend = SdlBackend::Open(error);
   if (!backend) {

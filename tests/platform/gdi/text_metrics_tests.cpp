@@ -1,5 +1,9 @@
 #include <cstring>
+#include <string>
+#include <tuple>
 
+#include "gdi/font_catalogue.h"
+#include "process/platform.h"
 #include "surface_fixture.h"
 
 namespace gdi_test {
@@ -119,6 +123,32 @@ TEST_F(TextMetricsTest, StockFontsDiffer) {
   GetTextMetrics(dc, &system);
   EXPECT_EQ(fixed.tmAveCharWidth, fixed.tmMaxCharWidth);
   EXPECT_NE(system.tmAveCharWidth, system.tmMaxCharWidth);
+}
+
+// The system font read on another thread while the start does other things is the font the
+// first choice would have read, taken in once.
+TEST(FontReadAhead, TheSystemFontReadAheadIsTheOneReadOnTheSpot) {
+  std::string file;
+  gdi::FontMetrics metrics;
+  gdi::Glyph glyph;
+  {
+    const host::Platform fresh;
+    const gdi::FontChoice onTheSpot = gdi::SystemFont();
+    file = onTheSpot.file;
+    metrics = onTheSpot.face->Metrics();
+    glyph = onTheSpot.face->GlyphOf('W');
+  }
+  ASSERT_FALSE(file.empty()) << "no system font file on this machine";
+  gdi::ReadSystemFontAhead();
+  const gdi::FontChoice ahead = gdi::SystemFont();
+  EXPECT_EQ(ahead.file, file);
+  EXPECT_EQ(ahead.faceName, "System");
+  const gdi::FontMetrics& read = ahead.face->Metrics();
+  EXPECT_EQ(std::tie(read.height, read.ascent, read.averageWidth, read.maxWidth, read.weight),
+            std::tie(metrics.height, metrics.ascent, metrics.averageWidth, metrics.maxWidth, metrics.weight));
+  EXPECT_EQ(ahead.face->GlyphOf('W').advance, glyph.advance);
+  EXPECT_EQ(ahead.face->GlyphOf('W').runs.size(), glyph.runs.size());
+  EXPECT_EQ(gdi::SystemFont().face, ahead.face);
 }
 
 }  // namespace
