@@ -166,5 +166,55 @@ TEST_F(TextDrawingTest, GrayStringDrawsGrayLettersWithoutBackground) {
   EXPECT_EQ(GetBkMode(dc), OPAQUE) << "the DC's modes are as they were";
 }
 
+// Drawn under a clip of one pixel, a line of text sets that pixel as it does drawn whole, the
+// clip turning nothing away that it holds: what a line reaches past its cell too (a glyph's
+// overhang, an underline, spacing that steps back).
+class TextUnderOnePixelClipTest : public SurfaceTest {
+ protected:
+  TextUnderOnePixelClipTest() : SurfaceTest(64, 24) { SetBkColor(dc, RGB(255, 0, 0)); }
+
+  template <class Draw>
+  void ExpectEachPixelAsDrawnWhole(const char* name, Draw draw) {
+    std::ranges::fill(surface.Pixels(), kWhite);
+    draw();
+    const host::Surface whole = surface;
+    ASSERT_LT(std::ranges::count(whole.Pixels(), kWhite), whole.width * whole.height) << name << " draws nothing";
+    for (int y = 0; y < surface.height; ++y) {
+      for (int x = 0; x < surface.width; ++x) {
+        std::ranges::fill(surface.Pixels(), kWhite);
+        const int saved = SaveDC(dc);
+        IntersectClipRect(dc, x, y, x + 1, y + 1);
+        draw();
+        RestoreDC(dc, saved);
+        ASSERT_EQ(surface.At(x, y), whole.At(x, y)) << name << " at " << x << ", " << y;
+      }
+    }
+  }
+};
+
+TEST_F(TextUnderOnePixelClipTest, EachPixelIsAsTheWholeLineDrawsIt) {
+  const HFONT italic = CreateFont(-16, 0, 0, 0, FW_BOLD, TRUE, TRUE, FALSE, ANSI_CHARSET, 0, 0, 0, 0, "Helv");
+  const HFONT struck = CreateFont(0, 0, 0, 0, FW_NORMAL, FALSE, FALSE, TRUE, ANSI_CHARSET, 0, 0, 0, 0, "Courier");
+  auto in = [&](HFONT font, auto draw) {
+    return [=, this] {
+      const HGDIOBJ previous = SelectObject(dc, font);
+      draw();
+      SelectObject(dc, previous);
+    };
+  };
+  ExpectEachPixelAsDrawnWhole("opaque", [&] { TextOut(dc, 3, 2, "Wjy", 3); });
+  ExpectEachPixelAsDrawnWhole("partly off the surface", [&] { TextOut(dc, -5, -6, "Wjy", 3); });
+  ExpectEachPixelAsDrawnWhole("italic underlined", in(italic, [&] { TextOut(dc, 50, 4, "fly", 3); }));
+  ExpectEachPixelAsDrawnWhole("struck out", in(struck, [&] { TextOut(dc, 2, 3, "Ab", 2); }));
+  const int spacing[] = {20, -14, 9};
+  ExpectEachPixelAsDrawnWhole("spacing that steps back",
+                              [&] { ExtTextOut(dc, 10, 2, 0, nullptr, "MWx", 3, spacing); });
+  SetBkMode(dc, TRANSPARENT);
+  RECT box{4, 4, 60, 22};
+  ExpectEachPixelAsDrawnWhole("prefix", [&] { DrawText(dc, "&Wide", -1, &box, DT_SINGLELINE); });
+  DeleteObject(italic);
+  DeleteObject(struck);
+}
+
 }  // namespace
 }  // namespace gdi_test
