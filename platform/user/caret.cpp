@@ -62,15 +62,25 @@ void Refresh() {
   caret.drawn = wanted;
 }
 
-// Changes the caret with its pixels taken off first.
+// Whether two states of the caret invert the same pixels.
+bool SamePixels(const Caret& a, const Caret& b) {
+  return a.owner == b.owner && a.position.x == b.position.x && a.position.y == b.position.y && a.width == b.width &&
+         a.height == b.height;
+}
+
+// Changes the caret with its pixels taken off first. A drawn caret that stays drawn where it
+// was keeps them: taking it off and putting it back would invert the same pixels twice, as an
+// edit control does placing its caret again after every paint.
 template <typename Edit>
 void Change(Edit&& change) {
   Caret& caret = TheCaret();
-  if (caret.drawn) {
-    Invert(caret);
+  const Caret before = caret;
+  change(caret);
+  if (before.drawn && ShouldBeDrawn(caret) && SamePixels(before, caret)) return;
+  if (before.drawn) {
+    Invert(before);
     caret.drawn = false;
   }
-  change(caret);
   Refresh();
 }
 

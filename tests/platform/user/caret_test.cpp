@@ -28,6 +28,11 @@ TEST_F(CaretTest, ShownCaretInvertsItsRectangleAndHidesWhileItsWindowPaints) {
   Log().Pump();
   EXPECT_EQ(At(6, 6), 0xFFFFFFu);
   EXPECT_EQ(At(21, 21), 0x000000u);
+  // Placed again where it is, it stays as it is.
+  SetCaretPos(20, 20);
+  Log().Pump();
+  EXPECT_EQ(At(21, 21), 0x000000u);
+  EXPECT_EQ(At(22, 21), 0xFFFFFFu);
   POINT where;
   GetCaretPos(&where);
   EXPECT_EQ(where.x, 20);
