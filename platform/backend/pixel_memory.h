@@ -25,4 +25,8 @@ class PixelMemory {
   std::size_t count_ = 0;
 };
 
+// Maps in every page of `bytes` at `start` that is about to be written whole, in one call
+// instead of one fault per page; where the host cannot, the writes fault the pages in as usual.
+void MapInForWriting(void* start, std::size_t bytes);
+
 }  // namespace host

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "backend/blit.h"
+#include "backend/pixel_memory.h"
 #include "backend/sdl_geometry.h"
 #include "backend/sdl_library.h"
 #include "backend/sdl_x11.h"
@@ -346,7 +347,10 @@ void SdlBackend::ShowWindow(HostWindowId id, const RECT& screenRect, std::string
       // The surface's own pixels go before the window's are first written, so that the two are
       // never in memory at once; until the platform presents, the window shows white.
       Lend(window, surface, false);
-      if (SDL_Surface* pixels = Frame(window)) SDL_FillRect(pixels, nullptr, SDL_MapRGB(pixels->format, 0xFF, 0xFF, 0xFF));
+      if (SDL_Surface* pixels = Frame(window)) {
+        MapInForWriting(pixels->pixels, static_cast<std::size_t>(pixels->pitch) * pixels->h);
+        SDL_FillRect(pixels, nullptr, SDL_MapRGB(pixels->format, 0xFF, 0xFF, 0xFF));
+      }
       SDL_ShowWindow(window.host.get());
     }
     ApplyMinimumSize(window);
