@@ -135,8 +135,10 @@ struct DisplayCloser {
   void operator()(Display* display) const { XCloseDisplay(display); }
 };
 
-// A connection of the bench's own that hears every top-level window of the screen being made
-// and then every first drawing into each.
+// A connection of the bench's own that hears of the first drawing anywhere on the screen: a
+// damage report on the root window, which takes in what is drawn into the windows on it. It is
+// armed again before each start; the server paints nothing as SDL's windows map (they have no
+// background), so the first report is the program drawing its first frame.
 class FrameWatcher {
  public:
   explicit FrameWatcher(const std::string& display)
@@ -146,31 +148,30 @@ class FrameWatcher {
       display_.reset();
       return;
     }
-    XSelectInput(display_.get(), DefaultRootWindow(display_.get()), SubstructureNotifyMask);
+    damage_ = XDamageCreate(display_.get(), DefaultRootWindow(display_.get()), XDamageReportNonEmpty);
   }
   bool Ready() const { return display_ != nullptr; }
   int Connection() const { return ConnectionNumber(display_.get()); }
-  // What earlier starts left is not this start's.
-  void Forget() { XSync(display_.get(), True); }
-  // Takes what has arrived; true once something was drawn into a top-level window.
+  // What earlier starts drew is not this start's.
+  void Arm() {
+    XDamageSubtract(display_.get(), damage_, None, None);
+    XSync(display_.get(), True);
+  }
+  // Takes what has arrived; true once something was drawn.
   bool SawFirstFrame() {
+    bool drawn = false;
     while (XPending(display_.get()) > 0) {
       XEvent event;
       XNextEvent(display_.get(), &event);
-      if (event.type == CreateNotify) {
-        // The report starts empty: the window's first drawing makes it non-empty, and reports.
-        XDamageCreate(display_.get(), event.xcreatewindow.window, XDamageReportNonEmpty);
-        XFlush(display_.get());
-      } else if (event.type == damageEventBase_ + XDamageNotify) {
-        return true;
-      }
+      drawn = drawn || event.type == damageEventBase_ + XDamageNotify;
     }
-    return false;
+    return drawn;
   }
 
  private:
   std::unique_ptr<Display, DisplayCloser> display_;
   int damageEventBase_ = 0;
+  Damage damage_ = 0;
 };
 
 struct Run {
@@ -181,7 +182,7 @@ struct Run {
 // One start of `command` on `display`, watched through `watcher`.
 std::optional<Run> StartOnce(const std::vector<std::string>& command, const std::string& display,
                              FrameWatcher& watcher, const fs::path& home) {
-  watcher.Forget();
+  watcher.Arm();
   const auto start = Clock::now();
   const pid_t program = Spawn(command, {"DISPLAY=" + display, "HOME=" + home.string(),
                                         "XDG_DATA_HOME=" + (home / "data").string(),
