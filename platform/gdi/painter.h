@@ -75,6 +75,13 @@ class Painter {
   // Sets the pixels of `runs` placed at (x, y) to `color`.
   void DrawMask(int x, int y, std::span<const MaskRun> runs, RECT bounds, Pixel color);
 
+  // Whether drawing in the rows from `top` to `bottom` (the caller's coordinates) may change a
+  // pixel: false when they pass above or below the clip's bounds.
+  bool MayDrawInRows(int top, int bottom) const {
+    return surface_ && top + state_.origin.y < state_.clipBounds.bottom &&
+           bottom + state_.origin.y > state_.clipBounds.top;
+  }
+
   // Calls `paint(RECT)` for each part of `surfaceRect` that is inside the clip and the surface.
   // Most of what a paint draws misses a small update region: it is turned away by the clip's
   // bounds, and the clip's bands are walked only down to the rectangle's bottom.

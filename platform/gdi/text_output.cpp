@@ -1,5 +1,7 @@
 #include "gdi/text_output.h"
 
+#include <algorithm>
+
 #include "gdi/drawing_tools.h"
 
 namespace gdi {
@@ -18,6 +20,20 @@ void PaintStroke(DeviceContext& dc, int left, int y, int width, Pixel color) {
   dc.painter.FillRect(RECT{left, y, left + width, y + 1}, ink);
 }
 
+// What a line of text may set, whatever its characters: the cell (its background), the
+// underline's row just below the baseline, and every row a glyph of the face reaches, which
+// may lie above or below the cell.
+RowSpan InkRowsOf(const FontFace& face) {
+  const FontMetrics& metrics = face.Metrics();
+  RowSpan rows{std::min(0, metrics.ascent - metrics.ascent / 3), std::max(metrics.height, metrics.ascent + 2)};
+  for (int c = 0; c < 256; ++c) {
+    const RECT& bounds = face.GlyphOf(static_cast<unsigned char>(c)).bounds;
+    if (bounds.top >= bounds.bottom) continue;
+    rows = RowSpan{std::min(rows.top, bounds.top), std::max(rows.bottom, bounds.bottom)};
+  }
+  return rows;
+}
+
 }  // namespace
 
 int LineWidth(const FontFace& face, const TextLine& line) {
@@ -30,6 +46,9 @@ RECT PaintLine(DeviceContext& dc, const FontObject& font, POINT topLeft, const T
   const FontFace& face = *font.choice.face;
   const FontMetrics& metrics = face.Metrics();
   const RECT cell{topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + metrics.height};
+  // Most lines a repaint draws lie above or below the few rows it updates.
+  if (!font.inkRows) font.inkRows = InkRowsOf(face);
+  if (!dc.painter.MayDrawInRows(topLeft.y + font.inkRows->top, topLeft.y + font.inkRows->bottom)) return cell;
   if (opaque) {
     Ink background;
     background.color = PixelFromColor(dc.state.backgroundColor);
