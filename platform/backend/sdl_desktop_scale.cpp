@@ -1,7 +1,7 @@
 #include "backend/sdl_desktop_scale.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include <cstdlib>
 #include <memory>
@@ -17,17 +17,15 @@ std::string Environment(const char* name) {
   return value != nullptr ? value : "";
 }
 
-// The resources of SDL's X11 display, which desktops set Xft.dpi in: SDL shows its display only
-// through a window, so a hidden one is made for the asking.
+// The resources of the X display, which desktops set Xft.dpi in: read through a short
+// connection of our own, which costs less than the hidden window SDL would need to make to show
+// its display.
 std::string XftDpi() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr || std::string_view(driver) != "x11") return "";
-  const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> probe(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN),
-                                                                 SDL_DestroyWindow);
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!probe || !SDL_GetWindowWMInfo(probe.get(), &info) || info.subsystem != SDL_SYSWM_X11) return "";
-  const char* dpi = XGetDefault(info.info.x11.display, "Xft", "dpi");
+  const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+  if (!display) return "";
+  const char* dpi = XGetDefault(display.get(), "Xft", "dpi");
   return dpi != nullptr ? dpi : "";
 }
 

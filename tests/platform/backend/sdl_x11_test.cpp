@@ -4,14 +4,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "backend/keys.h"
 #include "backend/sdl_backend.h"
+#include "backend/sdl_desktop_scale.h"
 #include "virtual_x_display.h"
 
 // Last: the macros of X11 (None, Expose) would clash with names in the headers above.
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
@@ -77,6 +81,21 @@ class SdlOnX11Test : public ::testing::Test {
   VirtualXDisplay server_;
   std::unique_ptr<SdlBackend> backend_;
 };
+
+// The desktop's dots per inch are the Xft.dpi of the resources it put on the display.
+TEST_F(SdlOnX11Test, TheDesktopsXftDpiIsAScaleHint) {
+  Display* desktop = XOpenDisplay(server_.Name().c_str());
+  ASSERT_NE(desktop, nullptr);
+  const char resources[] = "Xft.antialias:\t1\nXft.dpi:\t192\n";
+  XChangeProperty(desktop, DefaultRootWindow(desktop), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(resources), sizeof resources - 1);
+  XSync(desktop, False);
+  const std::vector<ScaleHint> hints = SdlDesktopScaleHints();
+  const auto xft = std::find_if(hints.begin(), hints.end(), [](const ScaleHint& h) { return h.name == "Xft.dpi"; });
+  ASSERT_NE(xft, hints.end());
+  EXPECT_EQ(xft->value, "192");
+  XCloseDisplay(desktop);
+}
 
 TEST_F(SdlOnX11Test, AWaitEndsWithAKeyPressedInADialogAndOtherwiseWithItsTime) {
   host::Surface main(300, 200);
