@@ -1,14 +1,14 @@
 // From a key pressed in a score cell to the end of the paint it causes, on the headless backend.
 //
 // Down in the last visible row, before and after the scroll and repaint were made cheaper,
-// measured side by side on one busy machine (medians of nine alternating runs, their ranges in
+// measured side by side on one busy machine (medians of eleven alternating runs, their ranges in
 // brackets; instructions per key from callgrind, which counts no kernel time):
 //
 //   |                      | before               | after                |
 //   |----------------------|----------------------|----------------------|
-//   | program_ms           | 0.424 (0.410-0.439)  | 0.333 (0.326-0.347)  |
-//   | wall ms              | 0.559 (0.535-0.604)  | 0.460 (0.446-0.524)  |
-//   | instructions per key | 2.01 M               | 1.49 M               |
+//   | program_ms           | 0.416 (0.379-0.438)  | 0.320 (0.312-0.352)  |
+//   | wall ms              | 0.535 (0.476-0.593)  | 0.442 (0.418-0.461)  |
+//   | instructions per key | 2.01 M               | 1.42 M               |
 //   | of them in memcpy    | 0.82 M               | 0.55 M               |
 //
 // What is left is mostly copying: ScrollWindow moving the grid's rows (about 0.05 ms) and the
