@@ -1,9 +1,9 @@
 // The grade book's start on a desktop: from starting the program with the sample class to its
 // first painted frame, on the SDL backend, on a virtual X display of each screen size, and the
-// peak resident memory of the process. A connection of the bench's own watches the screen's
-// top-level windows: each is given a damage report as it is made, and the first report of any
-// of them (the program drawing into one, which SDL leaves without a background the server
-// would paint) ends the timing: no polling, no sleeping. The program runs with
+// peak resident memory of the process. A connection of the bench's own holds a damage report on
+// the screen's root window, armed before each start; its first report (the program drawing into
+// one of its windows, which SDL leaves without a background the server would paint) ends the
+// timing: no polling, no sleeping. The program runs with
 // --exit-when-idle, which ends it the first time it waits for input; the peak memory is the
 // kernel's account of the ended process. The counters give the median of the runs beside the
 // budgets: 20 ms at any screen size; 20 MiB at 1920 x 1080, and on a larger screen 20 MiB and one
@@ -13,9 +13,9 @@
 //
 // The figures below, up to the line that says otherwise, were taken with an earlier measure,
 // which ended at the first top-level window of the screen to be unmapped or destroyed. Since the
-// start asks SDL for a hidden window to read the desktop's dots per inch from, that window was the
-// first, destroyed before the program's own is even made: those times are of SDL's start, not of
-// a frame (the memory figures stand).
+// start then asked SDL for a hidden window to read the desktop's dots per inch from, that window
+// was the first, destroyed before the program's own was even made: those times are of SDL's
+// start, not of a frame (the memory figures stand).
 // Measured side by side on one machine (15 starts each, medians of two calls; the machine shared
 // with other work, which moves the times by tens of per cent):
 //   before (three copies of the window's pixels, every font file of a family inflated, cairo,
@@ -41,18 +41,32 @@
 //     3840 x 2160: 46.8 (46.8-46.9) -> 29.0 (29.0-29.1) MiB, 16.5 (15.6-20.3) -> 16.9 (11.9-20.3) ms.
 //     Both memory budgets are met (20 MiB; 37.8 MiB at 4K); the times do not move beyond the
 //     noise of a machine loaded about 12 processes deep.
-// Measured to the first painted frame, three alternating calls of each build, medians (ranges):
-//   as the measure changed, the frame presented when the program first waits for input, which
-//   is after the About box it opens at once has been made and painted:
-//     1024 x 768: 36.3 (35.3-39.1) ms; 1920 x 1080: 47.4 (46.9-48.1) ms; 3840 x 2160: 88.2 (86.6-89.7) ms
-//   a window's first UpdateWindow presents at once (the grade book's, before the About box):
-//     1024 x 768: 29.0 (27.8-30.3) ms; 1920 x 1080: 36.7 (35.1-38.3) ms; 3840 x 2160: 65.0 (64.2-65.7) ms
-//   SDL alone in the same calls: 17.6 / 24.4 / 58.0 ms, over the 20 ms budget at the larger
-//   screens before the platform does anything.
+// Measured to the first painted frame, three alternating calls of the build this measure came
+// with and of the build after the changes below, medians (ranges), SDL alone beside them:
+//   before: the frame presented when the program first waits for input, after the About box it
+//   opens at once has been made and painted; the window's pixels filled as it is made, hidden;
+//   the system font read when the first window needs it; a hidden SDL window made to ask the
+//   desktop's dots per inch:
+//     1024 x 768: 39.4 (36.8-40.9) ms; 1920 x 1080: 47.8 (47.0-49.1) ms; 3840 x 2160: 88.0 (87.5-93.6) ms
+//   after: a window's first UpdateWindow presents at once (the grade book's, before the About
+//   box); a hidden window's pixels are left untouched until it shows, when SDL lends its own;
+//   those are mapped in with one call; the system font is read on a thread of its own while SDL
+//   loads; the dots per inch come from a short X connection of the backend's own:
+//     1024 x 768: 30.1 (27.8-30.1) ms; 1920 x 1080: 32.0 (31.3-37.1) ms; 3840 x 2160: 48.8 (48.5-51.7) ms
+//     peak memory 13.2 / 15.9 / 29.2 MiB (from 13.0 / 15.7 / 29.1: the font thread's stack and heap)
+//   SDL alone: 24.0 (20.3-26.2) ms; 30.8 (28.9-33.5) ms; 59.3 (58.7-63.4) ms. SDL's own start (its
+//   libraries and the ones they bring, about 8 ms; its display and input method set-up) is over
+//   the 20 ms budget on this machine before the platform does anything, so the budget is out of
+//   reach here; the grade book adds about 6 ms to it at 1024 x 768, 1 ms at 1920 x 1080, and shows
+//   sooner than SDL alone at 3840 x 2160 (the backend maps the window surface in with one call,
+//   where SDL alone faults it in page by page).
+//   A desktop spreadsheet opening the same class (BM_BesideASpreadsheet): 1270 ms against 35.6 ms,
+//   36 times slower (the target: at least 10).
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -61,6 +75,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -81,7 +96,9 @@ constexpr double kBudgetMiB = 20;
 constexpr int kBudgetScreenWidth = 1920;
 constexpr int kBudgetScreenHeight = 1080;
 
-// Starts a program without a shell, its output thrown away; -1 when it cannot start.
+// Starts a program without a shell, its output thrown away, in a process group of its own (so
+// that a program that does not end by itself can be ended with all it started); -1 when it
+// cannot start.
 pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -93,8 +110,13 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::st
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
   pid_t pid = 0;
-  const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  const int failed = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   return failed == 0 ? pid : -1;
 }
@@ -179,9 +201,12 @@ struct Run {
   double peakMiB = 0;
 };
 
+// Whether a program started ends by itself once it has shown its first frame.
+enum class Ending { ByItself, WhenShown };
+
 // One start of `command` on `display`, watched through `watcher`.
 std::optional<Run> StartOnce(const std::vector<std::string>& command, const std::string& display,
-                             FrameWatcher& watcher, const fs::path& home) {
+                             FrameWatcher& watcher, const fs::path& home, Ending ending = Ending::ByItself) {
   watcher.Arm();
   const auto start = Clock::now();
   const pid_t program = Spawn(command, {"DISPLAY=" + display, "HOME=" + home.string(),
@@ -198,6 +223,7 @@ std::optional<Run> StartOnce(const std::vector<std::string>& command, const std:
     if (watcher.SawFirstFrame()) firstFrame = Clock::now();
     ended = (watched[1].revents & POLLIN) != 0;
   }
+  if (ending == Ending::WhenShown) kill(-program, SIGTERM);
   rusage usage{};
   int status = 0;
   wait4(program, &status, 0, &usage);
@@ -211,20 +237,38 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// A virtual display of one size, a home folder with the sample class in it, and a watcher.
+struct StartScene {
+  StartScene(int width, int height) : display(width, height), watcher(display.Name()) {
+    fs::create_directories(home);
+    for (const char* sample : {"algebra.mkl", "algebra.csv"}) {
+      std::string name = sample;
+      std::transform(name.begin(), name.end(), name.begin(), [](char c) { return std::toupper(c); });
+      fs::copy_file(fs::path(WIN16_SOURCE_DIR) / "samples" / sample, home / name, fs::copy_options::overwrite_existing);
+    }
+  }
+  ~StartScene() { fs::remove_all(home); }
+  StartScene(const StartScene&) = delete;
+  StartScene& operator=(const StartScene&) = delete;
+
+  std::optional<Run> Start(const std::vector<std::string>& command, Ending ending = Ending::ByItself) {
+    return StartOnce(command, display.Name(), watcher, home, ending);
+  }
+
+  const VirtualDisplay display;
+  const fs::path home = fs::temp_directory_path() / ("markolet_start_" + std::to_string(getpid()));
+  const std::vector<std::string> markolet{MARKOLET_PROGRAM, "--exit-when-idle", (home / "ALGEBRA.MKL").string()};
+  FrameWatcher watcher;
+};
+
 void BM_StartToFirstFrameOnSdl(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
-  const VirtualDisplay display(width, height);
-  const fs::path home = fs::temp_directory_path() / ("markolet_start_" + std::to_string(getpid()));
-  fs::create_directories(home);
-  fs::copy_file(fs::path(WIN16_SOURCE_DIR) / "samples" / "algebra.mkl", home / "ALGEBRA.MKL",
-                fs::copy_options::overwrite_existing);
-  const std::vector<std::string> markolet{MARKOLET_PROGRAM, "--exit-when-idle", (home / "ALGEBRA.MKL").string()};
+  StartScene scene(width, height);
   const std::vector<std::string> sdlAlone{SDL_ALONE_PROGRAM};
-  FrameWatcher watcher(display.Name());
-  if (!watcher.Ready()) {
+  if (!scene.watcher.Ready()) {
     state.SkipWithError("no virtual display with the damage extension");
-  } else if (!StartOnce(markolet, display.Name(), watcher, home)) {
+  } else if (!scene.Start(scene.markolet)) {
     // The first start makes the user's folders and caches, as on a desktop used before.
     state.SkipWithError("the program painted no window");
   }
@@ -232,8 +276,8 @@ void BM_StartToFirstFrameOnSdl(benchmark::State& state) {
   std::vector<double> peaks;
   std::vector<double> aloneTimes;
   for (auto _ : state) {
-    const auto run = StartOnce(markolet, display.Name(), watcher, home);
-    const auto alone = StartOnce(sdlAlone, display.Name(), watcher, home);
+    const auto run = scene.Start(scene.markolet);
+    const auto alone = scene.Start(sdlAlone);
     if (!run || !alone) {
       state.SkipWithError(run ? "SDL alone painted no window" : "the program painted no window");
       break;
@@ -243,7 +287,6 @@ void BM_StartToFirstFrameOnSdl(benchmark::State& state) {
     peaks.push_back(run->peakMiB);
     aloneTimes.push_back(alone->firstFrameMs);
   }
-  fs::remove_all(home);
   if (times.empty()) return;
   // A larger screen than the budget's may add one copy of the window's pixels.
   const bool larger = width * height > kBudgetScreenWidth * kBudgetScreenHeight;
@@ -261,5 +304,48 @@ BENCHMARK(BM_StartToFirstFrameOnSdl)
     ->Iterations(15)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The same class opened in a desktop spreadsheet, as comma-separated values, taking turns with
+// the grade book on the budget's screen, each to its first painted frame: times_faster is how
+// many times sooner the grade book shows (its target 10). The spreadsheet does not end by
+// itself: it is ended with all it started once its frame is seen, and the lock file it may
+// leave is removed, so that every start opens the class as the first did.
+void BM_BesideASpreadsheet(benchmark::State& state) {
+  constexpr const char* kSpreadsheet = "/usr/bin/soffice";
+  if (access(kSpreadsheet, X_OK) != 0) {
+    state.SkipWithError("no spreadsheet installed to compare with");
+    return;
+  }
+  StartScene scene(kBudgetScreenWidth, kBudgetScreenHeight);
+  const std::vector<std::string> spreadsheet{kSpreadsheet, "--calc", "--norestore", "--nologo",
+                                             "--infilter=CSV:44,34,76,1", (scene.home / "ALGEBRA.CSV").string()};
+  const auto openSpreadsheet = [&] {
+    fs::remove(scene.home / ".~lock.ALGEBRA.CSV#");
+    return scene.Start(spreadsheet, Ending::WhenShown);
+  };
+  // The first starts make the user's folders, caches and the spreadsheet's profile.
+  if (!scene.watcher.Ready() || !scene.Start(scene.markolet) || !openSpreadsheet()) {
+    state.SkipWithError("a program painted no window");
+    return;
+  }
+  std::vector<double> ours;
+  std::vector<double> theirs;
+  for (auto _ : state) {
+    const auto run = scene.Start(scene.markolet);
+    const auto other = openSpreadsheet();
+    if (!run || !other) {
+      state.SkipWithError("a program painted no window");
+      return;
+    }
+    state.SetIterationTime(run->firstFrameMs / 1000);
+    ours.push_back(run->firstFrameMs);
+    theirs.push_back(other->firstFrameMs);
+  }
+  state.counters["median_ms"] = Median(ours);
+  state.counters["spreadsheet_ms"] = Median(theirs);
+  state.counters["times_faster"] = Median(theirs) / Median(ours);
+  state.counters["target_times_faster"] = 10;
+}
+BENCHMARK(BM_BesideASpreadsheet)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

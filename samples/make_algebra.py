@@ -4,8 +4,12 @@ categories, and a weight factor of 1.5 on the final exam. The final grades are w
 the grade book does (32-bit floats at every store, halves rounded up); the gradebook tests load
 the file and check that the program's own calculation gives the same grades.
 
-Run: python3 samples/make_algebra.py samples/algebra.mkl
+With a second path it also writes the same class as comma-separated values, the table a
+spreadsheet opens in the start-up benchmark beside the grade book.
+
+Run: python3 samples/make_algebra.py samples/algebra.mkl samples/algebra.csv
 """
+import csv
 import struct
 import sys
 
@@ -78,3 +82,11 @@ assert len(image) == 12314
 
 with open(sys.argv[1], "wb") as out:
     out.write(image)
+
+if len(sys.argv) > 2:
+    with open(sys.argv[2], "w", newline="", encoding="cp1252") as out:
+        table = csv.writer(out)
+        table.writerow(["Student"] + [info for info, _, _, _ in tasks] + ["Grade"])
+        table.writerow(["Max"] + [maximum for _, maximum, _, _ in tasks] + [""])
+        for name, scores in students:
+            table.writerow([name] + ["" if v is None else v for v in scores] + [final_grade(scores)])
