@@ -5,6 +5,7 @@
 #include "gdi/drawing_tools.h"
 #include "gdi/printer_dc.h"
 #include "gdi/text_output.h"
+#include "gdi/text_trace.h"
 
 using namespace gdi;
 
@@ -15,22 +16,20 @@ std::string_view TextOf(LPCSTR text, int count) {
   return std::string_view(text, static_cast<std::size_t>(count));
 }
 
-// The top left of a text's cell from its reference point and the DC's alignment.
-POINT CellOrigin(const DeviceContext& dc, const FontMetrics& metrics, POINT reference, int width) {
+// The top of a text's cell from its reference point and the DC's alignment.
+int CellTop(const DeviceContext& dc, const FontMetrics& metrics, int referenceY) {
   const UINT align = dc.state.textAlign;
-  int left = reference.x;
-  if ((align & TA_CENTER) == TA_CENTER) {
-    left -= width / 2;
-  } else if (align & TA_RIGHT) {
-    left -= width;
-  }
-  int top = reference.y;
-  if ((align & TA_BASELINE) == TA_BASELINE) {
-    top -= metrics.ascent;
-  } else if (align & TA_BOTTOM) {
-    top -= metrics.height;
-  }
-  return POINT{left, top};
+  if ((align & TA_BASELINE) == TA_BASELINE) return referenceY - metrics.ascent;
+  if (align & TA_BOTTOM) return referenceY - metrics.height;
+  return referenceY;
+}
+
+// The left of a text's cell from its reference point, its width and the DC's alignment.
+int CellLeft(const DeviceContext& dc, int referenceX, int width) {
+  const UINT align = dc.state.textAlign;
+  if ((align & TA_CENTER) == TA_CENTER) return referenceX - width / 2;
+  if (align & TA_RIGHT) return referenceX - width;
+  return referenceX;
 }
 
 // The current position after text drawn from it: past a left-aligned text, before a
@@ -52,15 +51,19 @@ BOOL OutputText(HDC handle, int x, int y, UINT options, const RECT* rect, std::s
     return TRUE;
   }
   const FontObject& font = SelectedFont(*dc);
-  const TextLine line{text, spacing};
-  const int width = LineWidth(*font.choice.face, line);
-  const POINT topLeft = CellOrigin(*dc, font.choice.face->Metrics(), reference, width);
-
+  const int top = CellTop(*dc, font.choice.face->Metrics(), reference.y);
   if (rect && (options & ETO_OPAQUE)) {
     Ink background;
     background.color = PixelFromColor(dc->state.backgroundColor);
     dc->painter.FillRect(*rect, background);
   }
+  // A line above or below the clip draws nothing, and unless its width is wanted (to move the
+  // current position, or for the trace) it is not even measured: most of a repaint's lines
+  // miss the few rows it updates.
+  if (!updateCurrent && !TextTraceEnabled() && !LineMayDraw(*dc, font, top)) return TRUE;
+  const TextLine line{text, spacing};
+  const int width = LineWidth(*font.choice.face, line);
+  const POINT topLeft{CellLeft(*dc, reference.x, width), top};
   const bool clipped = rect && (options & ETO_CLIPPED);
   if (clipped) {
     dc->painter.Save();

@@ -42,13 +42,17 @@ int LineWidth(const FontFace& face, const TextLine& line) {
   return width;
 }
 
+bool LineMayDraw(const DeviceContext& dc, const FontObject& font, int top) {
+  if (!font.inkRows) font.inkRows = InkRowsOf(*font.choice.face);
+  return dc.painter.MayDrawInRows(top + font.inkRows->top, top + font.inkRows->bottom);
+}
+
 RECT PaintLine(DeviceContext& dc, const FontObject& font, POINT topLeft, const TextLine& line, int width, bool opaque) {
   const FontFace& face = *font.choice.face;
   const FontMetrics& metrics = face.Metrics();
   const RECT cell{topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + metrics.height};
   // Most lines a repaint draws lie above or below the few rows it updates.
-  if (!font.inkRows) font.inkRows = InkRowsOf(face);
-  if (!dc.painter.MayDrawInRows(topLeft.y + font.inkRows->top, topLeft.y + font.inkRows->bottom)) return cell;
+  if (!LineMayDraw(dc, font, topLeft.y)) return cell;
   if (opaque) {
     Ink background;
     background.color = PixelFromColor(dc.state.backgroundColor);

@@ -16,6 +16,7 @@ Trace& TheTrace() { return Gdi().textTrace.Get<Trace>(); }
 }  // namespace
 
 void EnableTextTrace(bool enabled) { TheTrace().enabled = enabled; }
+bool TextTraceEnabled() { return TheTrace().enabled; }
 const std::vector<DrawnText>& TextTrace() { return TheTrace().entries; }
 void ClearTextTrace() { TheTrace().entries.clear(); }
 

@@ -23,6 +23,7 @@ struct DrawnText {
 // Tracing is off until a test turns it on; then every TextOut, ExtTextOut and DrawText
 // appends one entry.
 void EnableTextTrace(bool enabled);
+bool TextTraceEnabled();
 const std::vector<DrawnText>& TextTrace();
 void ClearTextTrace();
 

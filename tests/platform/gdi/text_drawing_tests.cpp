@@ -76,6 +76,24 @@ TEST_F(TextDrawingTest, UpdatingTheCurrentPositionContinuesTheLine) {
   EXPECT_EQ(BackgroundBounds(), (RECT{5, 5, 5 + Width("abcd"), 21}));
 }
 
+// A line the clip leaves nothing of draws nothing, but still moves the current position and
+// is traced with the box it has.
+TEST_F(TextDrawingTest, ALineOutsideTheClipStillMovesTheCurrentPositionAndIsTraced) {
+  IntersectClipRect(dc, 0, 30, 120, 48);
+  SetTextAlign(dc, TA_UPDATECP);
+  MoveTo(dc, 5, 5);
+  TextOut(dc, 0, 0, "ab", 2);
+  EXPECT_EQ(LOWORD(GetCurrentPosition(dc)), 5 + Width("ab"));
+  SetTextAlign(dc, TA_RIGHT);
+  gdi::EnableTextTrace(true);
+  gdi::ClearTextTrace();
+  TextOut(dc, 50, 4, "12", 2);
+  gdi::EnableTextTrace(false);
+  ASSERT_EQ(gdi::TextTrace().size(), 1u);
+  EXPECT_EQ(gdi::TextTrace()[0].rect, (RECT{50 - Width("12"), 4, 50, 20}));
+  EXPECT_EQ(CountPixels(kWhite), surface.width * surface.height);
+}
+
 TEST_F(TextDrawingTest, ExtTextOutFillsAndClipsToItsRectangle) {
   SetBkMode(dc, TRANSPARENT);
   const RECT box{10, 10, 16, 20};
