@@ -6,9 +6,9 @@
 //
 //   |                      | before               | after                |
 //   |----------------------|----------------------|----------------------|
-//   | program_ms           | 0.416 (0.379-0.438)  | 0.320 (0.312-0.352)  |
-//   | wall ms              | 0.535 (0.476-0.593)  | 0.442 (0.418-0.461)  |
-//   | instructions per key | 2.01 M               | 1.42 M               |
+//   | program_ms           | 0.420 (0.412-0.455)  | 0.328 (0.312-0.361)  |
+//   | wall ms              | 0.549 (0.539-0.638)  | 0.462 (0.435-0.529)  |
+//   | instructions per key | 2.01 M               | 1.38 M               |
 //   | of them in memcpy    | 0.82 M               | 0.55 M               |
 //
 // What is left is mostly copying: ScrollWindow moving the grid's rows (about 0.05 ms) and the
