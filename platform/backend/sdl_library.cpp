@@ -23,8 +23,10 @@ SdlFunctions& Sdl() { return win16::Current<BackendState>().sdl.Get<SdlFunctions
 bool OpenSdlLibrary(std::string& error) {
   SdlFunctions& functions = Sdl();
   if (functions.SDL_Init != nullptr) return true;
-  // Never closed: SDL keeps state and threads of its own for the life of the process.
-  void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  // Never closed: SDL keeps state and threads of its own for the life of the process. Bound
+  // lazily: of the many functions SDL and the libraries it brings call among themselves, few are
+  // ever reached here, and binding them all as they load is a tenth of the loading time.
+  void* library = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
   if (library == nullptr) {
     error = dlerror();
     return false;
