@@ -12,10 +12,11 @@
 // window of the same size: what SDL and the display cost before the platform does anything.
 //
 // The figures below, up to the line that says otherwise, were taken with an earlier measure,
-// which ended at the first top-level window of the screen to be unmapped or destroyed. Since the
-// start then asked SDL for a hidden window to read the desktop's dots per inch from, that window
-// was the first, destroyed before the program's own was even made: those times are of SDL's
-// start, not of a frame (the memory figures stand).
+// which ended at the first top-level window of the screen to be unmapped or destroyed. The
+// first line's times ran to the first of the program's windows to close as it ended, after its
+// first frame. From the second on, the start asked SDL for a hidden window to read the desktop's
+// dots per inch from; that window was the first to go, before the program's own was even made:
+// those times are of SDL's start, not of a frame (the memory figures stand).
 // Measured side by side on one machine (15 starts each, medians of two calls; the machine shared
 // with other work, which moves the times by tens of per cent):
 //   before (three copies of the window's pixels, every font file of a family inflated, cairo,
