@@ -74,6 +74,10 @@ std::unique_ptr<FontFace> FontFace::Load(FT_Library library, const std::string& 
       glyph = fallback;
     }
     m.maxWidth = std::max(m.maxWidth, glyph.advance);
+    if (glyph.bounds.top >= glyph.bounds.bottom) continue;
+    RowSpan& rows = font->glyphRows_;
+    rows = rows.top < rows.bottom ? RowSpan{std::min(rows.top, glyph.bounds.top), std::max(rows.bottom, glyph.bounds.bottom)}
+                                  : RowSpan{glyph.bounds.top, glyph.bounds.bottom};
   }
   // The average width is the mean advance of the lowercase letters, rounded.
   int lowercase = 0;

@@ -19,6 +19,12 @@ struct Glyph {
   std::vector<MaskRun> runs;
 };
 
+// Rows of a character cell, from its top.
+struct RowSpan {
+  int top = 0;
+  int bottom = 0;
+};
+
 struct FontMetrics {
   int ascent = 0;
   int descent = 0;
@@ -42,11 +48,14 @@ class FontFace {
 
   const FontMetrics& Metrics() const { return metrics_; }
   const Glyph& GlyphOf(unsigned char c) const { return glyphs_[c]; }
+  // The rows its glyphs set, which may lie above or below the cell; empty when none sets any.
+  RowSpan GlyphRows() const { return glyphRows_; }
   int Width(std::string_view text) const;
 
  private:
   FontMetrics metrics_;
   std::array<Glyph, 256> glyphs_;
+  RowSpan glyphRows_;
 };
 
 }  // namespace gdi

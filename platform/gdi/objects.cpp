@@ -51,7 +51,7 @@ HANDLE Insert(Table& table, GdiObject object) {
 }
 
 FontObject StockFont(FontChoice choice) {
-  FontObject font{LOGFONT{}, std::move(choice), {}};
+  FontObject font{LOGFONT{}, std::move(choice)};
   const FontMetrics& metrics = font.choice.face->Metrics();
   font.logFont.lfHeight = metrics.height;
   font.logFont.lfWidth = metrics.averageWidth;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <variant>
 
@@ -33,17 +32,9 @@ struct BrushObject {
   bool monochromePattern = false;
 };
 
-// The rows of a character cell, from its top, that a line of text in a font may set.
-struct RowSpan {
-  int top = 0;
-  int bottom = 0;
-};
-
 struct FontObject {
   LOGFONT logFont;
   FontChoice choice;
-  // Worked out from the face's glyphs the first time a line is drawn in it (text_output.cpp).
-  mutable std::optional<RowSpan> inkRows;
 };
 
 struct RegionObject {

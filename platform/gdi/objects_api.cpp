@@ -75,7 +75,7 @@ HPEN CreatePenIndirect(const LOGPEN* pen) {
 
 HFONT CreateFontIndirect(const LOGFONT* logFont) {
   if (!logFont) return 0;
-  FontObject font{*logFont, {}, {}};
+  FontObject font{*logFont, {}};
   font.logFont.lfFaceName[LF_FACESIZE - 1] = '\0';
   font.choice = ChooseFont(FontRequest{font.logFont.lfFaceName, logFont->lfHeight, logFont->lfWeight,
                                        logFont->lfItalic != 0, logFont->lfPitchAndFamily});

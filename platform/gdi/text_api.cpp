@@ -60,7 +60,7 @@ BOOL OutputText(HDC handle, int x, int y, UINT options, const RECT* rect, std::s
   // A line above or below the clip draws nothing, and unless its width is wanted (to move the
   // current position, or for the trace) it is not even measured: most of a repaint's lines
   // miss the few rows it updates.
-  if (!updateCurrent && !TextTraceEnabled() && !LineMayDraw(*dc, font, top)) return TRUE;
+  if (!updateCurrent && !TextTraceEnabled() && !LineMayDraw(*dc, *font.choice.face, top)) return TRUE;
   const TextLine line{text, spacing};
   const int width = LineWidth(*font.choice.face, line);
   const POINT topLeft{CellLeft(*dc, reference.x, width), top};

@@ -20,20 +20,6 @@ void PaintStroke(DeviceContext& dc, int left, int y, int width, Pixel color) {
   dc.painter.FillRect(RECT{left, y, left + width, y + 1}, ink);
 }
 
-// What a line of text may set, whatever its characters: the cell (its background), the
-// underline's row just below the baseline, and every row a glyph of the face reaches, which
-// may lie above or below the cell.
-RowSpan InkRowsOf(const FontFace& face) {
-  const FontMetrics& metrics = face.Metrics();
-  RowSpan rows{std::min(0, metrics.ascent - metrics.ascent / 3), std::max(metrics.height, metrics.ascent + 2)};
-  for (int c = 0; c < 256; ++c) {
-    const RECT& bounds = face.GlyphOf(static_cast<unsigned char>(c)).bounds;
-    if (bounds.top >= bounds.bottom) continue;
-    rows = RowSpan{std::min(rows.top, bounds.top), std::max(rows.bottom, bounds.bottom)};
-  }
-  return rows;
-}
-
 }  // namespace
 
 int LineWidth(const FontFace& face, const TextLine& line) {
@@ -42,9 +28,14 @@ int LineWidth(const FontFace& face, const TextLine& line) {
   return width;
 }
 
-bool LineMayDraw(const DeviceContext& dc, const FontObject& font, int top) {
-  if (!font.inkRows) font.inkRows = InkRowsOf(*font.choice.face);
-  return dc.painter.MayDrawInRows(top + font.inkRows->top, top + font.inkRows->bottom);
+// What a line of text may set, whatever its characters: the cell (its background), the
+// strike-out and underline rows, and every row a glyph of the face sets.
+bool LineMayDraw(const DeviceContext& dc, const FontFace& face, int top) {
+  const FontMetrics& metrics = face.Metrics();
+  const RowSpan glyphs = face.GlyphRows();
+  const int first = std::min({0, metrics.ascent - metrics.ascent / 3, glyphs.top});
+  const int last = std::max({metrics.height, metrics.ascent + 2, glyphs.bottom});
+  return dc.painter.MayDrawInRows(top + first, top + last);
 }
 
 RECT PaintLine(DeviceContext& dc, const FontObject& font, POINT topLeft, const TextLine& line, int width, bool opaque) {
@@ -52,7 +43,7 @@ RECT PaintLine(DeviceContext& dc, const FontObject& font, POINT topLeft, const T
   const FontMetrics& metrics = face.Metrics();
   const RECT cell{topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + metrics.height};
   // Most lines a repaint draws lie above or below the few rows it updates.
-  if (!LineMayDraw(dc, font, topLeft.y)) return cell;
+  if (!LineMayDraw(dc, face, topLeft.y)) return cell;
   if (opaque) {
     Ink background;
     background.color = PixelFromColor(dc.state.backgroundColor);

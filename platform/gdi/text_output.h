@@ -18,9 +18,9 @@ struct TextLine {
 
 int LineWidth(const FontFace& face, const TextLine& line);
 
-// Whether a line in `font` with its cell's top at `top` (logical) may set a pixel of the DC:
+// Whether a line in `face` with its cell's top at `top` (logical) may set a pixel of the DC:
 // false when every row its font can reach lies above or below the clip.
-bool LineMayDraw(const DeviceContext& dc, const FontObject& font, int top);
+bool LineMayDraw(const DeviceContext& dc, const FontFace& face, int top);
 
 // Draws `line` in `font`, the DC's selected font, `width` wide as LineWidth measured it in the
 // font's face (the caller has both at hand to place the line), with its cell's top left at

@@ -189,6 +189,13 @@ std::vector<DosEntry> VisibleDosEntries(const std::string& directory, const Host
   return entries;
 }
 
+// The entry as an earlier look of the moment saw it, if one did.
+std::optional<FoundDosEntry> AsSeenThisMoment(const HostDirectory& directory, const DosEntry& entry) {
+  struct stat info;
+  if (!EntrySeenThisMoment(directory.path, entry.hostName, info)) return std::nullopt;
+  return FoundDosEntry{entry, info, false, true};
+}
+
 }  // namespace
 
 std::vector<DosEntry> ListDosDirectory(const std::string& hostDirectory,
@@ -211,11 +218,9 @@ std::optional<FoundDosEntry> FindDosEntry(const HostDirectory& directory, std::s
   // and aliases all have a '~', so finding a name without one spares a listing; what lstat
   // says of it also tells the caller whether it is a directory, unless it is a link.
   if (IsValidDosName(wanted) && !tilde && !IsDosDeviceName(wanted)) {
-    struct stat info;
     const std::string hostName = text::Utf8FromAnsi(wanted);
-    if (EntrySeenThisMoment(directory.path, hostName, info)) {
-      return FoundDosEntry{{wanted, hostName}, info, false, true};
-    }
+    if (auto seen = AsSeenThisMoment(directory, {wanted, hostName})) return seen;
+    struct stat info;
     if (StatEntry(directory, hostName, info, false) == 0) {
       // Only a link may lead out of the drive, so only a link's path is made to follow it.
       const bool link = S_ISLNK(info.st_mode);
@@ -231,11 +236,7 @@ std::optional<FoundDosEntry> FindDosEntry(const HostDirectory& directory, std::s
   if (nothingSpells(*listing)) return std::nullopt;
   const auto entries = VisibleDosEntries(directory.path, *listing, confinement);
   const auto foundInListing = [&](const DosEntry& entry) {
-    struct stat info;
-    if (EntrySeenThisMoment(directory.path, entry.hostName, info)) {
-      return FoundDosEntry{entry, info, false, true};
-    }
-    return FoundDosEntry{entry, std::nullopt};
+    return AsSeenThisMoment(directory, entry).value_or(FoundDosEntry{entry, std::nullopt});
   };
   for (const auto& entry : entries) {
     if (entry.dosName == wanted) return foundInListing(entry);
